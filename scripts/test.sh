@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the full suite, the core under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
+# bounded time over their seed corpora.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+fuzz_seconds=${ZW_FUZZ_SECONDS:-20}
+"$root/scripts/deps.sh"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== full build and tests"
+cmake -S "$root" -B "$root/build" -G Ninja
+cmake --build "$root/build"
+ctest --test-dir "$root/build" --output-on-failure -j2
+
+echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$root" -B "$root/build-san" -G Ninja -DZW_CORE_ONLY=ON -DZW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake --build "$root/build-san"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$root/build-san" --output-on-failure -j2
+
+echo "== fuzz targets, ${fuzz_seconds}s each"
+cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DZW_FUZZ=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$root/build-fuzz"
+failed=0
+for target in "$root"/build-fuzz/bin/fuzz_*; do
+  name=$(basename "$target"); name=${name#fuzz_}
+  work=$(mktemp -d)
+  echo "-- $name"
+  if ! "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 -artifact_prefix="$work/" \
+       "$work" "$root/fuzz/corpus/$name" > "$work/log" 2>&1; then
+    tail -40 "$work/log"; failed=1
+  else
+    grep -E "^#[0-9]+.*DONE|Done [0-9]+ runs" "$work/log" | tail -1 || true
+  fi
+  rm -rf "$work"
+done
+[ $failed -eq 0 ] || { echo "a fuzz target found a fault"; exit 1; }
+echo "all tests passed"
