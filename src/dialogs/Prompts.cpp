@@ -1,0 +1,54 @@
+#include "dialogs/Prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace zw {
+
+namespace {
+
+// Messages break lines with a single CR; the message box wants LF.
+QString Shown(const QString& text) {
+    QString s = text;
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QString Title() { return QApplication::applicationDisplayName(); }
+
+}  // namespace
+
+void QtPrompts::Information(const QString& text) {
+    QMessageBox::information(parent_, Title(), Shown(text), QMessageBox::Ok);
+}
+
+void QtPrompts::Error(const QString& text) {
+    QMessageBox::critical(parent_, Title(), Shown(text), QMessageBox::Ok);
+}
+
+Prompts::Answer QtPrompts::Confirm(const QString& text) {
+    const auto r = QMessageBox::question(parent_, Title(), Shown(text),
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+Prompts::Answer QtPrompts::ConfirmWithCancel(const QString& text) {
+    const auto r = QMessageBox::question(parent_, Title(), Shown(text),
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::Yes);
+    if (r == QMessageBox::Yes) return Answer::Yes;
+    if (r == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
+QString QtPrompts::OpenFileName(const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
+}
+
+QString QtPrompts::SaveFileName(const QString& filter) {
+    return QFileDialog::getSaveFileName(parent_, QString(), QString(), filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+}  // namespace zw
