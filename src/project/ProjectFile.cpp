@@ -1,0 +1,354 @@
+#include "project/ProjectFile.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "model/Cp1251.h"
+#include "model/Ranges.h"
+#include "project/FileIo.h"
+#include "project/RecordLayout.h"
+
+namespace zw {
+
+const char* const kProjectLoadFailedMessage = "Не удалось загрузить файл шаблона!";
+
+namespace {
+
+constexpr std::string_view kSignature = "TMPLv099";
+
+// The largest payload a project may unpack to. A template of a thousand
+// zones and connections needs well under a megabyte; the cap only stops a
+// small file from unpacking into gigabytes.
+constexpr size_t kMaxPayload = size_t{64} << 20;
+
+enum NameType : unsigned char {
+    kNameShort = 0x06,    // 1-byte length, Windows-1251
+    kNameLong = 0x0C,     // int32 length, Windows-1251
+    kNameUtf16 = 0x12,    // int32 count of UTF-16LE code units (read only)
+    kNameUtf8 = 0x14,     // int32 byte count, UTF-8
+};
+
+std::string Corrupt(const std::string& why) { return "Файл шаблона повреждён: " + why; }
+
+// Unpacks the zlib stream that must fill `packed` exactly.
+bool Inflate(std::string_view packed, std::string& out, std::string& error) {
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) {
+        error = Corrupt("не удалось начать распаковку");
+        return false;
+    }
+    auto in = reinterpret_cast<const Bytef*>(packed.data());
+    size_t inLeft = packed.size();
+    char chunk[1 << 16];
+    int rc = Z_OK;
+    bool ok = false;
+    for (;;) {
+        if (zs.avail_in == 0 && inLeft > 0) {
+            const auto n = static_cast<uInt>(std::min<size_t>(inLeft, UINT_MAX));
+            zs.next_in = const_cast<Bytef*>(in);
+            zs.avail_in = n;
+            in += n;
+            inLeft -= n;
+        }
+        zs.next_out = reinterpret_cast<Bytef*>(chunk);
+        zs.avail_out = sizeof chunk;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        const size_t produced = sizeof chunk - zs.avail_out;
+        if (out.size() + produced > kMaxPayload) {
+            error = Corrupt("распакованные данные больше допустимых " + std::to_string(kMaxPayload >> 20) + " МБ");
+            break;
+        }
+        out.append(chunk, produced);
+        if (rc == Z_STREAM_END) {
+            if (zs.avail_in != 0 || inLeft != 0)
+                error = Corrupt("после сжатых данных есть лишние байты");
+            else
+                ok = true;
+            break;
+        }
+        if (rc == Z_BUF_ERROR || (rc == Z_OK && produced == 0 && zs.avail_in == 0 && inLeft == 0)) {
+            error = Corrupt("сжатые данные обрываются");
+            break;
+        }
+        if (rc != Z_OK) {
+            error = Corrupt(std::string("сжатые данные испорчены") + (zs.msg ? std::string(" (") + zs.msg + ")" : ""));
+            break;
+        }
+    }
+    inflateEnd(&zs);
+    return ok;
+}
+
+// Sequential reader over the payload; every read checks the bytes left.
+class PayloadReader {
+public:
+    explicit PayloadReader(std::string_view data) : data_(data) {}
+    size_t Left() const { return data_.size() - pos_; }
+    bool Take(size_t n, std::string_view& out) {
+        if (n > Left()) return false;
+        out = data_.substr(pos_, n);
+        pos_ += n;
+        return true;
+    }
+    bool Int(int32_t& v) {
+        std::string_view b;
+        if (!Take(4, b)) return false;
+        v = ReadInt32(b.data());
+        return true;
+    }
+    bool Byte(unsigned char& v) {
+        std::string_view b;
+        if (!Take(1, b)) return false;
+        v = static_cast<unsigned char>(b[0]);
+        return true;
+    }
+
+private:
+    std::string_view data_;
+    size_t pos_ = 0;
+};
+
+void AppendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool Utf16LeToUtf8(std::string_view bytes, std::string& out) {
+    const size_t units = bytes.size() / 2;
+    auto unit = [&](size_t i) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[2 * i])) |
+               (static_cast<uint32_t>(static_cast<unsigned char>(bytes[2 * i + 1])) << 8);
+    };
+    for (size_t i = 0; i < units; ++i) {
+        const uint32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 1 >= units) return false;
+            const uint32_t lo = unit(i + 1);
+            if (lo < 0xDC00 || lo > 0xDFFF) return false;
+            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+            ++i;
+        } else if (u >= 0xDC00 && u <= 0xDFFF) {
+            return false;
+        } else {
+            AppendUtf8(out, u);
+        }
+    }
+    return true;
+}
+
+const char* const kNameCut = "данные обрываются в названии шаблона";
+
+bool ReadName(PayloadReader& r, std::string& name, std::string& error) {
+    unsigned char type = 0;
+    if (!r.Byte(type)) {
+        error = Corrupt(kNameCut);
+        return false;
+    }
+    int64_t length = 0;
+    if (type == kNameShort) {
+        unsigned char n = 0;
+        if (!r.Byte(n)) {
+            error = Corrupt(kNameCut);
+            return false;
+        }
+        length = n;
+    } else if (type == kNameLong || type == kNameUtf8 || type == kNameUtf16) {
+        int32_t n = 0;
+        if (!r.Int(n)) {
+            error = Corrupt(kNameCut);
+            return false;
+        }
+        if (n < 0) {
+            error = Corrupt("отрицательная длина названия шаблона (" + std::to_string(n) + ")");
+            return false;
+        }
+        length = type == kNameUtf16 ? int64_t{n} * 2 : n;
+    } else {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X", type);
+        error = Corrupt(std::string("неизвестный тип названия шаблона (") + hex + ")");
+        return false;
+    }
+    std::string_view text;
+    if (static_cast<uint64_t>(length) > r.Left() || !r.Take(static_cast<size_t>(length), text)) {
+        error = Corrupt(kNameCut);
+        return false;
+    }
+    switch (type) {
+        case kNameShort:
+        case kNameLong:
+            name = Cp1251ToUtf8(text);
+            return true;
+        case kNameUtf8:
+            if (!IsValidUtf8(text)) {
+                error = Corrupt("название шаблона не является правильным текстом UTF-8");
+                return false;
+            }
+            name.assign(text);
+            return true;
+        default:
+            if (!Utf16LeToUtf8(text, name)) {
+                error = Corrupt("в названии шаблона непарный суррогат UTF-16");
+                return false;
+            }
+            return true;
+    }
+}
+
+// Reads a record count and checks that that many records fit in the bytes left.
+bool ReadCount(PayloadReader& r, size_t recordSize, const char* what, size_t& count, std::string& error) {
+    int32_t n = 0;
+    if (!r.Int(n)) {
+        error = Corrupt(std::string("данные обрываются перед количеством ") + what);
+        return false;
+    }
+    if (n < 0) {
+        error = Corrupt(std::string("отрицательное количество ") + what + " (" + std::to_string(n) + ")");
+        return false;
+    }
+    if (static_cast<uint64_t>(n) * recordSize > r.Left()) {
+        error = Corrupt(std::string("количество ") + what + " (" + std::to_string(n) +
+                        ") больше, чем помещается в оставшихся данных");
+        return false;
+    }
+    count = static_cast<size_t>(n);
+    return true;
+}
+
+bool ParsePayload(std::string_view payload, TRmg& t, std::string& error) {
+    PayloadReader r(payload);
+    if (!ReadName(r, t.Name, error)) return false;
+    if (!r.Int(t.MinSize) || !r.Int(t.MaxSize) || !r.Int(t.PlayerCountIndex)) {
+        error = Corrupt("данные обрываются в заголовке шаблона");
+        return false;
+    }
+    for (int32_t& k : t.PlayerKinds)
+        if (!r.Int(k)) {
+            error = Corrupt("данные обрываются в списке игроков");
+            return false;
+        }
+    size_t count = 0;
+    std::string_view rec;
+    if (!ReadCount(r, kZoneRecordSize, "локаций", count, error)) return false;
+    t.Zones.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        r.Take(kZoneRecordSize, rec);
+        t.Zones.push_back(ParseZone(rec));
+    }
+    if (!ReadCount(r, kConnectionRecordSize, "переходов", count, error)) return false;
+    t.Connections.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        r.Take(kConnectionRecordSize, rec);
+        t.Connections.push_back(ParseConnection(rec));
+    }
+    if (r.Left() != 0) {
+        error = Corrupt("после последнего перехода есть лишние данные (" + std::to_string(r.Left()) + " байт)");
+        return false;
+    }
+    for (size_t i = 0; i < t.Connections.size(); ++i) {
+        const TConnection& c = t.Connections[i];
+        if (HasValidEnds(t, c)) continue;
+        const int32_t bad = (c.ZoneA < 0 || static_cast<size_t>(c.ZoneA) >= t.Zones.size()) ? c.ZoneA : c.ZoneB;
+        error = Corrupt("переход " + std::to_string(i + 1) + " ссылается на несуществующую локацию " +
+                        std::to_string(int64_t{bad} + 1) + " (локаций в шаблоне: " +
+                        std::to_string(t.Zones.size()) + ")");
+        return false;
+    }
+    return true;
+}
+
+bool IsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+ProjectReadResult ReadProject(std::string_view fileBytes) {
+    ProjectReadResult result;
+    if (fileBytes.size() < kSignature.size() || fileBytes.substr(0, kSignature.size()) != kSignature) {
+        result.error = kProjectLoadFailedMessage;
+        return result;
+    }
+    std::string payload;
+    if (!Inflate(fileBytes.substr(kSignature.size()), payload, result.error)) return result;
+    TRmg t;
+    if (!ParsePayload(payload, t, result.error)) return result;
+    result.tmpl = std::move(t);
+    result.ok = true;
+    return result;
+}
+
+bool WriteProject(const TRmg& t, std::string& fileBytes, std::string& error) {
+    std::string payload;
+    const std::string& name = t.Name;
+    if (!IsValidUtf8(name)) {
+        error = "Название шаблона не является правильным текстом UTF-8";
+        return false;
+    }
+    if (name.size() > static_cast<size_t>(INT32_MAX)) {
+        error = "Название шаблона слишком длинное";
+        return false;
+    }
+    if (IsAscii(name) && name.size() <= 255) {
+        payload += static_cast<char>(kNameShort);
+        payload += static_cast<char>(name.size());
+    } else {
+        payload += static_cast<char>(IsAscii(name) ? kNameLong : kNameUtf8);
+        AppendInt32(payload, static_cast<int32_t>(name.size()));
+    }
+    payload += name;
+    AppendInt32(payload, t.MinSize);
+    AppendInt32(payload, t.MaxSize);
+    AppendInt32(payload, t.PlayerCountIndex);
+    for (int32_t k : t.PlayerKinds) AppendInt32(payload, k);
+    AppendInt32(payload, static_cast<int32_t>(t.Zones.size()));
+    for (const TZone& z : t.Zones) AppendZone(payload, z);
+    AppendInt32(payload, static_cast<int32_t>(t.Connections.size()));
+    for (const TConnection& c : t.Connections) AppendConnection(payload, c);
+
+    uLongf packedSize = compressBound(static_cast<uLong>(payload.size()));
+    std::string out(kSignature);
+    out.resize(kSignature.size() + packedSize);
+    const int rc = compress2(reinterpret_cast<Bytef*>(out.data() + kSignature.size()), &packedSize,
+                             reinterpret_cast<const Bytef*>(payload.data()), static_cast<uLong>(payload.size()),
+                             Z_BEST_COMPRESSION);
+    if (rc != Z_OK) {
+        error = "Не удалось сжать данные шаблона";
+        return false;
+    }
+    out.resize(kSignature.size() + packedSize);
+    fileBytes = std::move(out);
+    return true;
+}
+
+ProjectReadResult LoadProjectFile(const std::string& path) {
+    std::string bytes;
+    ProjectReadResult result;
+    if (!ReadWholeFile(path, bytes, result.error)) return result;
+    return ReadProject(bytes);
+}
+
+bool SaveProjectFile(const std::string& path, const TRmg& t, std::string& error) {
+    std::string bytes;
+    if (!WriteProject(t, bytes, error)) return false;
+    return WriteWholeFile(path, bytes, error);
+}
+
+}  // namespace zw
