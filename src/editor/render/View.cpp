@@ -1,1 +1,83 @@
-// placeholder
+#include "editor/render/View.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/Ranges.h"
+
+namespace zw {
+
+PixelPos NodeToPixel(const ViewState& v, int64_t gx, int64_t gy) {
+    const int64_t h = v.HalfStep();
+    return {h * (2 * (gx - v.ViewOriginX) + 1), h * (2 * (gy - v.ViewOriginY) + 1)};
+}
+
+GridNode PixelToNode(const ViewState& v, int64_t px, int64_t py) {
+    const int64_t step = 2 * static_cast<int64_t>(v.HalfStep());
+    // C++ integer division truncates toward zero, as the grid wants.
+    return {v.ViewOriginX + px / step, v.ViewOriginY + py / step};
+}
+
+GridPos PixelToGrid(const ViewState& v, double px, double py) {
+    const double h = v.HalfStep();
+    return {(px - h) / (2 * h) + v.ViewOriginX, (py - h) / (2 * h) + v.ViewOriginY};
+}
+
+bool PointInRect(PixelPos p, const PixelRect& r) {
+    return r.Left <= p.x && p.x <= r.Right && r.Top <= p.y && p.y <= r.Bottom;
+}
+
+bool IsNodeOccupied(const TRmg& t, GridNode node, int except, bool skip) {
+    for (size_t i = 0; i < t.Zones.size(); ++i) {
+        if (skip && static_cast<int64_t>(i) == except) continue;
+        const TZone& z = t.Zones[i];
+        const int64_t dx = static_cast<int64_t>(z.GridX) - node.x;
+        const int64_t dy = static_cast<int64_t>(z.GridY) - node.y;
+        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) return true;
+    }
+    return false;
+}
+
+int ZoneRadiusFactor(int32_t size) {
+    // A zone with a very small (even negative) size keeps a visible, clickable
+    // circle: the factor never drops below 1.
+    const int32_t f = std::min<int32_t>(size / 4 + 4, 11);
+    return std::max<int32_t>(f, 1);
+}
+
+namespace {
+
+bool ConnectionHit(double ax, double ay, double bx, double by, GridPos f, double e) {
+    const double d = std::hypot(ax - f.x, ay - f.y);
+    const double t1 = std::atan2(ay - by, ax - bx);
+    const double t2 = std::atan2(ay - f.y, ax - f.x);
+    double alpha = std::fabs(t1 - t2);
+    if (alpha > std::numbers::pi) alpha = 2 * std::numbers::pi - alpha;
+    const double s = d * std::sin(alpha);
+    return s < e && std::min(ax, bx) - e < f.x && f.x < std::max(ax, bx) + e &&
+           std::min(ay, by) - e < f.y && f.y < std::max(ay, by) + e;
+}
+
+}  // namespace
+
+int32_t ObjectAt(const TRmg& t, const ViewState& v, double px, double py) {
+    const GridPos f = PixelToGrid(v, px, py);
+    for (size_t i = 0; i < t.Zones.size(); ++i) {
+        const TZone& z = t.Zones[i];
+        const double d = std::hypot(z.GridX - f.x, z.GridY - f.y);
+        if (ZoneRadiusFactor(z.Size) / 12.0 > d) return static_cast<int32_t>(i + 1);
+    }
+    const double e = 5.0 / v.HalfStep();
+    for (size_t i = 0; i < t.Connections.size(); ++i) {
+        const TConnection& c = t.Connections[i];
+        if (!HasValidEnds(t, c)) continue;
+        const TZone& a = t.Zones[static_cast<size_t>(c.ZoneA)];
+        const TZone& b = t.Zones[static_cast<size_t>(c.ZoneB)];
+        if (ConnectionHit(a.GridX, a.GridY, b.GridX, b.GridY, f, e))
+            return -static_cast<int32_t>(i + 1);
+    }
+    return 0;
+}
+
+}  // namespace zw

@@ -1,0 +1,26 @@
+#include "editor/render/Palette.h"
+
+#include "model/Ranges.h"
+#include "model/Tables.h"
+
+namespace zw {
+
+namespace {
+QColor PlayerColor(int32_t owner) {
+    return QColor::fromRgb(static_cast<QRgb>(PlayerColors[static_cast<size_t>(owner)]));
+}
+}  // namespace
+
+QColor ZoneFillColor(const TZone& z) {
+    return IsPlayer(z.Owner) ? PlayerColor(z.Owner) : kWhite;
+}
+
+QColor ZoneEndColor(const TZone& z) {
+    switch (EffectiveExistenceMode(z.ExistenceMode)) {
+        case 0: return kBlack;
+        case 1: return IsPlayer(z.Owner) ? PlayerColor(z.Owner) : kBlack;
+        default: return kNavy;
+    }
+}
+
+}  // namespace zw
