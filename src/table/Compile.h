@@ -1,0 +1,39 @@
+// Turning a template into the rows of the game's template table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Template.h"
+#include "table/TableFormat.h"
+
+namespace zw {
+
+// Human players required, human players at most, players in total
+// required, players in total at most.
+using ExistenceNumbers = std::array<int32_t, 4>;
+
+// The automatic existence numbers of a zone; a = 0 for ExistenceMode 0,
+// a = Owner - 2 for ExistenceMode 1.
+ExistenceNumbers AutoZoneConditions(const TRmg& t, int64_t a);
+
+// Owner's towns without fort, with fort, neutral towns without fort, with
+// fort (columns 14, 15, 18, 19), derived from TownMode.
+std::array<int32_t, 4> ZoneTownCounts(const TZone& z);
+
+// The rows of `t` under the name `nameCp1251`. Stores the recomputed
+// existence numbers into t: zones of ExistenceMode 0 or 1 first, then the
+// passages with AutoConditions (from the refreshed zone numbers).
+// A start zone whose owner is not a player 1..8 is written in column 4;
+// the consistency check refuses such a zone before compiling anyway.
+std::vector<TableRow> BuildTemplateRows(TRmg& t, std::string_view nameCp1251);
+
+// The name as the table holds it: UTF-8 -> Windows-1251. Refuses (false,
+// `error` set to a message for the user) a name with TAB, CR or LF, or
+// with a character Windows-1251 cannot hold.
+bool TableName(std::string_view utf8, std::string& cp1251, std::string& error);
+
+}  // namespace zw
