@@ -75,7 +75,7 @@ bool Inflate(std::string_view packed, std::string& out, std::string& error) {
             break;
         }
         if (rc != Z_OK) {
-            error = Corrupt(std::string("сжатые данные испорчены") + (zs.msg ? std::string(" (") + zs.msg + ")" : ""));
+            error = Corrupt("сжатые данные испорчены");
             break;
         }
     }

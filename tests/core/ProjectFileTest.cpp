@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "project/FileIo.h"
+#include "project/ProjectFile.h"
+#include "project/RecordLayout.h"
+#include "ProjectTestUtil.h"
+
+namespace zw {
+namespace {
+
+using test::DefaultHeader;
+using test::FileOf;
+using test::Le32;
+using test::ShortName;
+
+std::string Written(const TRmg& t) {
+    std::string bytes, error;
+    EXPECT_TRUE(WriteProject(t, bytes, error)) << error;
+    return bytes;
+}
+
+std::string PayloadOf(const std::string& file) { return test::Inflate(std::string_view(file).substr(8)); }
+
+// A template that uses every corner of the records.
+TRmg Busy() {
+    TRmg t = DefaultTemplate;
+    t.Name = "Busy";
+    t.MinSize = -3;
+    t.MaxSize = INT32_MAX;
+    t.PlayerCountIndex = 3;
+    t.PlayerKinds = {0, 1, 0, 1, 7, -1, 0, 1};
+    for (int i = 0; i < 3; ++i) {
+        TZone z = DefaultZone;
+        z.ZoneKind = i;
+        z.Owner = i == 0 ? 1 : -5;
+        z.Reserved42 = {0xDE, 0xAD};
+        z.Reserved81 = {1, 2, 0xFF};
+        z.Reserved99 = 0x7F;
+        z.TownTypes[4] = false;
+        z.Mines = {1, 2, 3, 4, 5, 6, i};
+        z.GridX = INT32_MIN + i;
+        z.GridY = INT32_MAX - i;
+        t.Zones.push_back(z);
+    }
+    TConnection c = DefaultConnection;
+    c.ZoneA = 0;
+    c.ZoneB = 2;
+    c.PassageCount = 2;
+    for (int p = 0; p < 8; ++p) {
+        c.Passages[p].PassageKind = p % 3;
+        c.Passages[p].GuardStrength = 1000 * p + 1;
+        c.Passages[p].AutoConditions = p % 2;
+        c.Passages[p].Reserved9 = {static_cast<uint8_t>(p), 0x55, 0xAA};
+    }
+    t.Connections.push_back(c);
+    c.ZoneA = c.ZoneB = 1;  // a connection from a zone to itself is allowed
+    c.PassageCount = 99;
+    t.Connections.push_back(c);
+    return t;
+}
+
+TEST(ProjectFile, EmptyDefaultTemplateGoldenBytes) {
+    const std::string file = Written(DefaultTemplate);
+    ASSERT_GE(file.size(), 10u);
+    EXPECT_EQ(file.substr(0, 8), "TMPLv099");
+    EXPECT_EQ(file.substr(8, 2), "\x78\xDA");
+    EXPECT_EQ(PayloadOf(file), ShortName("Unnamed template") + DefaultHeader() + Le32(0) + Le32(0));
+    const ProjectReadResult r = ReadProject(file);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.tmpl, DefaultTemplate);
+}
+
+TEST(ProjectFile, PayloadOrder) {
+    TRmg t = Busy();
+    std::string expected = ShortName("Busy") + Le32(-3) + Le32(INT32_MAX) + Le32(3);
+    for (int32_t k : t.PlayerKinds) expected += Le32(k);
+    expected += Le32(3);
+    for (const TZone& z : t.Zones) AppendZone(expected, z);
+    expected += Le32(2);
+    for (const TConnection& c : t.Connections) AppendConnection(expected, c);
+    EXPECT_EQ(PayloadOf(Written(t)), expected);
+}
+
+TEST(ProjectFile, NameEncodings) {
+    struct Case { std::string name; std::string head; };
+    const std::string a255(255, 'a'), a256(256, 'a');
+    const Case cases[] = {
+        {"", std::string("\x06\x00", 2)},
+        {"Unnamed template", std::string("\x06\x10", 2)},
+        {a255, "\x06\xFF"},
+        {a256, "\x0C" + Le32(256)},
+        {std::string(70000, 'z'), "\x0C" + Le32(70000)},
+        {"Шаблон", "\x14" + Le32(12)},
+        {"Duel Я", "\x14" + Le32(7)},
+        {std::string(300, 'b') + "ё", "\x14" + Le32(302)},
+        {"名前 \u0098", "\x14" + Le32(9)},  // kept as written even where the code page cannot hold it
+    };
+    for (const Case& c : cases) {
+        TRmg t = DefaultTemplate;
+        t.Name = c.name;
+        const std::string payload = PayloadOf(Written(t));
+        EXPECT_EQ(payload.substr(0, c.head.size() + c.name.size()), c.head + c.name) << c.name.size();
+        EXPECT_EQ(payload.size(), c.head.size() + c.name.size() + 52) << c.name.size();
+        const ProjectReadResult r = ReadProject(Written(t));
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.tmpl.Name, c.name);
+    }
+}
+
+TEST(ProjectFile, ReadsEveryNameType) {
+    struct Case { const char* what; std::string name; std::string expected; };
+    const Case cases[] = {
+        {"06 Windows-1251", std::string("\x06\x05\xD8\xE0\xE1\x98!", 7), "Шаб\u0098!"},
+        {"0C Windows-1251", "\x0C" + Le32(3) + "\xDF\xE0z", "Яаz"},
+        {"0C short", "\x0C" + Le32(0), ""},
+        {"14 UTF-8", "\x14" + Le32(4) + "Дн", "Дн"},
+        {"12 UTF-16", "\x12" + Le32(4) + std::string("\x2F\x04" "a\0" "\x3D\xD8\x00\xDE", 8), "Яa\U0001F600"},
+        {"12 empty", "\x12" + Le32(0), ""},
+    };
+    for (const Case& c : cases) {
+        const ProjectReadResult r = ReadProject(FileOf(c.name + DefaultHeader() + Le32(0) + Le32(0)));
+        ASSERT_TRUE(r.ok) << c.what << ": " << r.error;
+        EXPECT_EQ(r.tmpl.Name, c.expected) << c.what;
+    }
+}
+
+TEST(ProjectFile, RoundTripIsByteIdentical) {
+    const TRmg t = Busy();
+    const std::string first = Written(t);
+    const ProjectReadResult r = ReadProject(first);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.tmpl, t);  // reserved bytes and passage slots beyond the count included
+    EXPECT_EQ(r.tmpl.Connections[0].Passages[7].GuardStrength, 7001);
+    EXPECT_EQ(Written(r.tmpl), first);
+}
+
+TEST(ProjectFile, FlagBytesAboveOneAreSavedAsOne) {
+    std::string zone;
+    AppendZone(zone, DefaultZone);
+    zone[32] = 2;             // TownsSameType
+    zone[88] = '\xFF';        // MonstersMatchTown
+    std::string conn;
+    AppendConnection(conn, DefaultConnection);
+    conn[12 + 28 * 7 + 8] = 5;  // AutoConditions of the last slot
+    const std::string payload = ShortName("f") + DefaultHeader() + Le32(1) + zone + Le32(1) + conn;
+    const ProjectReadResult r = ReadProject(FileOf(payload));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.tmpl.Zones[0].TownsSameType);
+    EXPECT_TRUE(r.tmpl.Zones[0].MonstersMatchTown);
+    zone[32] = 1;
+    zone[88] = 1;
+    conn[12 + 28 * 7 + 8] = 1;
+    EXPECT_EQ(PayloadOf(Written(r.tmpl)), ShortName("f") + DefaultHeader() + Le32(1) + zone + Le32(1) + conn);
+}
+
+TEST(ProjectFile, AcceptsAnyCompressionLevel) {
+    const std::string payload = ShortName("x") + DefaultHeader() + Le32(0) + Le32(0);
+    const ProjectReadResult r = ReadProject("TMPLv099" + test::Deflate(payload, 1));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.tmpl.Name, "x");
+}
+
+TEST(ProjectFile, MalformedFilesGiveClearErrors) {
+    std::string zone, conn;
+    AppendZone(zone, DefaultZone);
+    AppendConnection(conn, DefaultConnection);
+    const std::string head = ShortName("m") + DefaultHeader();
+    const std::string good = FileOf(head + Le32(2) + zone + zone + Le32(1) + conn);
+    auto withEnds = [&](int32_t a, int32_t b) {
+        std::string c = conn;
+        c.replace(0, 8, Le32(a) + Le32(b));
+        return FileOf(head + Le32(2) + zone + zone + Le32(1) + c);
+    };
+    std::string badAdler = good;
+    badAdler.back() = static_cast<char>(badAdler.back() ^ 1);
+    std::string badSignature = good;
+    badSignature[7] = '8';
+
+    struct Case { const char* what; std::string file; std::string error; };
+    const std::string bad = "Файл шаблона повреждён: ";
+    const Case cases[] = {
+        {"empty file", "", kProjectLoadFailedMessage},
+        {"short file", "TMPLv09", kProjectLoadFailedMessage},
+        {"signature differs in its last character", badSignature, kProjectLoadFailedMessage},
+        {"lower-case signature", "tmplv099" + good.substr(8), kProjectLoadFailedMessage},
+        {"signature only", "TMPLv099", bad + "сжатые данные обрываются"},
+        {"truncated stream", good.substr(0, good.size() - 5), bad + "сжатые данные обрываются"},
+        {"not a zlib stream", "TMPLv099 this is not zlib data", bad + "сжатые данные испорчены"},
+        {"bad checksum", badAdler, bad + "сжатые данные испорчены"},
+        {"data after the stream", good + "x", bad + "после сжатых данных есть лишние байты"},
+        {"second stream after the stream", good + good.substr(8), bad + "после сжатых данных есть лишние байты"},
+        {"empty payload", FileOf(""), bad + "данные обрываются в названии шаблона"},
+        {"name cut", FileOf("\x06\x05" "ab"), bad + "данные обрываются в названии шаблона"},
+        {"name length cut", FileOf("\x14\x01"), bad + "данные обрываются в названии шаблона"},
+        {"huge name length", FileOf("\x0C" + Le32(INT32_MAX) + "abc"), bad + "данные обрываются в названии шаблона"},
+        {"huge UTF-16 name", FileOf("\x12" + Le32(INT32_MAX) + "abc"), bad + "данные обрываются в названии шаблона"},
+        {"negative name length", FileOf("\x14" + Le32(-1) + DefaultHeader()), bad + "отрицательная длина названия шаблона (-1)"},
+        {"unknown name type", FileOf("\x07\x01" "a" + DefaultHeader() + Le32(0) + Le32(0)), bad + "неизвестный тип названия шаблона (07)"},
+        {"name type zero", FileOf(std::string(60, '\0')), bad + "неизвестный тип названия шаблона (00)"},
+        {"invalid UTF-8 name", FileOf("\x14" + Le32(2) + "\xC3\x28" + DefaultHeader() + Le32(0) + Le32(0)),
+         bad + "название шаблона не является правильным текстом UTF-8"},
+        {"unpaired high surrogate", FileOf("\x12" + Le32(1) + std::string("\x00\xD8", 2) + DefaultHeader() + Le32(0) + Le32(0)),
+         bad + "в названии шаблона непарный суррогат UTF-16"},
+        {"unpaired low surrogate", FileOf("\x12" + Le32(2) + std::string("\x00\xDC" "a\0", 4) + DefaultHeader() + Le32(0) + Le32(0)),
+         bad + "в названии шаблона непарный суррогат UTF-16"},
+        {"header cut", FileOf(ShortName("m") + Le32(4) + Le32(9)), bad + "данные обрываются в заголовке шаблона"},
+        {"players cut", FileOf(ShortName("m") + DefaultHeader().substr(0, 40)), bad + "данные обрываются в списке игроков"},
+        {"zone count missing", FileOf(head), bad + "данные обрываются перед количеством локаций"},
+        {"negative zone count", FileOf(head + Le32(-1) + Le32(0)), bad + "отрицательное количество локаций (-1)"},
+        {"two billion zones", FileOf(head + Le32(2000000000) + zone),
+         bad + "количество локаций (2000000000) больше, чем помещается в оставшихся данных"},
+        {"zone records cut", FileOf(head + Le32(2) + zone + zone.substr(1)),
+         bad + "количество локаций (2) больше, чем помещается в оставшихся данных"},
+        {"connection count missing", FileOf(head + Le32(1) + zone), bad + "данные обрываются перед количеством переходов"},
+        {"negative connection count", FileOf(head + Le32(0) + Le32(INT32_MIN)),
+         bad + "отрицательное количество переходов (-2147483648)"},
+        {"two billion connections", FileOf(head + Le32(2) + zone + zone + Le32(2000000000) + conn),
+         bad + "количество переходов (2000000000) больше, чем помещается в оставшихся данных"},
+        {"trailing payload", FileOf(head + Le32(2) + zone + zone + Le32(1) + conn + std::string(1, '\0')),
+         bad + "после последнего перехода есть лишние данные (1 байт)"},
+        {"zone B beyond the zones", withEnds(0, 2), bad + "переход 1 ссылается на несуществующую локацию 3 (локаций в шаблоне: 2)"},
+        {"negative zone A", withEnds(-1, 1), bad + "переход 1 ссылается на несуществующую локацию 0 (локаций в шаблоне: 2)"},
+        {"zone A at INT_MIN", withEnds(INT32_MIN, 0),
+         bad + "переход 1 ссылается на несуществующую локацию -2147483647 (локаций в шаблоне: 2)"},
+        {"connection without zones", FileOf(head + Le32(0) + Le32(1) + conn),
+         bad + "переход 1 ссылается на несуществующую локацию 1 (локаций в шаблоне: 0)"},
+    };
+    for (const Case& c : cases) {
+        const ProjectReadResult r = ReadProject(c.file);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.error, c.error) << c.what;
+    }
+    ASSERT_TRUE(ReadProject(good).ok);
+    EXPECT_TRUE(ReadProject(withEnds(1, 1)).ok);
+}
+
+TEST(ProjectFile, DecompressionBombIsStopped) {
+    const std::string payload = ShortName("b") + DefaultHeader() + Le32(0) + Le32(0) + std::string(size_t{65} << 20, '\0');
+    const std::string file = FileOf(payload);
+    ASSERT_LT(file.size(), size_t{1} << 20);
+    const ProjectReadResult r = ReadProject(file);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "Файл шаблона повреждён: распакованные данные больше допустимых 64 МБ");
+}
+
+class ProjectFileOnDisk : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    static std::string Contents(const std::string& path) {
+        std::string data, error;
+        return ReadWholeFile(path, data, error) ? data : "<unreadable>";
+    }
+};
+
+TEST_F(ProjectFileOnDisk, SaveAndLoad) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = Path("busy.tpz");
+    std::string error;
+    ASSERT_TRUE(SaveProjectFile(path, Busy(), error)) << error;
+    const ProjectReadResult r = LoadProjectFile(path);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.tmpl, Busy());
+    EXPECT_EQ(Contents(path), Written(Busy()));
+
+    const ProjectReadResult missing = LoadProjectFile(Path("missing.tpz"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("missing.tpz"), std::string::npos) << missing.error;
+}
+
+TEST_F(ProjectFileOnDisk, FailedSaveLeavesTheOldFile) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = Path("old.tpz");
+    std::string error;
+    ASSERT_TRUE(SaveProjectFile(path, DefaultTemplate, error)) << error;
+    const std::string old = Contents(path);
+
+    TRmg broken = Busy();
+    broken.Name = "bad \xFF name";  // cannot be encoded
+    EXPECT_FALSE(SaveProjectFile(path, broken, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Contents(path), old);
+
+    error.clear();
+    EXPECT_FALSE(SaveProjectFile(Path("no-such-dir/x.tpz"), Busy(), error));
+    EXPECT_NE(error.find("x.tpz"), std::string::npos) << error;
+}
+
+TEST_F(ProjectFileOnDisk, SaveIntoReadOnlyFolderLeavesTheOldFile) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = Path("old.tpz");
+    std::string error;
+    ASSERT_TRUE(SaveProjectFile(path, DefaultTemplate, error)) << error;
+    const std::string old = Contents(path);
+    if (geteuid() == 0) GTEST_SKIP() << "running as root: a read-only folder does not stop writing";
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    error.clear();
+    const bool saved = SaveProjectFile(path, Busy(), error);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(error.find("old.tpz"), std::string::npos) << error;
+    EXPECT_EQ(Contents(path), old);
+}
+
+}  // namespace
+}  // namespace zw
