@@ -1,0 +1,69 @@
+// The connection properties dialog: the number of passages of one
+// connection and, one tab per passage, each passage's kind, guard and
+// existence conditions. Works on a copy of the connection.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "model/Template.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabBar;
+
+namespace zw {
+
+class HeldValueCombo;
+class Prompts;
+class SpinEdit;
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm3(Prompts* prompts, QWidget* parent = nullptr);
+
+    void LoadConnectionDialog(const TConnection& c);
+    TConnection StoreConnectionDialog(int32_t zoneA, int32_t zoneB) const;
+    // Opening for a further connection between two connected zones: the
+    // count goes to PassageCount + 1 through the count-change rule, the tabs
+    // are built again and the last one selected without showing it, so the
+    // new passage starts with the settings the controls still show.
+    void PrepareAddPassage();
+
+    void load(int p);
+    void unload(int p);
+    void Button2Click();  // save
+    void Button1Click();  // discard
+
+    const TConnection& WorkingCopy() const { return work_; }
+
+    SpinEdit* SpinEdit1;
+    QTabBar* TabControl1;
+    QComboBox* ComboBox1;
+    QLabel* GuardCaption;  // "Охрана прохода"
+    HeldValueCombo* ComboBox2;
+    QCheckBox* CheckBox1;
+    QGroupBox* GroupBox2;
+    std::array<SpinEdit*, 4> ConditionEdits;  // SpinEdit21..24
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+private:
+    void BuildTabs(int n);
+    void KindRule();
+    void CheckBoxRule();
+    void CountChange(int n);
+    void TabChanged(int index);
+
+    Prompts* prompts_;
+    TConnection work_{};
+    int shownTab_ = 0;      // the tab whose passage the controls belong to
+    bool building_ = false;
+};
+
+}  // namespace zw

@@ -1,0 +1,30 @@
+// Small helpers for the fixed layouts of the dialogs.
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zw {
+
+// Fixed client size, dialog border, no title-bar buttons but the frame.
+void SetUpFixedDialog(QDialog* d, const char* objectName, const QString& caption, int w, int h);
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int h = 18);
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text, int x, int y, int w, int h = 25);
+void Place(QWidget* w, const char* objectName, int x, int y, int width, int height);
+// Puts the item labels into a drop-down list.
+template <typename Names>
+void FillCombo(QComboBox* combo, const Names& names);
+
+}  // namespace zw
+
+#include <QComboBox>
+
+template <typename Names>
+void zw::FillCombo(QComboBox* combo, const Names& names) {
+    for (const char* n : names) combo->addItem(QString::fromUtf8(n));
+}

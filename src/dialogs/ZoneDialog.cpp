@@ -1,0 +1,326 @@
+#include "dialogs/ZoneDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialogs/CheckListBox.h"
+#include "dialogs/DialogLayout.h"
+#include "dialogs/HeldValueCombo.h"
+#include "dialogs/Prompts.h"
+#include "dialogs/SpinEdit.h"
+#include "model/Ranges.h"
+#include "model/Tables.h"
+
+namespace zw {
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+template <typename Names>
+std::vector<QString> Texts(const Names& names) {
+    std::vector<QString> out;
+    for (const char* n : names) out.push_back(U(n));
+    return out;
+}
+
+SpinEdit* MakeSpin(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* s = new SpinEdit(parent);
+    Place(s, name, x, y, w, 20);
+    return s;
+}
+
+SpinEdit* MakeConditionSpin(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* s = new SpinEdit(1, 8, parent);
+    Place(s, name, x, y, w, 20);
+    return s;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& title, int x, int y, int w, int h) {
+    auto* g = new QGroupBox(title, parent);
+    g->setGeometry(x, y, w, h);
+    return g;
+}
+
+const char* const kMessages[13] = {
+    "Если локация является основной для игрока, то необходимо установить игрка-владельца",
+    "У локации установлен владелец, но нет ни одного замка, принадлежащего ему",
+    "Нет допустимых типов городов",
+    "Нет допустимых типов монстров",
+    "Нет допустимых типов территории",
+    "У локации нет владельца, но есть города, которые не являются нейтральными",
+    "Территория совпадает по типу с замком, которого нет",
+    "Монстры из города, а городов нет",
+    "Группа сокровищ #1, минимальная богатость больше максимальной",
+    "Группа сокровищ #2, минимальная богатость больше максимальной",
+    "Группа сокровищ #3, минимальная богатость больше максимальной",
+    "Локация существует только вместе с владельцем, но самого владельца нет",
+    "Локация существует только вместе с владельцем, но владелец и так обязательно существует. "
+    "Вы можете убрать условие существования",
+};
+
+}  // namespace
+
+TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
+    SetUpFixedDialog(this, "TForm2", U("Настройка локации"), 745, 465);
+
+    // Parameters.
+    QGroupBox* params = MakeGroup(this, U("Параметры"), 8, 4, 245, 188);
+    const int lx = 8, cx = 100, cw = 137;
+    MakeLabel(params, U("Тип зоны"), lx, 20, 90);
+    ComboBox1 = new QComboBox(params);
+    Place(ComboBox1, "ComboBox1", cx, 18, cw, 20);
+    FillCombo(ComboBox1, ZoneKindNames);
+    MakeLabel(params, U("Размер"), lx, 42, 90);
+    std::vector<int> sizes(SizePresets.begin(), SizePresets.end());
+    ComboBox7 = new HeldValueCombo(sizes, [](int v) { return U(SizeLabel(v).c_str()); }, 14, params);
+    Place(ComboBox7, "ComboBox7", cx, 40, cw, 20);
+    MakeLabel(params, U("Игрок-владелец"), lx, 64, 90);
+    ComboBox2 = new QComboBox(params);
+    Place(ComboBox2, "ComboBox2", cx, 62, cw, 20);
+    FillCombo(ComboBox2, OwnerNames);
+    ComboBox2->setMaxVisibleItems(9);
+    MakeLabel(params, U("Города"), lx, 86, 90);
+    ComboBox3 = new QComboBox(params);
+    Place(ComboBox3, "ComboBox3", cx, 84, cw, 20);
+    FillCombo(ComboBox3, TownModeNames);
+    MakeLabel(params, U("Допустимые типы городов"), lx, 108, 229, 16);
+    CheckListBox1 = new CheckListBox(Texts(FactionNames), 3, params);
+    Place(CheckListBox1, "CheckListBox1", lx, 126, 229, 56);
+
+    // Town setup.
+    GroupBox2 = MakeGroup(this, U("Настройка городов"), 8, 196, 245, 134);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    const char* townLabels[4] = {"Городов с фортом", "Городов без форта", "Городов с фортом (нейтральных)",
+                                 "Городов без форта (нейтральных)"};
+    const char* townNames[4] = {"SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEdit5"};
+    for (int i = 0; i < 4; ++i) {
+        MakeLabel(GroupBox2, U(townLabels[i]), lx, 20 + 22 * i, 168);
+        TownCounts[static_cast<size_t>(i)] = MakeSpin(GroupBox2, townNames[i], 178, 18 + 22 * i, 59);
+    }
+    CheckBox1 = new QCheckBox(U("Все города одного типа"), GroupBox2);
+    Place(CheckBox1, "CheckBox1", lx, 108, 229, 18);
+
+    // Mines, in two columns; MineEdits is in resource order.
+    QGroupBox* mines = MakeGroup(this, U("Шахты ресурсов"), 259, 4, 235, 110);
+    const char* mineNames[7] = {"SpinEdit6", "SpinEdit9", "SpinEdit7", "SpinEdit10",
+                                "SpinEdit11", "SpinEdit12", "SpinEdit8"};
+    for (int i = 0; i < 7; ++i) {
+        const int col = i / 4, row = i % 4;
+        const int x = 8 + 113 * col, y = 18 + 22 * row;
+        MakeLabel(mines, U(ResourceNames[static_cast<size_t>(i)]), x, y + 2, 56);
+        MineEdits[static_cast<size_t>(i)] = MakeSpin(mines, mineNames[i], x + 56, y, 50);
+    }
+
+    // Terrain.
+    QGroupBox* terrain = MakeGroup(this, U("Территория"), 259, 118, 235, 104);
+    CheckBox2 = new QCheckBox(U("Территория совпадает по типу с замком"), terrain);
+    Place(CheckBox2, "CheckBox2", 8, 18, 222, 18);
+    CheckListBox2 = new CheckListBox(Texts(TerrainNames), 3, terrain);
+    Place(CheckListBox2, "CheckListBox2", 8, 40, 219, 56);
+
+    // Buttons.
+    Button1 = MakeButton(this, "Button1", U("Сохранить изменения"), 299, 248, 155, 27);
+    Button2 = MakeButton(this, "Button2", U("Отменить изменения"), 299, 284, 155, 27);
+
+    // Monsters.
+    QGroupBox* monsters = MakeGroup(this, U("Монстры"), 500, 4, 237, 162);
+    MakeLabel(monsters, U("Сила монстров"), 8, 20, 90);
+    ComboBox4 = new QComboBox(monsters);
+    Place(ComboBox4, "ComboBox4", 100, 18, 129, 20);
+    FillCombo(ComboBox4, MonsterStrengthNames);
+    CheckBox3 = new QCheckBox(U("Монстры из ближайшего города"), monsters);
+    Place(CheckBox3, "CheckBox3", 8, 42, 221, 18);
+    std::vector<QString> monsterTypes{U("Нейтральные")};
+    for (const char* f : FactionNames) monsterTypes.push_back(U(f));
+    CheckListBox3 = new CheckListBox(monsterTypes, 2, monsters);
+    Place(CheckListBox3, "CheckListBox3", 8, 62, 221, 94);
+
+    // Existence condition.
+    QGroupBox* exist = MakeGroup(this, U("Условие существования"), 500, 170, 237, 160);
+    ComboBox5 = new QComboBox(exist);
+    Place(ComboBox5, "ComboBox5", 8, 18, 221, 20);
+    FillCombo(ComboBox5, ExistenceModeNames);
+    Panel4 = new QWidget(exist);
+    Place(Panel4, "Panel4", 8, 44, 221, 108);
+    const char* condLabels[4] = {"Требуется игроков-людей", "Максимум игроков-людей", "Требуется игроков всего",
+                                 "Максимум игроков всего"};
+    const char* condNames[4] = {"SpinEdit21", "SpinEdit22", "SpinEdit23", "SpinEdit24"};
+    for (int i = 0; i < 4; ++i) {
+        MakeLabel(Panel4, U(condLabels[i]), 0, 2 + 24 * i, 160);
+        ConditionEdits[static_cast<size_t>(i)] = MakeConditionSpin(Panel4, condNames[i], 164, 24 * i, 57);
+    }
+
+    // Treasure.
+    QGroupBox* treasure = MakeGroup(this, U("Сокровища"), 8, 334, 729, 127);
+    const char* groupLabels[3] = {"Первая группа сокровищ:", "Вторая группа сокровищ:", "Третья группа сокровищ:"};
+    const char* comboNames[3] = {"ComboBox6", "ComboBox8", "ComboBox9"};
+    const char* panelNames[3] = {"Panel1", "Panel2", "Panel3"};
+    const char* spinNames[3][3] = {{"SpinEdit1", "SpinEdit13", "SpinEdit14"},
+                                   {"SpinEdit15", "SpinEdit16", "SpinEdit17"},
+                                   {"SpinEdit18", "SpinEdit19", "SpinEdit20"}};
+    const char* valueLabels[3] = {"Минимальная богатость (Low)", "Максимальная богатость (High)",
+                                  "Концентрация (Density)"};
+    for (int g = 0; g < 3; ++g) {
+        const auto gi = static_cast<size_t>(g);
+        const int x = 8 + 241 * g;
+        MakeLabel(treasure, U(groupLabels[g]), x, 17, 233, 16);
+        QComboBox* combo = new QComboBox(treasure);
+        Place(combo, comboNames[g], x, 34, 233, 20);
+        FillCombo(combo, TreasurePresetLabels);
+        combo->setMaxVisibleItems(17);
+        TreasureCombos[gi] = combo;
+        QWidget* panel = new QWidget(treasure);
+        Place(panel, panelNames[g], x, 58, 233, 66);
+        TreasurePanels[gi] = panel;
+        for (int v = 0; v < 3; ++v) {
+            MakeLabel(panel, U(valueLabels[v]), 0, 2 + 22 * v, 166);
+            TreasureEdits[gi][static_cast<size_t>(v)] = MakeSpin(panel, spinNames[g][v], 168, 22 * v, 65);
+        }
+        connect(combo, &QComboBox::activated, this, [this, g](int i) { TreasureComboChange(g, i); });
+    }
+
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { ApplyVisibility(); });
+    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { ApplyVisibility(); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { ApplyVisibility(); });
+    connect(CheckBox3, &QCheckBox::toggled, this, [this] { ApplyVisibility(); });
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+    GroupBox2->setVisible(false);
+    Panel4->setVisible(false);
+    for (QWidget* p : TreasurePanels) p->setVisible(false);
+}
+
+void TForm2::LoadZoneDialog(const TZone& zone) {
+    loaded_ = zone;
+    ComboBox1->setCurrentIndex(EffectiveZoneKind(zone.ZoneKind));
+    ComboBox7->SetValue(zone.Size);
+    ComboBox2->setCurrentIndex(IsPlayer(zone.Owner) ? zone.Owner : 0);
+    ComboBox3->setCurrentIndex(EffectiveTownMode(zone.TownMode));
+    TownCounts[0]->setValue(zone.PlayerCastles);
+    TownCounts[1]->setValue(zone.PlayerTowns);
+    TownCounts[2]->setValue(zone.NeutralCastles);
+    TownCounts[3]->setValue(zone.NeutralTowns);
+    CheckBox1->setChecked(zone.TownsSameType);
+    for (int i = 0; i < 9; ++i) CheckListBox1->SetChecked(i, zone.TownTypes[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < 7; ++i) MineEdits[i]->setValue(zone.Mines[i]);
+    CheckBox2->setChecked(zone.TerrainMatchesTown);
+    for (int i = 0; i < 8; ++i) CheckListBox2->SetChecked(i, zone.Terrains[static_cast<size_t>(i)]);
+    ComboBox4->setCurrentIndex(EffectiveMonsterStrength(zone.MonsterStrength));
+    CheckBox3->setChecked(zone.MonstersMatchTown);
+    for (int i = 0; i < 10; ++i) CheckListBox3->SetChecked(i, zone.MonsterTypes[static_cast<size_t>(i)]);
+    for (size_t g = 0; g < 3; ++g) {
+        TreasureEdits[g][0]->setValue(zone.Treasure[g].Low);
+        TreasureEdits[g][1]->setValue(zone.Treasure[g].High);
+        TreasureEdits[g][2]->setValue(zone.Treasure[g].Density);
+    }
+    for (size_t g = 0; g < 3; ++g) TreasureCombos[g]->setCurrentIndex(TreasurePresetIndex(zone.Treasure[g]));
+    ComboBox5->setCurrentIndex(EffectiveExistenceMode(zone.ExistenceMode));
+    ConditionEdits[0]->setValue(zone.MinHumans);
+    ConditionEdits[1]->setValue(zone.MaxHumans);
+    ConditionEdits[2]->setValue(zone.MinTotal);
+    ConditionEdits[3]->setValue(zone.MaxTotal);
+    ApplyVisibility();
+}
+
+TZone TForm2::StoreZoneDialog(int32_t gridX, int32_t gridY) const {
+    TZone z = loaded_;
+    z.ZoneKind = ComboBox1->currentIndex();
+    z.Size = ComboBox7->Value();
+    z.Owner = ComboBox2->currentIndex();
+    z.TownMode = ComboBox3->currentIndex();
+    z.PlayerCastles = TownCounts[0]->Read();
+    z.PlayerTowns = TownCounts[1]->Read();
+    z.NeutralCastles = TownCounts[2]->Read();
+    z.NeutralTowns = TownCounts[3]->Read();
+    z.TownsSameType = CheckBox1->isChecked();
+    for (int i = 0; i < 9; ++i) z.TownTypes[static_cast<size_t>(i)] = CheckListBox1->Checked(i);
+    for (size_t i = 0; i < 7; ++i) z.Mines[i] = MineEdits[i]->Read();
+    z.TerrainMatchesTown = CheckBox2->isChecked();
+    for (int i = 0; i < 8; ++i) z.Terrains[static_cast<size_t>(i)] = CheckListBox2->Checked(i);
+    z.MonsterStrength = ComboBox4->currentIndex();
+    z.MonstersMatchTown = CheckBox3->isChecked();
+    for (int i = 0; i < 10; ++i) z.MonsterTypes[static_cast<size_t>(i)] = CheckListBox3->Checked(i);
+    for (size_t g = 0; g < 3; ++g)
+        z.Treasure[g] = {TreasureEdits[g][0]->Read(), TreasureEdits[g][1]->Read(), TreasureEdits[g][2]->Read()};
+    z.ExistenceMode = ComboBox5->currentIndex();
+    z.MinHumans = ConditionEdits[0]->Read();
+    z.MaxHumans = ConditionEdits[1]->Read();
+    z.MinTotal = ConditionEdits[2]->Read();
+    z.MaxTotal = ConditionEdits[3]->Read();
+    z.GridX = gridX;
+    z.GridY = gridY;
+    return z;
+}
+
+void TForm2::ApplyVisibility() {
+    GroupBox2->setVisible(ComboBox3->currentIndex() == 3);
+    CheckListBox2->setVisible(!CheckBox2->isChecked());
+    CheckListBox3->setVisible(!CheckBox3->isChecked());
+    Panel4->setVisible(ComboBox5->currentIndex() == 2);
+    for (size_t g = 0; g < 3; ++g) TreasurePanels[g]->setVisible(TreasureCombos[g]->currentIndex() == 0);
+}
+
+void TForm2::TreasureComboChange(int group, int index) {
+    const auto g = static_cast<size_t>(group);
+    if (index > 0) {
+        const TTreasure t = TreasurePresetValues(index);
+        TreasureEdits[g][0]->setValue(t.Low);
+        TreasureEdits[g][1]->setValue(t.High);
+        TreasureEdits[g][2]->setValue(t.Density);
+    }
+    ApplyVisibility();
+}
+
+QString TForm2::ValidationMessage() const {
+    const int kind = ComboBox1->currentIndex();
+    const int owner = ComboBox2->currentIndex();
+    const int towns = ComboBox3->currentIndex();
+    const int64_t pc = TownCounts[0]->Read(), pt = TownCounts[1]->Read();
+    const int64_t nc = TownCounts[2]->Read(), nt = TownCounts[3]->Read();
+    const int existence = ComboBox5->currentIndex();
+    // Sums in 64 bits: counts are any int32 and must not wrap.
+    const bool ownerTowns = (owner > 0 && (towns == 1 || towns == 2)) || (towns == 3 && pc + pt > 0);
+    const bool anyTowns = towns == 1 || towns == 2 || (towns == 3 && pc + pt + nc + nt > 0);
+    const bool anyCount = pc > 0 || pt > 0 || nc > 0 || nt > 0;
+
+    int failed = 0;
+    if (kind == 0 && owner == 0) failed = 1;
+    else if (owner > 0 && !ownerTowns) failed = 2;
+    else if (!CheckListBox1->AnyChecked() && towns == 3 && anyCount) failed = 3;
+    else if (!CheckListBox3->AnyChecked() && !CheckBox3->isChecked()) failed = 4;
+    else if (!CheckListBox2->AnyChecked() && !CheckBox2->isChecked()) failed = 5;
+    else if (owner == 0 && ownerTowns) failed = 6;
+    else if (CheckBox2->isChecked() && !anyTowns) failed = 7;
+    else if (CheckBox3->isChecked() && !anyTowns) failed = 8;
+    else {
+        for (size_t g = 0; g < 3 && failed == 0; ++g)
+            if (TreasureEdits[g][0]->Read() > TreasureEdits[g][1]->Read()) failed = 9 + static_cast<int>(g);
+        if (failed == 0) {
+            if (owner == 0 && existence == 1) failed = 12;
+            else if ((owner == 1 || owner == 2) && existence == 1) failed = 13;
+        }
+    }
+    if (failed == 0) return {};
+    return U("Ошибка") + QStringLiteral("\r\r") + U(kMessages[failed - 1]);
+}
+
+void TForm2::Button1Click() {
+    ComboBox7->CommitTyped();  // leaving the size combo for the button reads what was typed
+    const QString message = ValidationMessage();
+    if (!message.isEmpty()) {
+        prompts_->Error(message);
+        return;
+    }
+    accept();
+}
+
+void TForm2::Button2Click() {
+    if (prompts_->Confirm(U("Отменить изменения?")) == Prompts::Answer::Yes) reject();
+}
+
+}  // namespace zw
