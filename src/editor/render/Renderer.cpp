@@ -62,8 +62,9 @@ void DrawSegment(const Canvas& c, double x1, double y1, double x2, double y2) {
     if (auto line = ClipToDrawArea(c, x1, y1, x2, y2)) c.painter.drawLine(*line);
 }
 
-QPen MakePen(const QColor& color, int width, Qt::PenStyle style = Qt::SolidLine) {
-    QPen pen(color, std::max(width, 1), style, Qt::RoundCap, Qt::RoundJoin);
+QPen MakePen(const QColor& color, int width, Qt::PenStyle style = Qt::SolidLine,
+             Qt::PenCapStyle cap = Qt::RoundCap) {
+    QPen pen(color, std::max(width, 1), style, cap, Qt::RoundJoin);
     if (style == Qt::DotLine) pen.setDashPattern({1.0, 1.0});  // every other pixel
     return pen;
 }
@@ -162,7 +163,7 @@ void DrawConnection(const Canvas& c, const ViewState& v, const TZone& a, const T
         const double phi = std::atan2(static_cast<double>(A.y - B.y), static_cast<double>(A.x - B.x)) +
                            std::numbers::pi / 2;
         const double cx = 10 * std::cos(phi), cy = 10 * std::sin(phi);
-        p.setPen(MakePen(kBlack, 6));
+        p.setPen(MakePen(kBlack, 6, Qt::SolidLine, Qt::FlatCap));  // exactly 20 pixels long
         DrawSegment(c, Nearest(mx + cx), Nearest(my + cy), Nearest(mx - cx), Nearest(my - cy));
     }
 }
