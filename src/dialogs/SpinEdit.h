@@ -2,6 +2,7 @@
 // text that is not a number as its lower bound.
 #pragma once
 
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace zw {
@@ -19,6 +20,7 @@ public:
     int Read() const;
     // The same rule applied to any text.
     int Interpret(const QString& text) const;
+    QLineEdit* Editor() const { return lineEdit(); }
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;

@@ -1,0 +1,62 @@
+// Shared pieces of the dialog tests: the application object and a Prompts
+// that answers from a script and records what it was shown.
+#pragma once
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+#include "dialogs/Prompts.h"
+
+namespace zw::test {
+
+inline QApplication& App() {
+    static int argc = 1;
+    static char name[] = "zw_dialog_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+inline QString U(const char* s) { return QString::fromUtf8(s); }
+
+class ScriptedPrompts : public Prompts {
+public:
+    struct Shown {
+        QString kind;
+        QString text;
+    };
+    std::vector<Shown> shown;
+    std::deque<Answer> answers;  // for Confirm / ConfirmWithCancel; No when empty
+
+    void Information(const QString& text) override { shown.push_back({"info", text}); }
+    void Error(const QString& text) override { shown.push_back({"error", text}); }
+    Answer Confirm(const QString& text) override { return Next("confirm", text); }
+    Answer ConfirmWithCancel(const QString& text) override { return Next("confirm3", text); }
+    QString OpenFileName(const QString&) override { return {}; }
+    QString SaveFileName(const QString&) override { return {}; }
+
+private:
+    Answer Next(const char* kind, const QString& text) {
+        shown.push_back({kind, text});
+        if (answers.empty()) return Answer::No;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// Focus arriving at / leaving a widget, as the window system reports it.
+inline void FocusIn(QWidget* w) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+inline void FocusOut(QWidget* w) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace zw::test
