@@ -1,10 +1,38 @@
 #include "cli/Commands.h"
+#include "cli/TableArgs.h"
+#include "project/ProjectFile.h"
+#include "table/TableFile.h"
 
 namespace zw::cli {
 
-int RunImport(const QStringList&, Io io) {
-    io.err << "zonewright-cli: import is not available yet\n";
-    return kUsage;
+int RunImport(const QStringList& args, Io io) {
+    if (args.size() != 3) {
+        io.err << "usage: zonewright-cli import TABLE TEMPLATE OUT.tpz\n";
+        return kUsage;
+    }
+    std::string table;
+    if (!LoadTableOrReport(args[0], table, io))
+        return kFileError;
+    const std::vector<TTemplateInside> list = ScanTemplates(table);
+    if (list.empty()) {
+        Report(io, kNoTemplateFoundMessage);
+        return kCheckFailed;
+    }
+    const int k = FindListed(list, args[1]);
+    if (k < 0) {
+        Report(io, "в таблице нет шаблона " + args[1].toStdString());
+        return kCheckFailed;
+    }
+    // A fresh layout, as for the first import after the program starts, so
+    // the same table always gives the same positions.
+    GraphLayout layout;
+    const TRmg t = ImportChosen(table, list[static_cast<size_t>(k)], layout);
+    std::string error;
+    if (!SaveProjectFile(args[2].toStdString(), t, error)) {
+        Report(io, error);
+        return kFileError;
+    }
+    return kOk;
 }
 
 }  // namespace zw::cli
