@@ -1,0 +1,46 @@
+// Image1: the canvas. Shows the picture the window renders for it and
+// hands its mouse events and size changes to the window.
+#pragma once
+
+#include <functional>
+
+#include <QImage>
+#include <QWidget>
+
+namespace zw {
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    struct Handlers {
+        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> down;
+        std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> move;
+        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> up;
+        std::function<void()> resized;  // also when the pixel ratio changes
+    };
+
+    explicit Canvas(QWidget* parent = nullptr);
+
+    void SetHandlers(Handlers h) { handlers_ = std::move(h); }
+    // The picture to show (logical size = the canvas's size).
+    void SetPicture(QImage picture);
+    const QImage& Picture() const { return picture_; }
+    // Mouse buttons held down since a press on the canvas (or the panel
+    // over it).
+    Qt::MouseButtons HeldButtons() const { return held_; }
+    void SetHeldButtons(Qt::MouseButtons b) { held_ = b; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Handlers handlers_;
+    QImage picture_;
+    Qt::MouseButtons held_ = Qt::NoButton;
+};
+
+}  // namespace zw

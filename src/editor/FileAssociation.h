@@ -1,0 +1,82 @@
+// Registering the editor as the program that opens .tpz project files.
+// The entries themselves are pure functions of the program's path; the
+// backends write them to the Windows registry, to the XDG folders of the
+// current user, or (in tests) to memory.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+namespace zw {
+
+inline constexpr const char* kProjectTypeId = "Zonewright";
+inline constexpr const char* kProjectTypeDescription = "Шаблон для случайных карт HMM3";
+inline constexpr const char* kProjectMimeType = "application/x-zonewright-project";
+inline constexpr const char* kDesktopFileName = "zonewright.desktop";
+
+// One default (unnamed) string value under the classes root.
+struct RegistryValue {
+    QString key;    // backslash-separated, relative to the classes root
+    QString value;
+    bool operator==(const RegistryValue&) const = default;
+};
+
+// The four values, in the order they are written. `programPath` is the full
+// path of the running program in the platform's own form.
+std::vector<RegistryValue> WindowsAssociationValues(const QString& programPath);
+
+// The XDG desktop entry and the shared-mime-info package.
+QString XdgDesktopEntry(const QString& programPath);
+QString XdgMimePackage();
+// `existing` (possibly empty) with the .tpz type's default application set
+// in [Default Applications]; every other line is kept.
+QString MergeMimeAppsList(const QString& existing);
+
+class FileAssociation {
+public:
+    virtual ~FileAssociation() = default;
+    // Writes the association for `programPath`, overwriting what is there.
+    // On failure returns false with a message for the user in `error`.
+    virtual bool Register(const QString& programPath, QString& error) = 0;
+};
+
+// Records what would be written.
+class InMemoryFileAssociation : public FileAssociation {
+public:
+    bool Register(const QString& programPath, QString& error) override;
+
+    std::vector<RegistryValue> values;
+    int registrations = 0;
+    QString failWith;   // when not empty, Register fails with this message
+};
+
+// Desktop entry, MIME package and default application under the given
+// XDG data and config homes; then refreshes the desktop's caches when
+// runTools is set and the tools are installed.
+class XdgFileAssociation : public FileAssociation {
+public:
+    XdgFileAssociation(QString dataHome, QString configHome, bool runTools);
+    bool Register(const QString& programPath, QString& error) override;
+
+private:
+    QString dataHome_;
+    QString configHome_;
+    bool runTools_;
+};
+
+#ifdef Q_OS_WIN
+// HKEY_CURRENT_USER\Software\Classes, which is what the classes root maps
+// to for the current user.
+class RegistryFileAssociation : public FileAssociation {
+public:
+    bool Register(const QString& programPath, QString& error) override;
+};
+#endif
+
+// The backend of the platform the program runs on (XDG homes from the
+// environment, with their usual defaults).
+std::unique_ptr<FileAssociation> PlatformFileAssociation();
+
+}  // namespace zw

@@ -1,0 +1,45 @@
+// Panel2: the pale-yellow summary of the zone or connection under the
+// mouse. It only mirrors a HoverPanelContent; mouse events over it are
+// handed to the window, which treats them as events on the canvas.
+#pragma once
+
+#include <functional>
+
+#include <QFrame>
+#include <QLabel>
+
+#include "editor/render/HoverContent.h"
+
+namespace zw {
+
+class HoverPanel : public QFrame {
+    Q_OBJECT
+public:
+    struct Handlers {
+        // Positions are the panel's own.
+        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> down;
+        std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> move;
+        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> up;
+    };
+
+    explicit HoverPanel(QWidget* parent = nullptr);
+
+    void SetHandlers(Handlers h) { handlers_ = std::move(h); }
+    // Shows `content`: the texts, the mine icons and the panel's height.
+    void Mirror(const HoverPanelContent& content);
+
+    QLabel* Label(int number) const;  // Label1 .. Label11 (7 does not exist)
+    QLabel* Image2() const { return image2_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* labels_[12] = {};
+    QLabel* image2_ = nullptr;
+    Handlers handlers_;
+};
+
+}  // namespace zw

@@ -1,0 +1,146 @@
+// TForm1: the main window. Toolbar, canvas and hover panel; the document
+// and canvas state in one EditorState; the handlers of the toolbar, the
+// canvas and the window itself.
+#pragma once
+
+#include <functional>
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "editor/EditorState.h"
+#include "editor/render/HoverContent.h"
+
+class QToolButton;
+
+namespace zw {
+
+class Canvas;
+class DialogHost;
+class FileAssociation;
+class HoverPanel;
+class Prompts;
+class Toolbar;
+
+inline constexpr const char* kApplicationTitle = "Зоноплан";
+inline constexpr const char* kSaveChangesQuestion = "Сохранить изменения?";
+inline constexpr const char* kProjectOpenFilter = "Файл шаблона 0.95 (*.tpz);;Любой файл (*)";
+inline constexpr const char* kProjectSaveFilter = "Файл шаблона (*.tpz);;Любой файл (*)";
+inline constexpr const char* kHelpFileName = "Readme&help.txt";
+
+// What the window needs from outside; the program passes the real ones,
+// tests their own.
+struct MainWindowEnvironment {
+    Prompts* prompts = nullptr;             // message boxes and file dialogs; required
+    FileAssociation* association = nullptr; // written at start; none: skipped
+    std::function<void(const QString&)> openDocument;  // the desktop's opener (help)
+    QString programPath;                    // full path of the running program
+    QStringList arguments;                  // command line without the program
+};
+
+// "Зоноплан - " + name.
+QString CaptionFor(const TRmg& t);
+// The save dialog's name with ".tpz" appended unless it already ends in
+// that extension (in any letter case).
+QString WithProjectExtension(const QString& path);
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // The creation handler: paints the canvas, starts from the default
+    // template, maximises, registers the file association and opens the
+    // project named by the first argument.
+    explicit TForm1(MainWindowEnvironment env, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The dialogs are created after the main window.
+    void SetDialogHost(DialogHost* host) { dialogs_ = host; }
+    DialogHost* Dialogs() const { return dialogs_; }
+    Prompts& prompts() const { return *env_.prompts; }
+
+    EditorState& State() { return state_; }
+    const EditorState& State() const { return state_; }
+    QToolButton* Button(int number) const;
+    Toolbar* Panel1() const { return toolbar_; }
+    Canvas* Image1() const { return canvas_; }
+    HoverPanel* Panel2() const { return panel_; }
+    const HoverPanelContent& PanelContent() const { return panelContent_; }
+    // The tool button that is down (9, 10, 7, 8 or 21), 0 when none.
+    int ActiveTool() const;
+
+    // Repaints the canvas from the document and the view.
+    void redraw();
+    void UpdateCaption();
+    // Step buttons from the history, zoom buttons from the zoom level.
+    void UpdateHistoryButtons();
+    void UpdateZoomButtons();
+    // After the document was replaced or changed under the mouse: the
+    // hover no longer names an object that may be gone.
+    void ForgetHover();
+
+    // Project commands.
+    void SpeedButton1Click();         // new
+    void SpeedButton2Click();         // load
+    bool SpeedButton3Click();         // save; true when a file was written
+    // Table commands (compile, import).
+    void SpeedButton4Click();
+    void SpeedButton22Click();
+    // History.
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    // Template properties, help, check.
+    void SpeedButton11Click();
+    void SpeedButton14Click();
+    void SpeedButton15Click();
+    // View.
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void SpeedButton16Click();
+    void SpeedButton17Click();
+    void SpeedButton18Click();
+    void SpeedButton19Click();
+    void SpeedButton20Click();
+    // The five tools.
+    void SpeedButton10Click();
+
+    // Canvas mouse (X, Y in canvas pixels).
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
+    void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    // The hover panel's mouse, in the panel's own pixels.
+    void Panel2MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
+    void Panel2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void Panel2MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ShowHoverPanel(int X, int Y);
+
+    // Window events.
+    // True when the character was one of the pan keys.
+    bool FormKeyPress(const QString& typed);
+    void FormMouseWheel(int delta);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    enum class Go { On, Stop };
+    Go AskSaveChanges();
+    void RegisterFileAssociation();
+    void RunCommand(int number);
+    void CreateShortcuts();
+    bool MouseHeldOnCanvas() const;
+    QPoint PanelToCanvas(int X, int Y) const;
+
+    MainWindowEnvironment env_;
+    DialogHost* dialogs_ = nullptr;
+    EditorState state_;
+    HoverPanelContent panelContent_;
+    Toolbar* toolbar_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    HoverPanel* panel_ = nullptr;
+};
+
+}  // namespace zw

@@ -1,0 +1,152 @@
+// New, load and save, the save-changes question, step back and forward,
+// the template properties, the check and the help.
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QToolButton>
+#include <QUrl>
+
+#include "dialogs/Prompts.h"
+#include "editor/DialogHost.h"
+#include "editor/MainWindow.h"
+#include "editor/Toolbar.h"
+#include "model/Check.h"
+#include "model/History.h"
+#include "project/ProjectFile.h"
+
+namespace zw {
+
+QString WithProjectExtension(const QString& path) {
+    if (QFileInfo(path).fileName().endsWith(QStringLiteral(".tpz"), Qt::CaseInsensitive))
+        return path;
+    return path + QStringLiteral(".tpz");
+}
+
+TForm1::Go TForm1::AskSaveChanges() {
+    if (!state_.History.Changed())
+        return Go::On;
+    switch (env_.prompts->ConfirmWithCancel(QString::fromUtf8(kSaveChangesQuestion))) {
+    case Prompts::Answer::Cancel:
+        return Go::Stop;
+    case Prompts::Answer::No:
+        return Go::On;
+    case Prompts::Answer::Yes:
+        // The user asked to keep the work: when nothing was written (the
+        // dialog was cancelled or the write failed) the command stops.
+        return SpeedButton3Click() ? Go::On : Go::Stop;
+    }
+    return Go::Stop;
+}
+
+void TForm1::SpeedButton1Click() {
+    if (AskSaveChanges() == Go::Stop)
+        return;
+    CopyTemplate(DefaultTemplate, state_.CurrentTemplate);
+    state_.View.ZoomLevel = 2;
+    state_.View.ViewOriginX = 0;
+    state_.View.ViewOriginY = 0;
+    UpdateZoomButtons();
+    toolbar_->ReleaseTools();
+    state_.History.Clear();
+    UpdateHistoryButtons();
+    ForgetHover();
+    redraw();
+    UpdateCaption();
+}
+
+void TForm1::SpeedButton2Click() {
+    toolbar_->ReleaseTools();
+    if (AskSaveChanges() == Go::Stop)
+        return;
+    QString path;
+    if (!state_.StartupFile.isEmpty()) {
+        path = state_.StartupFile;
+        state_.StartupFile.clear();
+    } else {
+        path = env_.prompts->OpenFileName(QString::fromUtf8(kProjectOpenFilter));
+        if (path.isEmpty())
+            return;
+    }
+    ProjectReadResult read = LoadProjectFile(path.toStdString());
+    if (!read.ok) {
+        // Nothing of the file reaches the document.
+        env_.prompts->Error(QString::fromStdString(read.error));
+        return;
+    }
+    state_.CurrentTemplate = std::move(read.tmpl);
+    state_.History.Clear();
+    UpdateHistoryButtons();
+    ForgetHover();
+    redraw();
+    UpdateCaption();
+}
+
+bool TForm1::SpeedButton3Click() {
+    toolbar_->ReleaseTools();
+    QString path = env_.prompts->SaveFileName(QString::fromUtf8(kProjectSaveFilter));
+    if (path.isEmpty())
+        return false;
+    path = WithProjectExtension(path);
+    std::string error;
+    if (!SaveProjectFile(path.toStdString(), state_.CurrentTemplate, error)) {
+        env_.prompts->Error(QString::fromStdString(error));
+        return false;
+    }
+    return true;
+}
+
+// Compiling into a table and importing from one.
+void TForm1::SpeedButton4Click() {}
+void TForm1::SpeedButton22Click() {}
+
+void TForm1::SpeedButton5Click() {
+    if (!state_.History.StepBack(state_.CurrentTemplate))
+        return;
+    UpdateHistoryButtons();
+    ForgetHover();
+    redraw();
+    UpdateCaption();
+}
+
+void TForm1::SpeedButton6Click() {
+    if (!state_.History.StepForward(state_.CurrentTemplate))
+        return;
+    UpdateHistoryButtons();
+    ForgetHover();
+    redraw();
+    UpdateCaption();
+}
+
+void TForm1::SpeedButton11Click() {
+    if (!dialogs_)
+        return;
+    TRmg edited;
+    CopyTemplate(state_.CurrentTemplate, edited);
+    if (!dialogs_->EditTemplate(edited))
+        return;
+    state_.History.PushSnapshot(state_.CurrentTemplate);
+    state_.CurrentTemplate.Name = edited.Name;
+    state_.CurrentTemplate.MinSize = edited.MinSize;
+    state_.CurrentTemplate.MaxSize = edited.MaxSize;
+    state_.CurrentTemplate.PlayerCountIndex = edited.PlayerCountIndex;
+    state_.CurrentTemplate.PlayerKinds = edited.PlayerKinds;
+    UpdateHistoryButtons();
+    UpdateCaption();
+}
+
+void TForm1::SpeedButton14Click() {
+    const QString dir = QFileInfo(env_.programPath).absolutePath();
+    const QString path = QDir(dir).filePath(QString::fromUtf8(kHelpFileName));
+    if (env_.openDocument)
+        env_.openDocument(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TForm1::SpeedButton15Click() {
+    const CheckResult r = chkerror(state_.CurrentTemplate);
+    env_.prompts->Information(QString::fromStdString(r.ok ? std::string(kCheckPassedMessage) : r.message));
+}
+
+}  // namespace zw
