@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "cli/Commands.h"
+#include "project/ProjectFile.h"
+
+namespace zw::cli {
+namespace {
+
+// Drawing needs fonts and so a QGuiApplication for the whole run.
+class RenderGuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!QCoreApplication::instance()) app_ = new QGuiApplication(argc_, argv_);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "zw_cli_tests";
+    char* argv_[2] = {name_, nullptr};
+    QGuiApplication* app_ = nullptr;
+};
+[[maybe_unused]] const auto* const kRenderEnvironment =
+    ::testing::AddGlobalTestEnvironment(new RenderGuiEnvironment);
+
+struct RenderRun {
+    int code;
+    std::string out, err;
+};
+
+class RenderCommand : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString project;
+    QString png;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        TRmg t = DefaultTemplate;
+        TZone z = DefaultZone;
+        z.GridX = -2;
+        z.GridY = 1;
+        t.Zones.push_back(z);
+        z.GridX = 3;
+        z.GridY = 4;
+        t.Zones.push_back(z);
+        TConnection c = DefaultConnection;
+        c.ZoneA = 0;
+        c.ZoneB = 1;
+        t.Connections.push_back(c);
+        project = dir.filePath("scheme.tpz");
+        std::string error;
+        ASSERT_TRUE(SaveProjectFile(project.toStdString(), t, error)) << error;
+        png = dir.filePath("out.png");
+    }
+
+    RenderRun Run(QStringList args) {
+        std::ostringstream out, err;
+        args.prepend("render");
+        const int code = RunCli(args, {out, err});
+        return {code, out.str(), err.str()};
+    }
+};
+
+QRgb Px(const QImage& im, int x, int y) { return im.pixel(x, y) | 0xFF000000u; }
+
+TEST_F(RenderCommand, DefaultsAndOptions) {
+    struct Case { QStringList options; QSize size; int zoneX, zoneY; };  // where zone 1's centre falls
+    const Case cases[] = {
+        {{}, {841, 519}, -90, 90},
+        {{"--zoom", "0", "--origin", "-3,0"}, {841, 519}, 126, 126},
+        {{"--origin=-3,0", "--size=400x300"}, {400, 300}, 90, 90},
+        {{"--zoom=5", "--origin", "-2,1", "--size", "200X100"}, {200, 100}, 12, 12},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(png);
+        const RenderRun r = Run(QStringList{project, png} + c.options);
+        ASSERT_EQ(r.code, kOk) << r.err;
+        QImage im;
+        ASSERT_TRUE(im.load(png, "PNG"));
+        EXPECT_EQ(im.size(), c.size) << c.options.join(' ').toStdString();
+        if (c.zoneX > 0) {  // a white zone body beside the centre (the number sits on it)
+            const int off = c.size.width() == 200 ? 6 : 16;
+            EXPECT_EQ(Px(im, c.zoneX + off, c.zoneY), qRgb(255, 255, 255)) << c.options.join(' ').toStdString();
+        }
+    }
+}
+
+TEST_F(RenderCommand, FitShowsEveryZoneWithAMargin) {
+    const RenderRun r = Run({project, png, "--fit"});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    QImage im;
+    ASSERT_TRUE(im.load(png));
+    // Zones span x -2..3 and y 1..4; with one node around: 8 x 6 nodes of 60 px from (-3, 0).
+    EXPECT_EQ(im.size(), QSize(480, 360));
+    EXPECT_EQ(Px(im, 90 + 16, 90), qRgb(255, 255, 255));   // zone 1 at node position (1, 1)
+    EXPECT_EQ(Px(im, 390 + 16, 270), qRgb(255, 255, 255)); // zone 2 at (6, 4)
+    EXPECT_NE(r.out.find("origin -3,0"), std::string::npos) << r.out;
+}
+
+TEST_F(RenderCommand, FitOfAnEmptyTemplateAndOfFarApartZones) {
+    TRmg empty = DefaultTemplate;
+    const QString emptyPath = dir.filePath("empty.tpz");
+    std::string error;
+    ASSERT_TRUE(SaveProjectFile(emptyPath.toStdString(), empty, error));
+    RenderRun r = Run({emptyPath, png, "--fit"});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    QImage im;
+    ASSERT_TRUE(im.load(png));
+    EXPECT_EQ(im.size(), QSize(180, 180));
+
+    TRmg far = DefaultTemplate;
+    far.Zones = {DefaultZone, DefaultZone};
+    far.Zones[0].GridX = INT32_MIN;
+    far.Zones[1].GridX = INT32_MAX;
+    const QString farPath = dir.filePath("far.tpz");
+    ASSERT_TRUE(SaveProjectFile(farPath.toStdString(), far, error));
+    QFile::remove(png);
+    r = Run({farPath, png, "--fit"});
+    EXPECT_EQ(r.code, kUsage);
+    EXPECT_NE(r.err.find("too far apart"), std::string::npos) << r.err;
+    EXPECT_FALSE(QFile::exists(png));
+    // Without --fit the far template draws fine.
+    r = Run({farPath, png, "--origin", "2147483647,0"});
+    EXPECT_EQ(r.code, kOk) << r.err;
+}
+
+TEST_F(RenderCommand, BadArgumentsAreUsageErrors) {
+    const QStringList bad[] = {
+        {},
+        {project},
+        {project, png, "extra"},
+        {project, png, "--zoom"},
+        {project, png, "--zoom", "6"},
+        {project, png, "--zoom", "-1"},
+        {project, png, "--zoom", "two"},
+        {project, png, "--origin", "3"},
+        {project, png, "--origin", "1,2,3"},
+        {project, png, "--origin", "a,b"},
+        {project, png, "--origin", "0,99999999999"},
+        {project, png, "--size", "0x100"},
+        {project, png, "--size", "100"},
+        {project, png, "--size", "100000x100"},
+        {project, png, "--fit", "--origin", "0,0"},
+        {project, png, "--fit=yes"},
+        {project, png, "--colour", "red"},
+    };
+    for (const QStringList& args : bad) {
+        const RenderRun r = Run(args);
+        EXPECT_EQ(r.code, kUsage) << args.join(' ').toStdString();
+        EXPECT_NE(r.err.find("usage"), std::string::npos) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+TEST_F(RenderCommand, FileErrors) {
+    RenderRun r = Run({dir.filePath("missing.tpz"), png});
+    EXPECT_EQ(r.code, kFileError);
+    EXPECT_FALSE(r.err.empty());
+
+    QFile junk(dir.filePath("junk.tpz"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a project");
+    junk.close();
+    r = Run({junk.fileName(), png});
+    EXPECT_EQ(r.code, kFileError);
+    EXPECT_FALSE(QFile::exists(png));
+
+    // A picture that cannot be written is an error, not a success.
+    r = Run({project, dir.filePath("no/such/folder/out.png")});
+    EXPECT_EQ(r.code, kFileError);
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zw::cli
