@@ -11,6 +11,11 @@
 
 #include "dialogs/Prompts.h"
 
+#include <ostream>
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace zw::test {
 
 inline QApplication& App() {
