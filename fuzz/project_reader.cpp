@@ -1,0 +1,63 @@
+// Reads arbitrary bytes as a project file; whatever loads must be written
+// and read back to the same template.
+//
+// An input that starts with 'P' is taken as a raw payload and packed behind
+// the signature first, so that mutations reach the record parser instead of
+// only breaking the zlib stream's checksum.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <zlib.h>
+
+#include "project/ProjectFile.h"
+
+namespace {
+
+std::string PackPayload(std::string_view payload) {
+    uLongf size = compressBound(static_cast<uLong>(payload.size()));
+    std::string out = "TMPLv099";
+    out.resize(8 + size);
+    compress2(reinterpret_cast<Bytef*>(out.data() + 8), &size, reinterpret_cast<const Bytef*>(payload.data()),
+              static_cast<uLong>(payload.size()), 1);
+    out.resize(8 + size);
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::string packed;
+    if (!input.empty() && input[0] == 'P') {
+        packed = PackPayload(input.substr(1));
+        input = packed;
+    }
+    const zw::ProjectReadResult first = zw::ReadProject(input);
+    if (!first.ok) {
+        if (first.error.empty()) {
+            std::fprintf(stderr, "failed read without a message\n");
+            std::abort();
+        }
+        return 0;
+    }
+    std::string bytes, error;
+    if (!zw::WriteProject(first.tmpl, bytes, error)) {
+        std::fprintf(stderr, "a loaded template cannot be written: %s\n", error.c_str());
+        std::abort();
+    }
+    const zw::ProjectReadResult second = zw::ReadProject(bytes);
+    if (!second.ok || !(second.tmpl == first.tmpl)) {
+        std::fprintf(stderr, "round trip changed the template: %s\n", second.error.c_str());
+        std::abort();
+    }
+    std::string again;
+    if (!zw::WriteProject(second.tmpl, again, error) || again != bytes) {
+        std::fprintf(stderr, "saving a loaded project is not byte-identical\n");
+        std::abort();
+    }
+    return 0;
+}
