@@ -1,0 +1,140 @@
+#include "editor/TableCommands.h"
+
+#include <string>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "dialogs/Prompts.h"
+#include "editor/DialogHost.h"
+#include "model/Check.h"
+#include "model/History.h"
+#include "project/FileIo.h"
+#include "table/Catalogue.h"
+#include "table/Compile.h"
+#include "table/Layout.h"
+#include "table/TableFile.h"
+
+namespace zw {
+
+namespace {
+
+void ShowError(Prompts& prompts, const std::string& text) { prompts.Error(QString::fromStdString(text)); }
+
+QString AsciiLower(QString s) {
+    for (QChar& c : s)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return s;
+}
+
+// Writes the table, reporting a failure. True when written.
+bool WriteTable(Prompts& prompts, const QString& path, const std::string& text) {
+    std::string error;
+    if (!WriteWholeFile(path.toStdString(), text, error)) {
+        ShowError(prompts, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString WithTableExtension(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0 && AsciiLower(name.mid(dot)) == QStringLiteral(".txt"))
+        return path;
+    return path + QStringLiteral(".txt");
+}
+
+bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const QString& programFolder) {
+    const CheckResult check = chkerror(s.CurrentTemplate);
+    if (!check.ok) {
+        prompts.Information(QString::fromStdString(check.message));
+        return false;
+    }
+    const QString chosen = prompts.SaveFileName(QString::fromUtf8(kTableFileFilter));
+    if (chosen.isEmpty())
+        return false;
+    const QString target = WithTableExtension(chosen);
+
+    TemplateTableSession session;
+    QString nameBox = QString::fromStdString(s.CurrentTemplate.Name);
+    std::string table, error;
+    if (QFileInfo::exists(target)) {
+        if (!LoadTable(target.toStdString(), table, error)) {
+            ShowError(prompts, error);
+            return false;
+        }
+        session.SetTable(std::move(table));
+        if (!session.TemplateList.empty()) {
+            const int result = dialogs.TemplateTable(session, TableDialogMode::Compile, nameBox);
+            if (result == 6)
+                WriteTable(prompts, target, session.TableText);
+            if (result != 1)
+                return false;
+        }
+    } else {
+        const QString header = QDir(programFolder).filePath(QString::fromUtf8(kHeaderFileName));
+        if (!LoadTable(header.toStdString(), table, error)) {
+            ShowError(prompts, error);
+            return false;
+        }
+        session.SetTable(std::move(table));
+    }
+
+    std::string name;
+    if (!TableName(nameBox.toStdString(), name, error)) {
+        ShowError(prompts, error);
+        return false;
+    }
+    // Rows are built on a copy; the recomputed numbers reach the document
+    // once the rows are in the table text.
+    TRmg compiled = s.CurrentTemplate;
+    if (!CompileIntoTable(session.TableText, compiled, name, error)) {
+        ShowError(prompts, error);
+        return false;
+    }
+    s.CurrentTemplate = std::move(compiled);
+    return WriteTable(prompts, target, session.TableText);
+}
+
+bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphLayout& layout,
+                   const std::function<bool()>& askSaveChanges) {
+    if (askSaveChanges && !askSaveChanges())
+        return false;
+    const QString path = prompts.OpenFileName(QString::fromUtf8(kTableFileFilter));
+    if (path.isEmpty())
+        return false;
+    std::string table, error;
+    if (!LoadTable(path.toStdString(), table, error)) {
+        ShowError(prompts, error);
+        return false;
+    }
+    TemplateTableSession session;
+    session.SetTable(std::move(table));
+    if (session.TemplateList.empty()) {
+        prompts.Error(QString::fromUtf8(kNoTemplateFoundMessage));
+        return false;
+    }
+    QString nameBox = QString::fromUtf8(kChooseImportedTemplate);
+    const int result = dialogs.TemplateTable(session, TableDialogMode::Import, nameBox);
+    if (result == 6) {
+        WriteTable(prompts, path, session.TableText);
+        return false;
+    }
+    const int k = session.ChosenTemplate;
+    if (result != 1 || k < 0 || k >= static_cast<int>(session.TemplateList.size()))
+        return false;
+
+    TRmg imported = ImportChosen(session.TableText, session.TemplateList[k], layout);
+    s.History.Clear();
+    s.CurrentTemplate = std::move(imported);
+    s.View = ViewState{};
+    s.HoverObject = 0;
+    s.DragSource = -1;
+    return true;
+}
+
+}  // namespace zw

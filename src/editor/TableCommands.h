@@ -1,0 +1,41 @@
+// The toolbar's table commands: compiling the current template into a game
+// template table, and importing a template from one.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "editor/EditorState.h"
+
+namespace zw {
+
+class DialogHost;
+class GraphLayout;
+class Prompts;
+
+inline constexpr const char* kTableFileFilter = "rmg.txt (rmg.txt);;Любой файл (*)";
+inline constexpr const char* kHeaderFileName = "header.txt";
+inline constexpr const char* kChooseImportedTemplate = "Выберите импортируемый шаблон";
+
+// The compile target: ".txt" appended unless the file name's extension,
+// with A-Z lower-cased, already is ".txt".
+QString WithTableExtension(const QString& path);
+
+// Checks the template, asks for the target table, lets the user manage
+// the templates already in it, and writes the table whole (or not at all).
+// A new table starts as header.txt from `programFolder`. The recomputed
+// existence numbers are stored into CurrentTemplate without a history
+// step. Returns true when the file was written with the template in it.
+bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const QString& programFolder);
+
+// Imports a template from a table into a fresh document (view reset,
+// history emptied), laid out with the run's one `layout`.
+// `askSaveChanges` runs first and returns false when the user chose to
+// stay with the current document. Returns true when the document was
+// replaced; the window then releases its tools, updates its caption and
+// buttons and redraws.
+bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphLayout& layout,
+                   const std::function<bool()>& askSaveChanges);
+
+}  // namespace zw
