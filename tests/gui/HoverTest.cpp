@@ -1,0 +1,125 @@
+// The hover: what the panel shows, its height and where it opens.
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "GuiSupport.h"
+#include "editor/Canvas.h"
+#include "editor/HoverPanel.h"
+
+using namespace zwtest;
+
+namespace {
+
+void MoveTo(QWidget* target, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), target->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+// Zone 1 (player 2's start zone) at node (1, 1); zone 2 at (8, 1); a
+// connection between them with one normal passage of guard 6000.
+zw::TRmg Sample() {
+    zw::TRmg t = zw::DefaultTemplate;
+    t.Name = "Hover";
+    zw::TZone a = zw::DefaultZone;
+    a.ZoneKind = 0;
+    a.Owner = 2;
+    a.GridX = 1;
+    a.GridY = 1;
+    a.Mines = {1, 0, 0, 0, 0, 0, 2};
+    zw::TZone b = zw::DefaultZone;
+    b.GridX = 8;
+    b.GridY = 1;
+    t.Zones = {a, b};
+    zw::TConnection c = zw::DefaultConnection;
+    c.ZoneA = 0;
+    c.ZoneB = 1;
+    c.PassageCount = 1;
+    c.Passages[0].PassageKind = 0;
+    c.Passages[0].GuardStrength = 6000;
+    t.Connections = {c};
+    return t;
+}
+
+struct HoverWindow : Harness {
+    QTemporaryDir dir;
+    zw::TForm1& w;
+    HoverWindow() : w(Start({SaveTemp(dir, "h.tpz", Sample())})) {
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(849, 579);
+        w.show();
+    }
+    QString Text(int label) const { return w.Panel2()->Label(label)->text(); }
+};
+
+}  // namespace
+
+TEST(Hover, ZoneSummaryFillsThePanel) {
+    HoverWindow h;
+    MoveTo(h.w.Image1(), QPoint(90, 90));  // node (1, 1) at zoom 2
+    EXPECT_EQ(h.w.State().HoverObject, 1);
+    zw::TForm1& w = h.w;
+    ASSERT_TRUE(w.Panel2()->isVisible());
+    EXPECT_EQ(h.Text(1), QStringLiteral("Стартовая локация игрока 2 (синий)"));
+    EXPECT_EQ(h.Text(2), QStringLiteral("Размер: Средний"));
+    EXPECT_EQ(h.Text(8), QStringLiteral("Сокровища:"));
+    EXPECT_TRUE(w.Panel2()->Label(3)->isVisible());
+    EXPECT_FALSE(w.Panel2()->Label(6)->isVisible());
+    EXPECT_EQ(w.Panel2()->Image2()->width(), 50) << "wood and gold";
+    EXPECT_EQ(w.Panel2()->Image2()->x(), 67);
+    EXPECT_EQ(w.Panel2()->size(), QSize(185, 241));
+    // Left half, upper half: 50 pixels right of and below the pointer.
+    EXPECT_EQ(w.Panel2()->pos(), QPoint(140, 140));
+    EXPECT_EQ(w.Panel2()->palette().color(QPalette::Window), QColor(255, 255, 128));
+}
+
+TEST(Hover, PanelStaysWithinOneObjectAndMovesToTheNext) {
+    HoverWindow h;
+    zw::TForm1& w = h.w;
+    MoveTo(w.Image1(), QPoint(90, 90));
+    MoveTo(w.Image1(), QPoint(95, 100));
+    EXPECT_EQ(w.Panel2()->pos(), QPoint(140, 140)) << "same zone: the panel stays";
+    // Halfway along the connection from (90, 90) to (510, 90).
+    MoveTo(w.Image1(), QPoint(300, 95));
+    EXPECT_EQ(w.State().HoverObject, -1);
+    EXPECT_EQ(h.Text(1), QStringLiteral("Обычный переход"));
+    EXPECT_EQ(h.Text(2), QStringLiteral("Охрана: Средняя"));
+    EXPECT_FALSE(w.Panel2()->Label(3)->isVisible());
+    EXPECT_EQ(w.Panel2()->height(), 81);
+    EXPECT_EQ(w.Panel2()->pos(), QPoint(350, 145));
+    MoveTo(w.Image1(), QPoint(300, 300));
+    EXPECT_EQ(w.State().HoverObject, 0);
+    EXPECT_FALSE(w.Panel2()->isVisible());
+}
+
+TEST(Hover, RightHalfOpensToTheLeftAndLowerHalfAbove) {
+    HoverWindow h;
+    zw::TForm1& w = h.w;
+    zw::TRmg& t = w.State().CurrentTemplate;
+    t.Zones[1].GridY = 6;  // (8, 6) is drawn at (510, 390)
+    t.Connections[0].PassageCount = 3;
+    const QSize canvas = w.Image1()->size();
+    ASSERT_GT(510, canvas.width() / 2);
+    ASSERT_GT(390, canvas.height() / 2);
+    MoveTo(w.Image1(), QPoint(510, 390));
+    EXPECT_EQ(w.State().HoverObject, 2);
+    EXPECT_EQ(w.Panel2()->pos(), QPoint(510 - 50 - 185, 390 - 50 - 241));
+    // The connection's middle, now with three passages: only the title.
+    MoveTo(w.Image1(), QPoint(300, 240));
+    EXPECT_EQ(w.State().HoverObject, -1);
+    EXPECT_EQ(h.Text(1), QStringLiteral("Мультипереход\n(Количество: 3)"));
+    EXPECT_EQ(w.Panel2()->height(), 49);
+    EXPECT_EQ(w.Panel2()->pos(), QPoint(350, 290));
+}
+
+TEST(Hover, PanelPassesItsMouseToTheCanvas) {
+    HoverWindow h;
+    zw::TForm1& w = h.w;
+    MoveTo(w.Image1(), QPoint(90, 90));
+    ASSERT_TRUE(w.Panel2()->isVisible());
+    // A point of the panel over empty canvas: panel (140, 140) + (10, 200)
+    // - canvas top 26 = canvas (150, 314).
+    MoveTo(w.Panel2(), QPoint(10, 200));
+    EXPECT_EQ(w.State().HoverObject, 0);
+    EXPECT_FALSE(w.Panel2()->isVisible());
+}

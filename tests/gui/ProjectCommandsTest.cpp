@@ -1,0 +1,249 @@
+// New, load, save, closing, the save-changes question, step back/forward.
+#include <QCloseEvent>
+#include <QFile>
+#include <QToolButton>
+
+#include "GuiSupport.h"
+#include "editor/HoverPanel.h"
+#include "model/History.h"
+
+using namespace zwtest;
+using Answer = zw::Prompts::Answer;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Сохранить изменения?");
+
+// A window with one recorded edit: the template was renamed to "Edited".
+struct EditedWindow : Harness {
+    FakeDialogs dialogs;
+    zw::TForm1& w;
+    EditedWindow() : w(Start()) {
+        w.SetDialogHost(&dialogs);
+        dialogs.nextName = "Edited";
+        w.Button(11)->click();
+    }
+    bool Close() {
+        QCloseEvent e;
+        QApplication::sendEvent(&w, &e);
+        return e.isAccepted();
+    }
+};
+
+}  // namespace
+
+TEST(ProjectCommands, TemplateDialogRecordsOneStepAndSetsTheCaption) {
+    EditedWindow e;
+    EXPECT_EQ(e.dialogs.templateDialogs, 1);
+    EXPECT_EQ(e.w.windowTitle(), Caption("Edited"));
+    EXPECT_EQ(e.w.State().History.Pos(), 1);
+    EXPECT_TRUE(e.w.Button(5)->isEnabled());
+    e.dialogs.nextName.clear();
+    e.w.Button(11)->click();
+    EXPECT_EQ(e.w.State().History.Pos(), 1) << "a cancelled dialog records nothing";
+}
+
+TEST(ProjectCommands, UndoRedoThroughTheWorkedExample) {
+    EditedWindow e;  // S0 -> S1 "Edited"
+    zw::TForm1& w = e.w;
+    e.dialogs.nextName = "Second";
+    w.Button(11)->click();  // S2
+    EXPECT_FALSE(w.Button(6)->isEnabled());
+
+    w.Button(5)->click();
+    EXPECT_EQ(w.windowTitle(), Caption("Edited"));
+    EXPECT_EQ(w.State().History.Snapshots().size(), 3u);
+    EXPECT_TRUE(w.Button(5)->isEnabled());
+    EXPECT_TRUE(w.Button(6)->isEnabled());
+
+    w.Button(5)->click();
+    EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
+    EXPECT_FALSE(w.Button(5)->isEnabled());
+    EXPECT_FALSE(w.State().History.Changed());
+    EXPECT_TRUE(e.Close()) << "unchanged: closes without a question";
+    EXPECT_TRUE(e.prompts.questions.isEmpty());
+
+    w.Button(6)->click();
+    EXPECT_EQ(w.windowTitle(), Caption("Edited"));
+    w.Button(6)->click();
+    EXPECT_EQ(w.windowTitle(), Caption("Second"));
+    EXPECT_FALSE(w.Button(6)->isEnabled());
+
+    w.Button(5)->click();  // at S1
+    e.dialogs.nextName = "Third";
+    w.Button(11)->click();
+    EXPECT_FALSE(w.Button(6)->isEnabled()) << "the dropped state cannot be reached";
+    EXPECT_EQ(w.State().History.Snapshots().size(), 2u);
+}
+
+TEST(ProjectCommands, NewAnswersTheQuestion) {
+    struct Case {
+        Answer answer;
+        bool saveDialogCancelled;
+        bool replaced;
+    };
+    QTemporaryDir dir;
+    for (Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, false, true},
+                   Case{Answer::Yes, false, true}, Case{Answer::Yes, true, false}}) {
+        EditedWindow e;
+        e.prompts.answers = {c.answer};
+        if (c.answer == Answer::Yes)
+            e.prompts.paths = {c.saveDialogCancelled ? QString() : QDir(dir.path()).filePath("saved")};
+        e.w.Button(1)->click();
+        EXPECT_EQ(e.prompts.questions, QStringList{kQuestion});
+        EXPECT_EQ(e.w.windowTitle(), Caption(c.replaced ? "Unnamed template" : "Edited"));
+        EXPECT_EQ(e.w.State().History.Changed(), !c.replaced);
+        if (c.answer == Answer::Yes && !c.saveDialogCancelled) {
+            EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("saved.tpz")));
+        }
+    }
+}
+
+TEST(ProjectCommands, NewResetsTheViewAndReleasesTheTools) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.Button(12)->click();
+    w.Button(12)->click();
+    w.Button(19)->click();
+    w.Button(16)->click();
+    w.Button(8)->click();
+    w.State().DragSource = 7;
+    ASSERT_FALSE(w.Button(12)->isEnabled());
+    w.Button(1)->click();
+    EXPECT_EQ(w.State().View, zw::ViewState{});
+    EXPECT_TRUE(w.Button(12)->isEnabled());
+    EXPECT_EQ(w.ActiveTool(), 0);
+    EXPECT_EQ(w.State().DragSource, 7) << "released without running the tool handler";
+}
+
+TEST(ProjectCommands, LoadAnswersTheQuestionAndKeepsTheView) {
+    QTemporaryDir dir;
+    const QString file = SaveTemp(dir, "other.tpz", TemplateNamed("Other", 3));
+    struct Case {
+        Answer answer;
+        bool saveDialogCancelled;
+        bool loaded;
+    };
+    for (Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, false, true},
+                   Case{Answer::Yes, false, true}, Case{Answer::Yes, true, false}}) {
+        EditedWindow e;
+        e.w.Button(13)->click();
+        e.w.Button(17)->click();
+        e.w.Button(9)->click();
+        const zw::ViewState view = e.w.State().View;
+        e.prompts.answers = {c.answer};
+        if (c.answer == Answer::Yes)
+            e.prompts.paths = {c.saveDialogCancelled ? QString() : QDir(dir.path()).filePath("kept.TPZ")};
+        if (c.loaded)
+            e.prompts.paths.push_back(file);
+        e.w.Button(2)->click();
+        EXPECT_EQ(e.w.ActiveTool(), 0) << "released before the question";
+        EXPECT_EQ(e.w.windowTitle(), Caption(c.loaded ? "Other" : "Edited"));
+        EXPECT_EQ(e.w.State().History.Changed(), !c.loaded);
+        EXPECT_EQ(e.w.State().View, view);
+        if (c.loaded) {
+            EXPECT_EQ(e.w.State().CurrentTemplate.Zones.size(), 3u);
+            EXPECT_FALSE(e.w.Button(5)->isEnabled());
+        }
+        if (c.answer == Answer::Yes && !c.saveDialogCancelled) {
+            EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("kept.TPZ")));
+        }
+    }
+}
+
+TEST(ProjectCommands, CloseAnswersTheQuestion) {
+    QTemporaryDir dir;
+    struct Case {
+        Answer answer;
+        QString savePath;  // empty: the save dialog is cancelled
+        bool closes;
+    };
+    const QString good = QDir(dir.path()).filePath("closing.tpz");
+    const QString unwritable = QDir(dir.path()).filePath("no/such/folder/x.tpz");
+    for (const Case& c : {Case{Answer::Cancel, {}, false}, Case{Answer::No, {}, true}, Case{Answer::Yes, good, true},
+                          Case{Answer::Yes, {}, false}, Case{Answer::Yes, unwritable, false}}) {
+        EditedWindow e;
+        e.prompts.answers = {c.answer};
+        if (c.answer == Answer::Yes)
+            e.prompts.paths = {c.savePath};
+        EXPECT_EQ(e.Close(), c.closes) << c.savePath.toStdString();
+        EXPECT_EQ(e.prompts.questions, QStringList{kQuestion});
+        if (c.savePath == unwritable)
+            EXPECT_EQ(e.prompts.errors.size(), 1);
+    }
+}
+
+TEST(ProjectCommands, SaveKeepsHistoryAndAppendsTheExtension) {
+    EditedWindow e;
+    QTemporaryDir dir;
+    e.prompts.paths = {QDir(dir.path()).filePath("plain")};
+    EXPECT_TRUE(e.w.SpeedButton3Click());
+    EXPECT_EQ(e.prompts.saveFilters, QStringList{QStringLiteral("Файл шаблона (*.tpz);;Любой файл (*)")});
+    const zw::ProjectReadResult back = zw::LoadProjectFile(QDir(dir.path()).filePath("plain.tpz").toStdString());
+    ASSERT_TRUE(back.ok) << back.error;
+    EXPECT_EQ(back.tmpl, e.w.State().CurrentTemplate);
+    EXPECT_TRUE(e.w.State().History.Changed()) << "a saved template still counts as changed";
+    e.prompts.answers = {Answer::No};
+    e.w.Button(1)->click();
+    EXPECT_EQ(e.prompts.questions, QStringList{kQuestion});
+}
+
+TEST(ProjectCommands, ExtensionRule) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/t/a", "/t/a.tpz"},         {"/t/a.tpz", "/t/a.tpz"},         {"/t/a.TPZ", "/t/a.TPZ"},
+        {"/t/a.txt", "/t/a.txt.tpz"}, {"/t/v.1/a", "/t/v.1/a.tpz"},     {"/t/a.tpzx", "/t/a.tpzx.tpz"},
+    };
+    for (auto [in, out] : cases)
+        EXPECT_EQ(zw::WithProjectExtension(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+TEST(ProjectCommands, FailedLoadChangesNothing) {
+    QTemporaryDir dir;
+    const QString wrongSignature = QDir(dir.path()).filePath("bad.tpz");
+    {
+        QFile f(wrongSignature);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("TMPLv098 and more");
+    }
+    const QString corrupt = QDir(dir.path()).filePath("corrupt.tpz");
+    {
+        QFile f(corrupt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("TMPLv099\x78\xda garbage");
+    }
+    struct Case {
+        QString path;
+        QString exactMessage;  // empty: any clear message
+    };
+    for (const Case& c : {Case{wrongSignature, QStringLiteral("Не удалось загрузить файл шаблона!")},
+                          Case{corrupt, {}}, Case{QDir(dir.path()).filePath("missing.tpz"), {}}}) {
+        EditedWindow e;
+        const zw::TRmg before = e.w.State().CurrentTemplate;
+        e.prompts.answers = {Answer::No};
+        e.prompts.paths = {c.path};
+        e.w.Button(2)->click();
+        ASSERT_EQ(e.prompts.errors.size(), 1) << c.path.toStdString();
+        if (!c.exactMessage.isEmpty())
+            EXPECT_EQ(e.prompts.errors[0], c.exactMessage);
+        else
+            EXPECT_FALSE(e.prompts.errors[0].isEmpty());
+        EXPECT_EQ(e.w.State().CurrentTemplate, before);
+        EXPECT_EQ(e.w.State().History.Pos(), 1);
+        EXPECT_EQ(e.w.windowTitle(), Caption("Edited"));
+        EXPECT_TRUE(e.w.Button(5)->isEnabled());
+    }
+}
+
+TEST(ProjectCommands, ReplacingTheDocumentForgetsTheHover) {
+    QTemporaryDir dir;
+    const QString file = SaveTemp(dir, "z.tpz", TemplateNamed("Z", 1));
+    Harness h;
+    zw::TForm1& w = h.Start({file});
+    w.show();
+    w.Image1MouseMove(Qt::NoButton, Qt::NoModifier, 30, 30);  // zone 1 at node (0, 0)
+    ASSERT_EQ(w.State().HoverObject, 1);
+    ASSERT_TRUE(w.Panel2()->isVisible());
+    w.Button(1)->click();
+    EXPECT_EQ(w.State().HoverObject, 0);
+    EXPECT_FALSE(w.Panel2()->isVisible());
+}

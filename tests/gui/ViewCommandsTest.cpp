@@ -1,0 +1,191 @@
+// Zoom and pan by buttons, keys, shortcuts and the wheel.
+#include <QKeyEvent>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "GuiSupport.h"
+#include "editor/Canvas.h"
+
+using namespace zwtest;
+using Answer = zw::Prompts::Answer;
+
+namespace {
+
+void Type(QWidget* target, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, 0, mods, text);
+    QApplication::sendEvent(target, &press);
+}
+
+void Wheel(QWidget* target, int delta) {
+    const QPointF pos(50, 50);
+    QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    // As from the platform, so that it travels up to the window.
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::sendEvent(target, &e);
+}
+
+}  // namespace
+
+TEST(ViewCommands, ZoomButtonsFollowTheLevel) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.Button(12)->click();
+    w.Button(12)->click();
+    EXPECT_EQ(w.State().View.ZoomLevel, 0);
+    EXPECT_FALSE(w.Button(12)->isEnabled());
+    EXPECT_TRUE(w.Button(13)->isEnabled());
+    w.Button(13)->click();
+    EXPECT_TRUE(w.Button(12)->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        w.Button(13)->click();
+    EXPECT_EQ(w.State().View.ZoomLevel, 5);
+    EXPECT_FALSE(w.Button(13)->isEnabled());
+}
+
+TEST(ViewCommands, RedrawFollowsZoomAndPan) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.show();
+    const QImage before = w.Image1()->Picture();
+    w.Button(19)->click();
+    EXPECT_NE(w.Image1()->Picture(), before);
+    w.Button(18)->click();
+    EXPECT_EQ(w.Image1()->Picture(), before);
+    EXPECT_EQ(w.Image1()->Picture().deviceIndependentSize().toSize(), w.Image1()->size());
+}
+
+TEST(ViewCommands, PanButtonsAndOrigin) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.Button(12)->click();
+    for (int i = 0; i < 1000; ++i)
+        w.Button(19)->click();
+    w.Button(16)->click();
+    w.Button(16)->click();
+    w.Button(17)->click();
+    w.Button(18)->click();
+    EXPECT_EQ(w.State().View.ViewOriginX, 999);
+    EXPECT_EQ(w.State().View.ViewOriginY, -1);
+    w.Button(20)->click();
+    EXPECT_EQ(w.State().View, (zw::ViewState{1, 0, 0})) << "the origin keeps the zoom";
+}
+
+TEST(ViewCommands, TypedKeysPanInEitherLayoutAndCase) {
+    struct Case {
+        const char* typed;
+        int dx, dy;
+    };
+    const Case cases[] = {
+        {"w", 0, -1}, {"W", 0, -1}, {"ц", 0, -1}, {"Ц", 0, -1}, {"s", 0, 1}, {"S", 0, 1},
+        {"ы", 0, 1},  {"Ы", 0, 1},  {"a", -1, 0}, {"A", -1, 0}, {"ф", -1, 0}, {"Ф", -1, 0},
+        {"d", 1, 0},  {"D", 1, 0},  {"в", 1, 0},  {"В", 1, 0},  {"q", 0, 0},  {"1", 0, 0},
+    };
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.show();
+    for (const Case& c : cases) {
+        for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.Image1()),
+                                static_cast<QWidget*>(w.Button(3))}) {
+            const zw::ViewState before = w.State().View;
+            Type(target, QString::fromUtf8(c.typed));
+            EXPECT_EQ(w.State().View.ViewOriginX - before.ViewOriginX, c.dx) << c.typed;
+            EXPECT_EQ(w.State().View.ViewOriginY - before.ViewOriginY, c.dy) << c.typed;
+        }
+    }
+}
+
+TEST(ViewCommands, CtrlSSavesAndDoesNotPan) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    ShowActive(w);
+    QTemporaryDir dir;
+    h.prompts.paths = {QDir(dir.path()).filePath("by-key")};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(h.prompts.saveFilters.size(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("by-key.tpz")));
+    EXPECT_EQ(w.State().View, zw::ViewState{});
+    Type(&w, QStringLiteral("s"), Qt::AltModifier);
+    EXPECT_EQ(w.State().View, zw::ViewState{});
+}
+
+TEST(ViewCommands, ShortcutsRunOnlyEnabledCommands) {
+    Harness h;
+    FakeDialogs dialogs;
+    zw::TForm1& w = h.Start();
+    w.SetDialogHost(&dialogs);
+    ShowActive(w);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);  // disabled: nothing
+    EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
+    dialogs.nextName = "Renamed";
+    w.Button(11)->click();
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w.windowTitle(), Caption("Renamed"));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.windowTitle(), Caption("Renamed"));
+
+    QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(w.State().View.ZoomLevel, 3);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(w.State().View.ZoomLevel, 0);
+
+    h.prompts.answers = {Answer::No};
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
+    EXPECT_EQ(w.State().View.ZoomLevel, 2);
+}
+
+TEST(ViewCommands, NoShortcutReplacesTheDocumentDuringADrag) {
+    Harness h;
+    FakeDialogs dialogs;
+    zw::TForm1& w = h.Start();
+    w.SetDialogHost(&dialogs);
+    ShowActive(w);
+    dialogs.nextName = "Renamed";
+    w.Button(11)->click();
+    QTest::mousePress(w.Image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(w.windowTitle(), Caption("Renamed"));
+    EXPECT_TRUE(h.prompts.questions.isEmpty());
+    EXPECT_TRUE(h.prompts.openFilters.isEmpty());
+    QTest::mouseRelease(w.Image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
+}
+
+TEST(ViewCommands, WheelZoomsOneStepPerEvent) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.show();
+    Wheel(w.Image1(), 720);
+    EXPECT_EQ(w.State().View.ZoomLevel, 1);
+    Wheel(w.Image1(), 120);
+    Wheel(w.Image1(), 120);
+    EXPECT_EQ(w.State().View.ZoomLevel, 0) << "nothing beyond level 0";
+    Wheel(w.Image1(), 0);
+    EXPECT_EQ(w.State().View.ZoomLevel, 1) << "delta 0 zooms out";
+    Wheel(w.Button(3), -120);
+    EXPECT_EQ(w.State().View.ZoomLevel, 2) << "anywhere over the window";
+    for (int i = 0; i < 5; ++i)
+        Wheel(w.Image1(), -120);
+    EXPECT_EQ(w.State().View.ZoomLevel, 5);
+}
+
+TEST(ViewCommands, ResizeRedrawsAtTheNewSize) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.setWindowState(Qt::WindowNoState);
+    w.show();
+    w.resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Image1()->Picture().deviceIndependentSize().toSize(), w.Image1()->size());
+    EXPECT_EQ(w.Image1()->height(), w.height() - 26);
+}
