@@ -28,6 +28,12 @@ struct Canvas {
     int H;
 };
 
+// The zone number font, set up once per picture.
+struct NumberFont {
+    QFont font;
+    QFontMetrics metrics;
+};
+
 // Liang-Barsky clipping of a segment to the canvas widened by kDrawMargin.
 std::optional<QLineF> ClipToDrawArea(const Canvas& c, double x1, double y1, double x2, double y2) {
     const double xmin = -kDrawMargin, ymin = -kDrawMargin;
@@ -63,7 +69,7 @@ void DrawSegment(const Canvas& c, double x1, double y1, double x2, double y2) {
 }
 
 QPen MakePen(const QColor& color, int width, Qt::PenStyle style = Qt::SolidLine,
-             Qt::PenCapStyle cap = Qt::RoundCap) {
+             Qt::PenCapStyle cap = Qt::SquareCap) {
     QPen pen(color, std::max(width, 1), style, cap, Qt::RoundJoin);
     if (style == Qt::DotLine) pen.setDashPattern({1.0, 1.0});  // every other pixel
     return pen;
@@ -85,26 +91,27 @@ void DrawGrid(const Canvas& c, const ViewState& v) {
     p.setFont(font);
     const int64_t h = v.HalfStep();
     const int th = fm.height();
+    p.setPen(kGray);
     auto label = [&](int64_t x, int64_t y, const QString& text, int tw) {
-        const QRect box(static_cast<int>(x), static_cast<int>(y), tw, th);
-        p.fillRect(box, kSilver);
-        p.setPen(kGray);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+        p.fillRect(QRect(static_cast<int>(x), static_cast<int>(y), tw, th), kSilver);
+        p.drawText(QPoint(static_cast<int>(x), static_cast<int>(y) + fm.ascent()), text);
     };
+    // Grid lines are axis-parallel: a line of width w through pixel p covers
+    // the pixels p - w div 2 .. p + w div 2.
+    auto vertical = [&](int64_t x, int w) { p.fillRect(QRect(static_cast<int>(x) - w / 2, 0, w, c.H + 1), kGray); };
+    auto horizontal = [&](int64_t y, int w) { p.fillRect(QRect(0, static_cast<int>(y) - w / 2, c.W + 1, w), kGray); };
     for (int64_t k = 0;; ++k) {
         const int64_t pos = h * (2 * k + 1);
         if (pos <= c.W - 6) {
             const int64_t n = v.ViewOriginX + k;
-            p.setPen(MakePen(kGray, n % 5 == 0 ? 3 : 1));
-            p.drawLine(QPointF(pos, 0), QPointF(pos, c.H));
+            vertical(pos, n % 5 == 0 ? 3 : 1);
             const QString text = QStringLiteral("X:") + QString::number(n);
             const int tw = fm.horizontalAdvance(text);
             label(pos - tw / 2, c.H - th, text, tw);
         }
         if (pos <= c.H - 15) {
             const int64_t n = v.ViewOriginY + k;
-            p.setPen(MakePen(kGray, n % 5 == 0 ? 3 : 1));
-            p.drawLine(QPointF(0, pos), QPointF(c.W, pos));
+            horizontal(pos, n % 5 == 0 ? 3 : 1);
             const QString text = QStringLiteral("Y:") + QString::number(n);
             const int tw = fm.horizontalAdvance(text);
             label(c.W - tw, pos - th / 2, text, tw);
@@ -168,7 +175,7 @@ void DrawConnection(const Canvas& c, const ViewState& v, const TZone& a, const T
     }
 }
 
-void DrawZone(const Canvas& c, const ViewState& v, const TZone& z, size_t index) {
+void DrawZone(const Canvas& c, const ViewState& v, const NumberFont& nf, const TZone& z, size_t index) {
     QPainter& p = c.painter;
     const PixelPos centre = NodeToPixel(v, z.GridX, z.GridY);
     const int64_t h = v.HalfStep();
@@ -200,15 +207,12 @@ void DrawZone(const Canvas& c, const ViewState& v, const TZone& z, size_t index)
         p.drawEllipse(QPoint(cx, cy), r - 4, r - 4);
     }
 
-    const QFont font = CanvasFont(27 - 4 * v.ZoomLevel);
-    const QFontMetrics fm(font);
     const QString text = QString::number(static_cast<qulonglong>(index + 1));
-    const int tw = fm.horizontalAdvance(text), th = fm.height();
-    p.setFont(font);
+    const int tw = nf.metrics.horizontalAdvance(text), th = nf.metrics.height();
+    p.setFont(nf.font);
     p.setPen(kBlack);
     p.setBrush(Qt::NoBrush);
-    p.drawText(QRect(cx - tw / 2, cy - th / 2, tw, th), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-               text);
+    p.drawText(QPoint(cx - tw / 2, cy - th / 2 + nf.metrics.ascent()), text);
 }
 
 }  // namespace
@@ -234,7 +238,9 @@ QImage RenderTemplate(const TRmg* t, const ViewState& view, QSize size, qreal de
             DrawConnection(c, v, t->Zones[static_cast<size_t>(conn.ZoneA)],
                            t->Zones[static_cast<size_t>(conn.ZoneB)], conn);
         }
-        for (size_t i = 0; i < t->Zones.size(); ++i) DrawZone(c, v, t->Zones[i], i);
+        const QFont font = CanvasFont(27 - 4 * v.ZoomLevel);
+        const NumberFont nf{font, QFontMetrics(font)};
+        for (size_t i = 0; i < t->Zones.size(); ++i) DrawZone(c, v, nf, t->Zones[i], i);
     }
     painter.end();
     return image;
