@@ -1,0 +1,181 @@
+// Template table: scanning, importing with layout and compiling.
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "project/FileIo.h"
+#include "table/Catalogue.h"
+#include "table/Compile.h"
+#include "table/Import.h"
+#include "table/TableFile.h"
+
+using namespace zw;
+
+namespace {
+
+// A table of about `bytes` bytes made of 60-zone templates.
+std::string SyntheticTable(size_t bytes, int zones)
+{
+    TRmg t = DefaultTemplate;
+    for (int i = 0; i < zones; ++i) {
+        TZone z = DefaultZone;
+        t.Zones.push_back(z);
+        if (i > 0) {
+            TConnection c = DefaultConnection;
+            c.ZoneA = i - 1;
+            c.ZoneB = i;
+            t.Connections.push_back(c);
+        }
+    }
+    std::string table = "header\t\t\t\r\n";
+    std::string one;
+    std::string error;
+    CompileIntoTable(one, t, "Synthetic", error);
+    table.reserve(bytes + one.size());
+    while (table.size() < bytes)
+        table += one;
+    return table;
+}
+
+const std::string& Table64()
+{
+    static const std::string table = SyntheticTable(64u << 20, 60);
+    return table;
+}
+
+void BM_ScanTemplates64MiB(benchmark::State& state)
+{
+    const std::string& table = Table64();
+    size_t found = 0;
+    for (auto _ : state) {
+        found = ScanTemplates(table).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * table.size()));
+    state.counters["templates"] = static_cast<double>(found);
+}
+BENCHMARK(BM_ScanTemplates64MiB)->Unit(benchmark::kMillisecond);
+
+void BM_MemchrLineCount64MiB(benchmark::State& state)
+{
+    const std::string& table = Table64();
+    for (auto _ : state) {
+        size_t lines = 0;
+        const char* p = table.data();
+        const char* end = p + table.size();
+        while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))))) {
+            ++lines;
+            ++p;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * table.size()));
+}
+BENCHMARK(BM_MemchrLineCount64MiB)->Unit(benchmark::kMillisecond);
+
+// Import with layout of a template of n zones: a ring with chords, so
+// zones have two to four neighbours.
+void BM_ImportWithLayout(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TRmg t = DefaultTemplate;
+    t.Zones.assign(static_cast<size_t>(n), DefaultZone);
+    for (int i = 0; i < n; ++i) {
+        TConnection c = DefaultConnection;
+        c.ZoneA = i;
+        c.ZoneB = (i + 1) % n;
+        t.Connections.push_back(c);
+        if (i % 3 == 0) {
+            c.ZoneB = (i + n / 2) % n;
+            if (c.ZoneB != i)
+                t.Connections.push_back(c);
+        }
+    }
+    std::string table = "h\r\n", error;
+    CompileIntoTable(table, t, "Big", error);
+    const auto list = ScanTemplates(table);
+    for (auto _ : state) {
+        GraphLayout layout;  // the first import of a run
+        TRmg back = ImportChosen(table, list.at(0), layout);
+        benchmark::DoNotOptimize(back.Zones.data());
+    }
+}
+BENCHMARK(BM_ImportWithLayout)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+
+// Reads a "Name:   N kB" line of /proc/self/status.
+long StatusKiB(const char* key)
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long value = -1;
+    const size_t len = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, len) == 0 && line[len] == ':')
+            value = std::atol(line + len + 1);
+    std::fclose(f);
+    return value;
+}
+
+// Peak memory of compiling into a 64 MiB table file (load, replace by name,
+// compile, write), measured in a forked child: its peak resident size is
+// reset through /proc/self/clear_refs, and the peak (VmHWM) after the work
+// minus the resident size (VmRSS) before it is compared with the table's
+// size.
+void BM_CompileInto64MiBPeakMemory(benchmark::State& state)
+{
+    const std::string path = "/tmp/zw_bench_table_" + std::to_string(getpid()) + ".txt";
+    {
+        std::string error;
+        WriteWholeFile(path, Table64(), error);
+    }
+    const double tableMiB = static_cast<double>(Table64().size()) / (1 << 20);
+    double ratio = 0;
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("pipe");
+            break;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+                std::fputs("5", f);
+                std::fclose(f);
+            }
+            const long before = StatusKiB("VmRSS");
+            std::string table, error;
+            bool ok = LoadTable(path, table, error);
+            TemplateTableSession session;
+            session.SetTable(std::move(table));
+            session.ReplaceByName("Synthetic");
+            TRmg t = DefaultTemplate;
+            t.Zones.assign(60, DefaultZone);
+            ok = ok && CompileIntoTable(session.TableText, t, "Synthetic", error);
+            ok = ok && WriteWholeFile(path + ".out", session.TableText, error);
+            const long delta = ok ? StatusKiB("VmHWM") - before : -1;  // KiB
+            (void)!write(fds[1], &delta, sizeof delta);
+            _exit(0);
+        }
+        close(fds[1]);
+        long delta = -1;
+        (void)!read(fds[0], &delta, sizeof delta);
+        close(fds[0]);
+        waitpid(pid, nullptr, 0);
+        ratio = static_cast<double>(delta) / 1024.0 / tableMiB;
+    }
+    state.counters["peak_over_table"] = ratio;
+    std::remove(path.c_str());
+    std::remove((path + ".out").c_str());
+}
+BENCHMARK(BM_CompileInto64MiBPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
