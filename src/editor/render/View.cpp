@@ -49,14 +49,17 @@ int ZoneRadiusFactor(int32_t size) {
 namespace {
 
 bool ConnectionHit(double ax, double ay, double bx, double by, GridPos f, double e) {
+    // The bounding box is the cheap part of the test: check it first.
+    if (!(std::min(ax, bx) - e < f.x && f.x < std::max(ax, bx) + e && std::min(ay, by) - e < f.y &&
+          f.y < std::max(ay, by) + e))
+        return false;
     const double d = std::hypot(ax - f.x, ay - f.y);
     const double t1 = std::atan2(ay - by, ax - bx);
     const double t2 = std::atan2(ay - f.y, ax - f.x);
     double alpha = std::fabs(t1 - t2);
     if (alpha > std::numbers::pi) alpha = 2 * std::numbers::pi - alpha;
     const double s = d * std::sin(alpha);
-    return s < e && std::min(ax, bx) - e < f.x && f.x < std::max(ax, bx) + e &&
-           std::min(ay, by) - e < f.y && f.y < std::max(ay, by) + e;
+    return s < e;
 }
 
 }  // namespace
