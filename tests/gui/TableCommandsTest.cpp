@@ -1,0 +1,359 @@
+// The compile and import commands of the window, on the editor state with
+// scripted prompts and a scripted template table dialog.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <string>
+
+#include "ToolTestFakes.h"
+#include "editor/TableCommands.h"
+#include "project/FileIo.h"
+#include "table/Catalogue.h"
+#include "table/TableFile.h"
+
+namespace zw {
+namespace {
+
+using test::FakeDialogs;
+using test::ScriptedPrompts;
+using test::U;
+
+std::string ReadBytes(const QString& path) {
+    std::string data, error;
+    EXPECT_TRUE(ReadWholeFile(path.toStdString(), data, error)) << error;
+    return data;
+}
+
+void WriteBytes(const QString& path, const std::string& data) {
+    std::string error;
+    ASSERT_TRUE(WriteWholeFile(path.toStdString(), data, error)) << error;
+}
+
+QString ProgramFolder() { return QString::fromUtf8(ZW_BIN_DIR); }
+
+// Two players with their start zones, a treasure zone between them.
+TRmg SmallTemplate(const std::string& name) {
+    TRmg t = DefaultTemplate;
+    t.Name = name;
+    for (int i = 0; i < 3; ++i) {
+        TZone z = DefaultZone;
+        z.ZoneKind = i < 2 ? 0 : 1;
+        z.Owner = i < 2 ? i + 1 : 0;
+        z.GridX = 3 * i;
+        t.Zones.push_back(z);
+    }
+    TConnection c = DefaultConnection;
+    c.ZoneA = 0;
+    c.ZoneB = 2;
+    c.Passages[0].AutoConditions = true;
+    t.Connections.push_back(c);
+    return t;
+}
+
+// header.txt with the given templates compiled after it.
+std::string TableWith(const std::vector<std::string>& names) {
+    std::string table = ReadBytes(QDir(ProgramFolder()).filePath("header.txt"));
+    for (const std::string& n : names) {
+        TRmg t = SmallTemplate(n);
+        std::string error;
+        EXPECT_TRUE(CompileIntoTable(table, t, n, error)) << error;
+    }
+    return table;
+}
+
+// The table text of `table` with t compiled in under `name`.
+std::string Appended(std::string table, TRmg t, const std::string& name) {
+    std::string error;
+    EXPECT_TRUE(CompileIntoTable(table, t, name, error)) << error;
+    return table;
+}
+
+class CompileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    EditorState s;
+    FakeDialogs d;
+    ScriptedPrompts p;
+    QString target;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        target = dir.filePath("rmg.txt");
+        s.CurrentTemplate = SmallTemplate("Alpha");
+        p.files = {target};
+    }
+    bool Compile(const QString& folder = ProgramFolder()) { return CompileCommand(s, p, d, folder); }
+};
+
+TEST(TableExtension, AppendedUnlessTxtInAnyCase) {
+    struct Case { const char* in; const char* out; };
+    for (const Case c : {Case{"/x/rmg", "/x/rmg.txt"}, Case{"/x/rmg.txt", "/x/rmg.txt"},
+                         Case{"/x/RMG.TxT", "/x/RMG.TxT"}, Case{"/x/rmg.dat", "/x/rmg.dat.txt"},
+                         Case{"/x.txt/rmg", "/x.txt/rmg.txt"}, Case{"/x/rmg.txt.bak", "/x/rmg.txt.bak.txt"}}) {
+        EXPECT_EQ(WithTableExtension(U(c.in)), U(c.out));
+    }
+}
+
+TEST_F(CompileTest, NewTableIsHeaderThenRowsAndNumbersAreStoredWithoutHistoryStep) {
+    p.files = {dir.filePath("rmg")};  // ".txt" is appended
+    EXPECT_TRUE(Compile());
+    EXPECT_EQ(d.tableCalls, 0);
+    const TRmg before = SmallTemplate("Alpha");
+    EXPECT_EQ(ReadBytes(target), Appended(TableWith({}), before, "Alpha"));
+    EXPECT_EQ(p.Kinds(), std::vector<QString>{"save"});
+    EXPECT_EQ(p.shown[0].text, U(kTableFileFilter));
+    // Existence numbers recomputed into the document (2 players: 1, 2, 2, 2).
+    EXPECT_EQ(s.CurrentTemplate.Zones[2].MaxHumans, 2);
+    EXPECT_EQ(s.CurrentTemplate.Connections[0].Passages[0].MaxTotal, 2);
+    EXPECT_NE(s.CurrentTemplate, before);
+    EXPECT_EQ(s.History.Pos(), 0);
+    EXPECT_TRUE(s.History.Snapshots().empty());
+}
+
+TEST_F(CompileTest, CheckFailureStopsBeforeTheSaveDialog) {
+    s.CurrentTemplate.Zones[1].Owner = 1;  // player 2 has no start zone
+    EXPECT_FALSE(Compile());
+    ASSERT_EQ(p.Kinds(), std::vector<QString>{"info"});
+    EXPECT_TRUE(p.shown[0].text.startsWith(U("Обнаружена логическая ошибка.")));
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(CompileTest, SaveDialogCancelledDoesNothing) {
+    p.files.clear();
+    EXPECT_FALSE(Compile());
+    EXPECT_EQ(s.CurrentTemplate, SmallTemplate("Alpha"));
+}
+
+TEST_F(CompileTest, ExistingTableWithSameNameReplacesIt) {
+    const std::string table = TableWith({"alpha", "Beta"});
+    WriteBytes(target, table);
+    d.table = [](TemplateTableSession& session, TableDialogMode mode, QString& name) {
+        EXPECT_EQ(mode, TableDialogMode::Compile);
+        EXPECT_EQ(session.TemplateList.size(), 2u);
+        session.ReplaceByName(name.toStdString());
+        return 1;
+    };
+    EXPECT_TRUE(Compile());
+    EXPECT_EQ(d.lastNameBox, U("Alpha"));
+    const auto list = ScanTemplates(table);
+    const std::string expected = Appended(DeleteTemplate(table, list[0]), SmallTemplate("Alpha"), "Alpha");
+    EXPECT_EQ(ReadBytes(target), expected);
+    const auto after = ScanTemplates(expected);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].TemplateName, "Beta");
+    EXPECT_EQ(after[1].TemplateName, "Alpha");
+}
+
+TEST_F(CompileTest, NameTypedInTheDialogIsWrittenButNotStored) {
+    const std::string table = TableWith({"Beta"});
+    WriteBytes(target, table);
+    d.table = [](TemplateTableSession&, TableDialogMode, QString& name) {
+        name = U("Гамма");
+        return 1;
+    };
+    EXPECT_TRUE(Compile());
+    const auto list = ScanTemplates(ReadBytes(target));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].TemplateName, "\xC3\xE0\xEC\xEC\xE0");  // Windows-1251
+    EXPECT_EQ(s.CurrentTemplate.Name, "Alpha");
+}
+
+TEST_F(CompileTest, CancelWithAndWithoutDeletions) {
+    const std::string table = TableWith({"One", "Two", "Three"});
+    for (int result : {6, 7}) {
+        SCOPED_TRACE(result);
+        WriteBytes(target, table);
+        p.files = {target};
+        d.table = [result](TemplateTableSession& session, TableDialogMode, QString&) {
+            session.DeleteOne(1);
+            return result;
+        };
+        EXPECT_FALSE(Compile());
+        const std::string expected = result == 6 ? DeleteTemplate(table, ScanTemplates(table)[1]) : table;
+        EXPECT_EQ(ReadBytes(target), expected);
+        EXPECT_EQ(s.CurrentTemplate, SmallTemplate("Alpha"));
+    }
+}
+
+TEST_F(CompileTest, TableWithoutTemplatesGetsOneWithoutDialog) {
+    const std::string header = "just a header line\r\n";
+    WriteBytes(target, header);
+    EXPECT_TRUE(Compile());
+    EXPECT_EQ(d.tableCalls, 0);
+    EXPECT_EQ(ReadBytes(target), Appended(header, SmallTemplate("Alpha"), "Alpha"));
+}
+
+TEST_F(CompileTest, NamesTheTableCannotHoldAreRefusedBeforeWriting) {
+    const std::string table = TableWith({"Beta"});
+    for (const char* bad : {"A\tB", "A\rB", "A\nB", "名字"}) {
+        SCOPED_TRACE(bad);
+        WriteBytes(target, table);
+        p.files = {target};
+        p.shown.clear();
+        d.table = [bad](TemplateTableSession& session, TableDialogMode, QString& name) {
+            session.DeleteOne(0);
+            name = U(bad);
+            return 1;
+        };
+        EXPECT_FALSE(Compile());
+        EXPECT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
+        EXPECT_EQ(ReadBytes(target), table);
+        EXPECT_EQ(s.CurrentTemplate, SmallTemplate("Alpha"));
+    }
+    // A new table is not created either.
+    s.CurrentTemplate.Name = "New\ttable";
+    const QString fresh = dir.filePath("fresh.txt");
+    p.files = {fresh};
+    EXPECT_FALSE(Compile());
+    EXPECT_FALSE(QFile::exists(fresh));
+}
+
+TEST_F(CompileTest, MissingHeaderOrUnwritableTargetIsReported) {
+    QTemporaryDir empty;
+    EXPECT_FALSE(Compile(empty.path()));
+    EXPECT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
+    EXPECT_TRUE(p.shown[1].text.contains(U("header.txt")));
+    EXPECT_FALSE(QFile::exists(target));
+
+    p.shown.clear();
+    p.files = {dir.filePath("no-such-folder/rmg.txt")};
+    EXPECT_FALSE(Compile());
+    EXPECT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
+}
+
+class ImportTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    EditorState s;
+    FakeDialogs d;
+    ScriptedPrompts p;
+    GraphLayout layout;
+    int saveQuestions = 0;
+    bool goOn = true;
+
+    // Chooses entry k, as a double-click and "Импорт" would.
+    void Choose(int k) {
+        d.table = [k](TemplateTableSession& session, TableDialogMode mode, QString& name) {
+            EXPECT_EQ(mode, TableDialogMode::Import);
+            EXPECT_EQ(name, U(kChooseImportedTemplate));
+            session.ChosenTemplate = k;
+            return 1;
+        };
+    }
+    bool Import(const QString& path) {
+        p.files = {path};
+        return ImportCommand(s, p, d, layout, [this] { ++saveQuestions; return goOn; });
+    }
+    // A document with a history and a moved view, to be replaced.
+    void Edited() {
+        s.CurrentTemplate = SmallTemplate("Old");
+        s.History.PushSnapshot(DefaultTemplate);
+        s.View.ZoomLevel = 4;
+        s.View.ViewOriginX = 7;
+        s.HoverObject = 2;
+    }
+};
+
+TEST_F(ImportTest, SyntheticTableChosenTemplateReplacesTheDocument) {
+    const QString path = dir.filePath("rmg.txt");
+    const std::string table = TableWith({"One", "Two"});
+    WriteBytes(path, table);
+    Edited();
+    Choose(1);
+    EXPECT_TRUE(Import(path));
+    EXPECT_EQ(saveQuestions, 1);
+    EXPECT_EQ(p.Kinds(), std::vector<QString>{"open"});
+    EXPECT_EQ(p.shown[0].text, U(kTableFileFilter));
+    GraphLayout reference;
+    EXPECT_EQ(s.CurrentTemplate, ImportChosen(table, ScanTemplates(table)[1], reference));
+    EXPECT_EQ(s.CurrentTemplate.Name, "Two");
+    EXPECT_TRUE(s.History.Snapshots().empty());
+    EXPECT_EQ(s.History.Pos(), 0);
+    EXPECT_EQ(s.View, ViewState{});
+    EXPECT_EQ(s.HoverObject, 0);
+    EXPECT_EQ(ReadBytes(path), table);  // the table is not written
+}
+
+TEST_F(ImportTest, RealTableAndSecondImportContinuesTheLayoutSequence) {
+    const std::filesystem::path data(ZW_TEST_DATA_DIR);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(data, ec))
+        GTEST_SKIP() << "no template tables in " << data << "; real-table import not tested";
+    std::string chosen;
+    for (const auto& e : std::filesystem::directory_iterator(data, ec))
+        if (e.path().extension() == ".txt" && (chosen.empty() || e.path().string() < chosen))
+            chosen = e.path().string();
+    if (chosen.empty()) GTEST_SKIP() << "no .txt table in " << data;
+    std::string table, error;
+    ASSERT_TRUE(LoadTable(chosen, table, error)) << error;
+    const auto list = ScanTemplates(table);
+    ASSERT_FALSE(list.empty()) << chosen;
+
+    GraphLayout reference;
+    const TRmg first = ImportChosen(table, list[0], reference);
+    const TRmg second = ImportChosen(table, list[0], reference);
+    Choose(0);
+    ASSERT_TRUE(Import(QString::fromStdString(chosen)));
+    EXPECT_EQ(s.CurrentTemplate, first);
+    EXPECT_FALSE(s.CurrentTemplate.Zones.empty());
+    ASSERT_TRUE(Import(QString::fromStdString(chosen)));
+    EXPECT_EQ(s.CurrentTemplate, second);
+    EXPECT_EQ(layout.Random.State, reference.Random.State);
+}
+
+TEST_F(ImportTest, SaveQuestionCancelledStopsBeforeTheOpenDialog) {
+    Edited();
+    const TRmg before = s.CurrentTemplate;
+    goOn = false;
+    EXPECT_FALSE(Import(dir.filePath("rmg.txt")));
+    EXPECT_TRUE(p.shown.empty());
+    EXPECT_EQ(s.CurrentTemplate, before);
+    EXPECT_EQ(s.History.Pos(), 1);
+}
+
+TEST_F(ImportTest, TableWithoutTemplates) {
+    const QString path = dir.filePath("rmg.txt");
+    WriteBytes(path, TableWith({}));
+    Edited();
+    const TRmg before = s.CurrentTemplate;
+    EXPECT_FALSE(Import(path));
+    EXPECT_EQ(p.Kinds(), (std::vector<QString>{"open", "error"}));
+    EXPECT_EQ(p.shown[1].text, U("Не найдено ни одного шаблона!"));
+    EXPECT_EQ(d.tableCalls, 0);
+    EXPECT_EQ(s.CurrentTemplate, before);
+}
+
+TEST_F(ImportTest, UnreadableFileIsReported) {
+    Edited();
+    const TRmg before = s.CurrentTemplate;
+    EXPECT_FALSE(Import(dir.filePath("missing.txt")));
+    EXPECT_EQ(p.Kinds(), (std::vector<QString>{"open", "error"}));
+    EXPECT_EQ(s.CurrentTemplate, before);
+}
+
+TEST_F(ImportTest, CancelWritesDeletionsOnlyWhenAsked) {
+    const QString path = dir.filePath("rmg.txt");
+    const std::string table = TableWith({"One", "Two"});
+    Edited();
+    const TRmg before = s.CurrentTemplate;
+    for (int result : {6, 7}) {
+        SCOPED_TRACE(result);
+        WriteBytes(path, table);
+        d.table = [result](TemplateTableSession& session, TableDialogMode, QString&) {
+            session.DeleteOne(0);
+            return result;
+        };
+        EXPECT_FALSE(Import(path));
+        const std::string expected = result == 6 ? DeleteTemplate(table, ScanTemplates(table)[0]) : table;
+        EXPECT_EQ(ReadBytes(path), expected);
+        EXPECT_EQ(s.CurrentTemplate, before);
+        EXPECT_EQ(s.History.Pos(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace zw
