@@ -1,68 +1,51 @@
 #include "dialogs/CheckListBox.h"
 
-#include <QResizeEvent>
+#include <QCheckBox>
+#include <QGridLayout>
 
 namespace zw {
 
-CheckListBox::CheckListBox(const std::vector<QString>& items, int columns, QWidget* parent)
-    : QListWidget(parent), columns_(columns) {
-    setViewMode(QListView::ListMode);
-    setFlow(QListView::LeftToRight);
-    setWrapping(true);
-    setResizeMode(QListView::Adjust);
-    setMovement(QListView::Static);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    quiet_ = true;
-    for (const QString& text : items) {
-        auto* item = new QListWidgetItem(text, this);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+CheckListBox::CheckListBox(const std::vector<QString>& items, int columns, QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(0);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        auto* box = new QCheckBox(items[static_cast<size_t>(i)], this);
+        grid->addWidget(box, i / columns, i % columns);
+        connect(box, &QCheckBox::clicked, this, [this, i] { emit TickChanged(i); });
+        boxes_.push_back(box);
     }
-    quiet_ = false;
-    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (quiet_) return;
-        const int i = row(item);
-        setCurrentRow(i);
-        emit TickChanged(i);
-    });
-    UpdateGrid();
+    const int rows = (Count() + columns - 1) / columns;
+    grid->setRowStretch(rows, 1);
+    grid->setColumnStretch(columns - 1, 1);
+}
+
+QCheckBox* CheckListBox::Item(int i) const {
+    return i >= 0 && i < Count() ? boxes_[static_cast<size_t>(i)] : nullptr;
 }
 
 bool CheckListBox::Checked(int i) const {
-    const QListWidgetItem* it = item(i);
-    return it && it->checkState() == Qt::Checked;
+    const QCheckBox* b = Item(i);
+    return b && b->isChecked();
 }
 
 void CheckListBox::SetChecked(int i, bool on) {
-    QListWidgetItem* it = item(i);
-    if (!it) return;
-    quiet_ = true;
-    it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-    quiet_ = false;
+    if (QCheckBox* b = Item(i)) b->setChecked(on);
 }
 
 bool CheckListBox::AnyChecked() const {
-    for (int i = 0; i < count(); ++i)
-        if (Checked(i)) return true;
+    for (const QCheckBox* b : boxes_)
+        if (b->isChecked()) return true;
     return false;
 }
 
 void CheckListBox::Toggle(int i) {
-    QListWidgetItem* it = item(i);
-    if (!it) return;
-    it->setCheckState(Checked(i) ? Qt::Unchecked : Qt::Checked);
-}
-
-void CheckListBox::resizeEvent(QResizeEvent* e) {
-    QListWidget::resizeEvent(e);
-    UpdateGrid();
-}
-
-void CheckListBox::UpdateGrid() {
-    const int w = viewport()->width() / columns_;
-    const int h = fontMetrics().height() + 4;
-    setGridSize(QSize(w > 0 ? w : 60, h));
+    if (QCheckBox* b = Item(i)) b->click();
 }
 
 }  // namespace zw

@@ -12,7 +12,10 @@ void SetUpFixedDialog(QDialog* d, const char* objectName, const QString& caption
     d->setModal(true);
     d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     d->setFixedSize(w, h);
+    // A compact sans-serif face, the first one installed.
     QFont f = d->font();
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"), QStringLiteral("Arial"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), f.family()});
     f.setPointSize(8);
     d->setFont(f);
 }

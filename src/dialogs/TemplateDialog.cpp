@@ -34,7 +34,10 @@ TForm4::TForm4(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     std::vector<QString> sizes;
     for (const char* s : MapSizeNames) sizes.push_back(U(s));
     CheckListBox1 = new CheckListBox(sizes, 4, params);
-    Place(CheckListBox1, "CheckListBox1", 10, 66, 283, 44);
+    Place(CheckListBox1, "CheckListBox1", 6, 66, 291, 44);
+    QFont small = CheckListBox1->font();  // four columns of sizes in the dialog's width
+    small.setPointSize(7);
+    CheckListBox1->setFont(small);
     MakeLabel(params, U("Кол-во игроков всего"), 10, 120, 140)->setObjectName(QStringLiteral("Label3"));
     ComboBox2 = new QComboBox(params);
     Place(ComboBox2, "ComboBox2", 153, 118, 140, 20);

@@ -68,8 +68,8 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     SetUpFixedDialog(this, "TForm2", U("Настройка локации"), 745, 465);
 
     // Parameters.
-    QGroupBox* params = MakeGroup(this, U("Параметры"), 8, 4, 245, 188);
-    const int lx = 8, cx = 100, cw = 137;
+    QGroupBox* params = MakeGroup(this, U("Параметры"), 6, 4, 263, 192);
+    const int lx = 8, cx = 100, cw = 155;
     MakeLabel(params, U("Тип зоны"), lx, 20, 90);
     ComboBox1 = new QComboBox(params);
     Place(ComboBox1, "ComboBox1", cx, 18, cw, 20);
@@ -87,75 +87,75 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     ComboBox3 = new QComboBox(params);
     Place(ComboBox3, "ComboBox3", cx, 84, cw, 20);
     FillCombo(ComboBox3, TownModeNames);
-    MakeLabel(params, U("Допустимые типы городов"), lx, 108, 229, 16);
+    MakeLabel(params, U("Допустимые типы городов"), lx, 108, 247, 16);
     CheckListBox1 = new CheckListBox(Texts(FactionNames), 3, params);
-    Place(CheckListBox1, "CheckListBox1", lx, 126, 229, 56);
+    Place(CheckListBox1, "CheckListBox1", lx, 126, 247, 60);
 
     // Town setup.
-    GroupBox2 = MakeGroup(this, U("Настройка городов"), 8, 196, 245, 134);
+    GroupBox2 = MakeGroup(this, U("Настройка городов"), 6, 200, 263, 130);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     const char* townLabels[4] = {"Городов с фортом", "Городов без форта", "Городов с фортом (нейтральных)",
                                  "Городов без форта (нейтральных)"};
     const char* townNames[4] = {"SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEdit5"};
     for (int i = 0; i < 4; ++i) {
-        MakeLabel(GroupBox2, U(townLabels[i]), lx, 20 + 22 * i, 168);
-        TownCounts[static_cast<size_t>(i)] = MakeSpin(GroupBox2, townNames[i], 178, 18 + 22 * i, 59);
+        MakeLabel(GroupBox2, U(townLabels[i]), lx, 20 + 22 * i, 180);
+        TownCounts[static_cast<size_t>(i)] = MakeSpin(GroupBox2, townNames[i], 194, 18 + 22 * i, 61);
     }
     CheckBox1 = new QCheckBox(U("Все города одного типа"), GroupBox2);
-    Place(CheckBox1, "CheckBox1", lx, 108, 229, 18);
+    Place(CheckBox1, "CheckBox1", lx, 108, 247, 18);
 
     // Mines, in two columns; MineEdits is in resource order.
-    QGroupBox* mines = MakeGroup(this, U("Шахты ресурсов"), 259, 4, 235, 110);
+    QGroupBox* mines = MakeGroup(this, U("Шахты ресурсов"), 273, 4, 243, 110);
     const char* mineNames[7] = {"SpinEdit6", "SpinEdit9", "SpinEdit7", "SpinEdit10",
                                 "SpinEdit11", "SpinEdit12", "SpinEdit8"};
     for (int i = 0; i < 7; ++i) {
         const int col = i / 4, row = i % 4;
-        const int x = 8 + 113 * col, y = 18 + 22 * row;
-        MakeLabel(mines, U(ResourceNames[static_cast<size_t>(i)]), x, y + 2, 56);
-        MineEdits[static_cast<size_t>(i)] = MakeSpin(mines, mineNames[i], x + 56, y, 50);
+        const int x = 8 + 116 * col, y = 18 + 22 * row;
+        MakeLabel(mines, U(ResourceNames[static_cast<size_t>(i)]), x, y + 2, 60);
+        MineEdits[static_cast<size_t>(i)] = MakeSpin(mines, mineNames[i], x + 60, y, 53);
     }
 
     // Terrain.
-    QGroupBox* terrain = MakeGroup(this, U("Территория"), 259, 118, 235, 104);
+    QGroupBox* terrain = MakeGroup(this, U("Территория"), 273, 118, 243, 108);
     CheckBox2 = new QCheckBox(U("Территория совпадает по типу с замком"), terrain);
-    Place(CheckBox2, "CheckBox2", 8, 18, 222, 18);
+    Place(CheckBox2, "CheckBox2", 8, 18, 231, 18);
     CheckListBox2 = new CheckListBox(Texts(TerrainNames), 3, terrain);
-    Place(CheckListBox2, "CheckListBox2", 8, 40, 219, 56);
+    Place(CheckListBox2, "CheckListBox2", 8, 40, 227, 60);
 
     // Buttons.
-    Button1 = MakeButton(this, "Button1", U("Сохранить изменения"), 299, 248, 155, 27);
-    Button2 = MakeButton(this, "Button2", U("Отменить изменения"), 299, 284, 155, 27);
+    Button1 = MakeButton(this, "Button1", U("Сохранить изменения"), 317, 252, 155, 27);
+    Button2 = MakeButton(this, "Button2", U("Отменить изменения"), 317, 288, 155, 27);
 
     // Monsters.
-    QGroupBox* monsters = MakeGroup(this, U("Монстры"), 500, 4, 237, 162);
+    QGroupBox* monsters = MakeGroup(this, U("Монстры"), 520, 4, 219, 166);
     MakeLabel(monsters, U("Сила монстров"), 8, 20, 90);
     ComboBox4 = new QComboBox(monsters);
-    Place(ComboBox4, "ComboBox4", 100, 18, 129, 20);
+    Place(ComboBox4, "ComboBox4", 100, 18, 111, 20);
     FillCombo(ComboBox4, MonsterStrengthNames);
     CheckBox3 = new QCheckBox(U("Монстры из ближайшего города"), monsters);
-    Place(CheckBox3, "CheckBox3", 8, 42, 221, 18);
+    Place(CheckBox3, "CheckBox3", 8, 42, 203, 18);
     std::vector<QString> monsterTypes{U("Нейтральные")};
     for (const char* f : FactionNames) monsterTypes.push_back(U(f));
     CheckListBox3 = new CheckListBox(monsterTypes, 2, monsters);
-    Place(CheckListBox3, "CheckListBox3", 8, 62, 221, 94);
+    Place(CheckListBox3, "CheckListBox3", 8, 62, 203, 96);
 
     // Existence condition.
-    QGroupBox* exist = MakeGroup(this, U("Условие существования"), 500, 170, 237, 160);
+    QGroupBox* exist = MakeGroup(this, U("Условие существования"), 520, 174, 219, 156);
     ComboBox5 = new QComboBox(exist);
-    Place(ComboBox5, "ComboBox5", 8, 18, 221, 20);
+    Place(ComboBox5, "ComboBox5", 8, 18, 203, 20);
     FillCombo(ComboBox5, ExistenceModeNames);
     Panel4 = new QWidget(exist);
-    Place(Panel4, "Panel4", 8, 44, 221, 108);
+    Place(Panel4, "Panel4", 8, 44, 203, 108);
     const char* condLabels[4] = {"Требуется игроков-людей", "Максимум игроков-людей", "Требуется игроков всего",
                                  "Максимум игроков всего"};
     const char* condNames[4] = {"SpinEdit21", "SpinEdit22", "SpinEdit23", "SpinEdit24"};
     for (int i = 0; i < 4; ++i) {
-        MakeLabel(Panel4, U(condLabels[i]), 0, 2 + 24 * i, 160);
-        ConditionEdits[static_cast<size_t>(i)] = MakeConditionSpin(Panel4, condNames[i], 164, 24 * i, 57);
+        MakeLabel(Panel4, U(condLabels[i]), 0, 2 + 24 * i, 148);
+        ConditionEdits[static_cast<size_t>(i)] = MakeConditionSpin(Panel4, condNames[i], 150, 24 * i, 53);
     }
 
     // Treasure.
-    QGroupBox* treasure = MakeGroup(this, U("Сокровища"), 8, 334, 729, 127);
+    QGroupBox* treasure = MakeGroup(this, U("Сокровища"), 6, 334, 733, 127);
     const char* groupLabels[3] = {"Первая группа сокровищ:", "Вторая группа сокровищ:", "Третья группа сокровищ:"};
     const char* comboNames[3] = {"ComboBox6", "ComboBox8", "ComboBox9"};
     const char* panelNames[3] = {"Panel1", "Panel2", "Panel3"};
@@ -166,7 +166,7 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
                                   "Концентрация (Density)"};
     for (int g = 0; g < 3; ++g) {
         const auto gi = static_cast<size_t>(g);
-        const int x = 8 + 241 * g;
+        const int x = 8 + 242 * g;
         MakeLabel(treasure, U(groupLabels[g]), x, 17, 233, 16);
         QComboBox* combo = new QComboBox(treasure);
         Place(combo, comboNames[g], x, 34, 233, 20);
