@@ -74,7 +74,7 @@ void TForm4::Fill(const TRmg& t) {
     InitCHBX(t.MinSize, t.MaxSize);
     ComboBox2->setCurrentIndex(EffectivePlayerCountIndex(t));
     ComboBox2Change();
-    for (size_t p = 0; p < 8; ++p) PlayerCombos[p]->setCurrentIndex(t.PlayerKinds[p] == 1 ? 1 : 0);
+    for (size_t p = 0; p < 8; ++p) PlayerCombos[p]->setCurrentIndex(t.PlayerKinds[p] == 0 ? 0 : 1);  // any other kind counts as computer only
 }
 
 void TForm4::Store(TRmg& t) const {

@@ -126,7 +126,9 @@ TEST_F(TemplateDialogTest, CancelAndOutOfRangeValues) {
     TRmg t = DefaultTemplate;
     t.Name = "Шаблон";
     t.PlayerCountIndex = 11;
+    t.PlayerKinds[5] = 4;  // counts as computer only, as compiling reads it
     form.Fill(t);
+    EXPECT_EQ(form.PlayerCombos[5]->currentText(), U("Комп"));
     EXPECT_EQ(form.Edit1->text(), U("Шаблон"));
     EXPECT_EQ(form.ComboBox2->currentText(), U("Восемь игроков"));
     form.setResult(-1);
