@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 #include <QDir>
 #include <QFile>
@@ -306,6 +310,36 @@ TEST_F(ProjectFileOnDisk, SaveIntoReadOnlyFolderLeavesTheOldFile) {
     EXPECT_FALSE(saved);
     EXPECT_NE(error.find("old.tpz"), std::string::npos) << error;
     EXPECT_EQ(Contents(path), old);
+}
+
+// A write that fails part way (here: the file size limit, as on a full disk)
+// leaves the old file as it was.
+TEST_F(ProjectFileOnDisk, WriteFailingHalfWayLeavesTheOldFile) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = Path("old.tpz");
+    std::string error;
+    ASSERT_TRUE(SaveProjectFile(path, DefaultTemplate, error)) << error;
+    const std::string old = Contents(path);
+
+    TRmg big = Busy();
+    std::mt19937 random(7);
+    big.Name.clear();
+    for (int i = 0; i < 200000; ++i) big.Name += static_cast<char>('!' + random() % 90);  // does not compress
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16384;
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = SaveProjectFile(path, big, error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("old.tpz"), std::string::npos) << error;
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.tpz"});  // no temporary file left
 }
 
 }  // namespace
