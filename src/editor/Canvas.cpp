@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace zw {
 
@@ -12,29 +13,44 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void Canvas::SetPicture(QImage picture) {
-    picture_ = std::move(picture);
+void Canvas::Invalidate() {
+    dirty_ = true;
     update();
 }
 
+const QImage& Canvas::Picture() {
+    const qreal ratio = devicePixelRatioF();
+    if (handlers_.render &&
+        (dirty_ || picture_.isNull() || picture_.devicePixelRatio() != ratio ||
+         picture_.deviceIndependentSize().toSize() != size())) {
+        picture_ = handlers_.render(size(), ratio);
+        dirty_ = false;
+    }
+    return picture_;
+}
+
 void Canvas::paintEvent(QPaintEvent*) {
-    if (!picture_.isNull() && picture_.devicePixelRatio() != devicePixelRatioF() && handlers_.resized) {
-        // Moved to a screen of another density: draw again at its ratio.
-        handlers_.resized();
-    }
     QPainter p(this);
-    if (picture_.isNull()) {
+    const QImage& picture = Picture();
+    if (picture.isNull())
         p.fillRect(rect(), QColor(192, 192, 192));
-        return;
-    }
-    p.drawImage(QPoint(0, 0), picture_);
+    else
+        p.drawImage(QPoint(0, 0), picture);
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (handlers_.resized)
-        handlers_.resized();
+    Invalidate();
 }
+
+void Canvas::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal)
+        Invalidate();
+}
+
+// The wheel belongs to the window.
+void Canvas::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
     held_ = event->buttons();

@@ -16,15 +16,18 @@ public:
         std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> down;
         std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> move;
         std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> up;
-        std::function<void()> resized;  // also when the pixel ratio changes
+        // Draws the picture for a size in logical pixels at a pixel ratio.
+        std::function<QImage(QSize, qreal)> render;
     };
 
     explicit Canvas(QWidget* parent = nullptr);
 
     void SetHandlers(Handlers h) { handlers_ = std::move(h); }
-    // The picture to show (logical size = the canvas's size).
-    void SetPicture(QImage picture);
-    const QImage& Picture() const { return picture_; }
+    // The picture is out of date: it is drawn again, once, before it is
+    // next shown or asked for (so a burst of changes costs one drawing).
+    void Invalidate();
+    // The current picture, drawn now if out of date or of another size.
+    const QImage& Picture();
     // Mouse buttons held down since a press on the canvas (or the panel
     // over it).
     Qt::MouseButtons HeldButtons() const { return held_; }
@@ -33,6 +36,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -40,6 +45,7 @@ protected:
 private:
     Handlers handlers_;
     QImage picture_;
+    bool dirty_ = true;
     Qt::MouseButtons held_ = Qt::NoButton;
 };
 

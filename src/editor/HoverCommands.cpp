@@ -6,15 +6,11 @@
 #include "editor/Canvas.h"
 #include "editor/HoverPanel.h"
 #include "editor/MainWindow.h"
-#include "editor/render/Renderer.h"
 #include "editor/render/View.h"
 
 namespace zw {
 
-void TForm1::redraw() {
-    canvas_->SetPicture(
-        RenderTemplate(&state_.CurrentTemplate, state_.View, canvas_->size(), canvas_->devicePixelRatioF()));
-}
+void TForm1::redraw() { canvas_->Invalidate(); }
 
 void TForm1::Image1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
     const TRmg& t = state_.CurrentTemplate;

@@ -13,6 +13,7 @@
 #include "editor/FileAssociation.h"
 #include "editor/HoverPanel.h"
 #include "editor/Toolbar.h"
+#include "editor/render/Renderer.h"
 #include "model/History.h"
 
 namespace zw {
@@ -43,7 +44,9 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), en
         [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseDown(b, m, x, y); },
         [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseMove(b, m, x, y); },
         [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseUp(b, m, x, y); },
-        [this] { redraw(); },
+        [this](QSize size, qreal ratio) {
+            return RenderTemplate(&state_.CurrentTemplate, state_.View, size, ratio);
+        },
     });
     panel_->SetHandlers({
         [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Panel2MouseDown(b, m, x, y); },
@@ -170,7 +173,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (AskSaveChanges() == Go::Stop)
+    if (!AskSaveChanges())
         event->ignore();
     else
         event->accept();

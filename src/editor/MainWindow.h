@@ -70,7 +70,8 @@ public:
     // The tool button that is down (9, 10, 7, 8 or 21), 0 when none.
     int ActiveTool() const;
 
-    // Repaints the canvas from the document and the view.
+    // Repaints the canvas from the document and the view (drawn once before
+    // the canvas is next shown).
     void redraw();
     void UpdateCaption();
     // Step buttons from the history, zoom buttons from the zoom level.
@@ -79,6 +80,11 @@ public:
     // After the document was replaced or changed under the mouse: the
     // hover no longer names an object that may be gone.
     void ForgetHover();
+    // The save-changes question while the template counts as changed.
+    // True when the calling command may go on (nothing to save, No, or Yes
+    // and the save wrote the file); false on Cancel or a save that wrote
+    // nothing.
+    bool AskSaveChanges();
 
     // Project commands.
     void SpeedButton1Click();         // new
@@ -126,8 +132,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    enum class Go { On, Stop };
-    Go AskSaveChanges();
     void RegisterFileAssociation();
     void RunCommand(int number);
     void CreateShortcuts();

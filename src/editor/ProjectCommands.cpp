@@ -23,24 +23,24 @@ QString WithProjectExtension(const QString& path) {
     return path + QStringLiteral(".tpz");
 }
 
-TForm1::Go TForm1::AskSaveChanges() {
+bool TForm1::AskSaveChanges() {
     if (!state_.History.Changed())
-        return Go::On;
+        return true;
     switch (env_.prompts->ConfirmWithCancel(QString::fromUtf8(kSaveChangesQuestion))) {
     case Prompts::Answer::Cancel:
-        return Go::Stop;
+        return false;
     case Prompts::Answer::No:
-        return Go::On;
+        return true;
     case Prompts::Answer::Yes:
         // The user asked to keep the work: when nothing was written (the
         // dialog was cancelled or the write failed) the command stops.
-        return SpeedButton3Click() ? Go::On : Go::Stop;
+        return SpeedButton3Click();
     }
-    return Go::Stop;
+    return false;
 }
 
 void TForm1::SpeedButton1Click() {
-    if (AskSaveChanges() == Go::Stop)
+    if (!AskSaveChanges())
         return;
     CopyTemplate(DefaultTemplate, state_.CurrentTemplate);
     state_.View.ZoomLevel = 2;
@@ -57,7 +57,7 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
     toolbar_->ReleaseTools();
-    if (AskSaveChanges() == Go::Stop)
+    if (!AskSaveChanges())
         return;
     QString path;
     if (!state_.StartupFile.isEmpty()) {

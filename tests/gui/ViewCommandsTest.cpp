@@ -22,9 +22,10 @@ void Wheel(QWidget* target, int delta) {
     const QPointF pos(50, 50);
     QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
-    // As from the platform, so that it travels up to the window.
+    // As from the platform, so that it travels up to the window (sendEvent
+    // would clear the flag).
     QSpontaneKeyEvent::setSpontaneous(&e);
-    QApplication::sendEvent(target, &e);
+    QApplication::instance()->notify(target, &e);
 }
 
 }  // namespace
