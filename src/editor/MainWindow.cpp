@@ -15,6 +15,7 @@
 #include "editor/Toolbar.h"
 #include "editor/render/Renderer.h"
 #include "model/History.h"
+#include "table/Layout.h"
 
 namespace zw {
 
@@ -22,7 +23,7 @@ QString CaptionFor(const TRmg& t) {
     return QString::fromUtf8(kApplicationTitle) + QStringLiteral(" - ") + QString::fromStdString(t.Name);
 }
 
-TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), env_(std::move(env)) {
+TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), env_(std::move(env)), layout_(std::make_unique<GraphLayout>()) {
     Q_ASSERT(env_.prompts);
     setObjectName(QStringLiteral("TForm1"));
     resize(849, 579);

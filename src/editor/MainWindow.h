@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QPoint>
 #include <QString>
@@ -20,6 +21,7 @@ namespace zw {
 class Canvas;
 class DialogHost;
 class FileAssociation;
+class GraphLayout;
 class HoverPanel;
 class Prompts;
 class Toolbar;
@@ -137,6 +139,8 @@ private:
     void CreateShortcuts();
     bool MouseHeldOnCanvas() const;
     QPoint PanelToCanvas(int X, int Y) const;
+    // After a tool press or release: history buttons, picture and hover.
+    void AfterCanvasEdit(bool changed, int X, int Y);
 
     MainWindowEnvironment env_;
     DialogHost* dialogs_ = nullptr;
@@ -145,6 +149,11 @@ private:
     Toolbar* toolbar_ = nullptr;
     Canvas* canvas_ = nullptr;
     HoverPanel* panel_ = nullptr;
+    // The automatic layout of imports: one for the whole run, so its
+    // generator carries on from one import to the next.
+    std::unique_ptr<GraphLayout> layout_;
+    // A left press on the canvas (or the panel) waits for its release.
+    bool leftPressSeen_ = false;
 };
 
 }  // namespace zw

@@ -96,10 +96,6 @@ bool TForm1::SpeedButton3Click() {
     return true;
 }
 
-// Compiling into a table and importing from one.
-void TForm1::SpeedButton4Click() {}
-void TForm1::SpeedButton22Click() {}
-
 void TForm1::SpeedButton5Click() {
     if (!state_.History.StepBack(state_.CurrentTemplate))
         return;

@@ -1,0 +1,173 @@
+// The tools and the table commands through the real window: mouse events
+// on the canvas and clicks on the toolbar buttons.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+
+#include "GuiSupport.h"
+#include "ToolTestFakes.h"
+#include "editor/Canvas.h"
+#include "editor/EditingTools.h"
+#include "editor/HoverPanel.h"
+#include "editor/TableCommands.h"
+#include "project/FileIo.h"
+#include "table/TableFile.h"
+
+namespace {
+
+using zw::test::FakeDialogs;
+
+// Canvas pixel of a node at zoom 2 with the origin at (0, 0).
+QPoint At(int gx, int gy) { return QPoint(60 * gx + 30, 60 * gy + 30); }
+
+class WindowTools : public ::testing::Test {
+protected:
+    zwtest::Harness h;
+    FakeDialogs d;
+    zw::TForm1* w = nullptr;
+    zw::Canvas* canvas = nullptr;
+
+    void SetUp() override {
+        w = &h.Start({}, QString::fromUtf8(ZW_BIN_DIR) + QStringLiteral("/zonewright"));
+        w->SetDialogHost(&d);
+        w->showNormal();
+        w->resize(900, 700);
+        QApplication::processEvents();
+        canvas = w->Image1();
+    }
+    const zw::TRmg& Doc() const { return w->State().CurrentTemplate; }
+    void Tool(int n) {
+        if (w->ActiveTool() != n) w->Button(n)->click();
+        ASSERT_EQ(w->ActiveTool(), n);
+    }
+    void Drag(QPoint a, QPoint b) {
+        QTest::mouseMove(canvas, a);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, a);
+        QTest::mouseMove(canvas, b);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, b);
+    }
+    void Click(QPoint a, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseMove(canvas, a);
+        QTest::mouseClick(canvas, b, {}, a);
+    }
+};
+
+TEST_F(WindowTools, EachToolThroughTheCanvas) {
+    const QImage blank = canvas->Picture();
+    Tool(9);
+    Click(QPoint(100, 100));
+    ASSERT_EQ(Doc().Zones.size(), 1u);
+    EXPECT_EQ(Doc().Zones[0].GridX, 1);
+    EXPECT_EQ(Doc().Zones[0].GridY, 1);
+    EXPECT_NE(canvas->Picture(), blank);  // redrawn
+    EXPECT_TRUE(w->Button(5)->isEnabled());
+    Click(At(5, 1));
+    ASSERT_EQ(Doc().Zones.size(), 2u);
+
+    Tool(10);
+    Drag(At(1, 1), At(5, 1));
+    ASSERT_EQ(Doc().Connections.size(), 1u);
+    EXPECT_EQ(Doc().Connections[0].ZoneA, 0);
+    EXPECT_EQ(Doc().Connections[0].ZoneB, 1);
+
+    Tool(8);
+    Drag(At(5, 1), At(5, 4));
+    EXPECT_EQ(Doc().Zones[1].GridY, 4);
+
+    Tool(21);
+    Drag(At(1, 1), At(1, 7));
+    ASSERT_EQ(Doc().Zones.size(), 3u);
+    EXPECT_EQ(Doc().Zones[2].GridY, 7);
+
+    // A right click edits whatever the tool.
+    d.editZone = [](zw::TZone& z) { z.Size = 44; };
+    Click(At(1, 7), Qt::RightButton);
+    EXPECT_EQ(Doc().Zones[2].Size, 44);
+
+    Tool(7);
+    h.prompts.answers = {zw::Prompts::Answer::Yes};
+    Click(At(1, 1));
+    EXPECT_EQ(h.prompts.questions.value(0), QString::fromUtf8(zw::kDeleteZoneQuestion));
+    ASSERT_EQ(Doc().Zones.size(), 2u);
+    EXPECT_TRUE(Doc().Connections.empty());
+    EXPECT_EQ(w->State().History.Pos(), 7);
+    // The hover was evaluated again: nothing stands there now.
+    EXPECT_EQ(w->State().HoverObject, 0);
+    EXPECT_FALSE(w->Panel2()->isVisible());
+
+    // Undo all the way gives the empty document back.
+    while (w->Button(5)->isEnabled()) w->Button(5)->click();
+    EXPECT_TRUE(Doc().Zones.empty());
+    EXPECT_EQ(canvas->Picture(), blank);
+}
+
+TEST_F(WindowTools, DragReleasedOverTheHoverPanelCompletes) {
+    Tool(9);
+    Click(At(2, 2));
+    Tool(8);
+    QTest::mouseMove(canvas, At(2, 2));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, At(2, 2));
+    ASSERT_TRUE(w->Panel2()->isVisible());
+    // Released over the panel, at canvas point At(6, 2).
+    const QPoint target = At(6, 2);
+    const QPoint inPanel(target.x() - w->Panel2()->x(), target.y() + canvas->y() - w->Panel2()->y());
+    QTest::mouseRelease(w->Panel2(), Qt::LeftButton, {}, inPanel);
+    EXPECT_EQ(Doc().Zones[0].GridX, 6);
+    EXPECT_EQ(w->State().History.Pos(), 2);
+}
+
+TEST_F(WindowTools, CompileButtonWritesANewTable) {
+    QTemporaryDir dir;
+    zw::TRmg t = zwtest::TemplateNamed("Duo", 2);
+    t.Zones[0].ZoneKind = t.Zones[1].ZoneKind = 0;
+    t.Zones[0].Owner = 1;
+    t.Zones[1].Owner = 2;
+    w->State().CurrentTemplate = t;
+    const QString target = dir.filePath("rmg.txt");
+    h.prompts.paths = {dir.filePath("rmg")};
+    w->Button(4)->click();
+    EXPECT_TRUE(h.prompts.errors.isEmpty()) << h.prompts.errors.join(" ").toStdString();
+    std::string table, error;
+    ASSERT_TRUE(zw::ReadWholeFile(target.toStdString(), table, error)) << error;
+    const auto list = zw::ScanTemplates(table);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].TemplateName, "Duo");
+    EXPECT_EQ(w->State().History.Pos(), 0);
+    EXPECT_EQ(h.prompts.saveFilters.value(0), QString::fromUtf8(zw::kTableFileFilter));
+}
+
+TEST_F(WindowTools, ImportButtonAsksFirstThenReplacesTheDocument) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rmg.txt");
+    std::string table, error;
+    ASSERT_TRUE(zw::ReadWholeFile(std::string(ZW_BIN_DIR) + "/header.txt", table, error)) << error;
+    zw::TRmg src = zwtest::TemplateNamed("Imported", 3);
+    src.Connections.push_back(zw::DefaultConnection);
+    src.Connections[0].ZoneB = 2;
+    ASSERT_TRUE(zw::CompileIntoTable(table, src, "Imported", error)) << error;
+    ASSERT_TRUE(zw::WriteWholeFile(path.toStdString(), table, error)) << error;
+
+    // An unsaved change and a tool down.
+    Tool(9);
+    Click(At(1, 1));
+    ASSERT_TRUE(w->State().History.Changed());
+    d.table = [](zw::TemplateTableSession& s, zw::TableDialogMode, QString&) {
+        s.ChosenTemplate = 0;
+        return 1;
+    };
+    h.prompts.answers = {zw::Prompts::Answer::No};
+    h.prompts.paths = {path};
+    w->Button(22)->click();
+    EXPECT_EQ(h.prompts.questions.value(0), QString::fromUtf8(zw::kSaveChangesQuestion));
+    EXPECT_EQ(Doc().Name, "Imported");
+    EXPECT_EQ(Doc().Zones.size(), 3u);
+    EXPECT_EQ(Doc().Connections.size(), 1u);
+    EXPECT_EQ(w->windowTitle(), zwtest::Caption("Imported"));
+    EXPECT_FALSE(w->Button(5)->isEnabled());
+    EXPECT_FALSE(w->State().History.Changed());
+    EXPECT_EQ(w->ActiveTool(), 0);
+    EXPECT_EQ(w->State().View, zw::ViewState{});
+}
+
+}  // namespace
