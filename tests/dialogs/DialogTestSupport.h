@@ -22,8 +22,10 @@ inline QApplication& App() {
     static int argc = 1;
     static char name[] = "zw_dialog_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing a QApplication down from a static destructor
+    // runs after Qt's own statics are gone and crashes at exit.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 inline QString U(const char* s) { return QString::fromUtf8(s); }
