@@ -1,5 +1,6 @@
 #include "editor/HoverPanel.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -31,6 +32,18 @@ QString Shown(const QString& text) {
     QString s = text;
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
+}
+
+// The one-line labels have a fixed width; a long text (for example the
+// existence condition) gets a smaller font instead of being cut off.
+void SetFitted(QLabel* label, const QString& text) {
+    QFont f = label->parentWidget()->font();
+    label->setFont(f);
+    while (QFontMetrics(f).horizontalAdvance(text) > label->width() && f.pointSizeF() > 5.5) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        label->setFont(f);
+    }
+    label->setText(text);
 }
 
 }  // namespace
@@ -85,13 +98,13 @@ QLabel* HoverPanel::Label(int number) const {
 
 void HoverPanel::Mirror(const HoverPanelContent& c) {
     labels_[1]->setText(Shown(c.Label1));
-    labels_[2]->setText(Shown(c.Label2));
-    labels_[3]->setText(Shown(c.Label3));
-    labels_[4]->setText(Shown(c.Label4));
-    labels_[5]->setText(Shown(c.Label5));
-    labels_[9]->setText(Shown(c.Label9));
-    labels_[10]->setText(Shown(c.Label10));
-    labels_[11]->setText(Shown(c.Label11));
+    SetFitted(labels_[2], Shown(c.Label2));
+    SetFitted(labels_[3], Shown(c.Label3));
+    SetFitted(labels_[4], Shown(c.Label4));
+    SetFitted(labels_[5], Shown(c.Label5));
+    SetFitted(labels_[9], Shown(c.Label9));
+    SetFitted(labels_[10], Shown(c.Label10));
+    SetFitted(labels_[11], Shown(c.Label11));
     labels_[3]->setVisible(c.Label3Visible);
     labels_[6]->setVisible(c.Label6Visible);
     image2_->setPixmap(QPixmap::fromImage(c.Image2));
