@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "cli/Commands.h"
+#include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
 #include "model/Check.h"
 #include "project/FileIo.h"
@@ -39,12 +40,8 @@ int RunCompile(const QStringList& args, Io io) {
     const QString projectPath = positional[0];
     const QString tablePath = positional[1];
 
-    ProjectReadResult project = LoadProjectFile(projectPath.toStdString());
-    if (!project.ok) {
-        Report(io, project.error);
-        return kFileError;
-    }
-    TRmg& t = project.tmpl;
+    TRmg t;
+    if (!LoadProjectOrReport(projectPath, t, io)) return kFileError;
     const CheckResult check = chkerror(t);
     if (!check.ok) {
         Report(io, check.message);

@@ -1,36 +1,15 @@
-#include <QCommandLineParser>
-
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/Commands.h"
-#include "project/FileIo.h"
-#include "project/ProjectFile.h"
+#include "cli/ProjectArgs.h"
+#include "model/Template.h"
 
 namespace zw::cli {
 
 namespace {
-
-const char* const kUsageLine = "usage: zonewright-cli dump PROJECT.tpz";
-
-bool LoadForDump(const std::string& path, TRmg& t, std::ostream& err) {
-    std::string bytes, error;
-    if (!ReadWholeFile(path, bytes, error)) {
-        err << "zonewright-cli: " << error << "\n";
-        return false;
-    }
-    ProjectReadResult r = ReadProject(bytes);
-    if (!r.ok) {
-        for (char& c : r.error)
-            if (c == '\r' || c == '\n') c = ' ';
-        err << "zonewright-cli: " << path << ": " << r.error << "\n";
-        return false;
-    }
-    t = std::move(r.tmpl);
-    return true;
-}
 
 // --- A small JSON writer: values are built as text, objects keep key order.
 
@@ -183,28 +162,15 @@ std::string TemplateJson(const TRmg& t) {
 }  // namespace
 
 int RunDump(const QStringList& args, Io io) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    QString path;
+    const int parsed = ParseProjectArgument(
+        args, "dump",
         "Prints a template project as one JSON object (UTF-8) whose keys are the names of the "
-        "template's, zones' and connections' fields.");
-    const QCommandLineOption help = parser.addHelpOption();
-    parser.addPositionalArgument("PROJECT.tpz", "The template project to print.");
-    if (!parser.parse(QStringList{"zonewright-cli dump"} + args)) {
-        io.err << "zonewright-cli dump: " << parser.errorText().toStdString() << "\n" << kUsageLine << "\n";
-        return kUsage;
-    }
-    if (parser.isSet(help) || parser.isSet("help-all")) {
-        std::string text = parser.helpText().toStdString();
-        text.replace(0, text.find('\n'), kUsageLine);
-        io.out << text;
-        return kOk;
-    }
-    if (parser.positionalArguments().size() != 1) {
-        io.err << kUsageLine << "\n";
-        return kUsage;
-    }
+        "template's, zones' and connections' fields.",
+        io, path);
+    if (parsed >= 0) return parsed;
     TRmg t;
-    if (!LoadForDump(parser.positionalArguments().front().toStdString(), t, io.err)) return kFileError;
+    if (!LoadProjectOrReport(path, t, io)) return kFileError;
     io.out << TemplateJson(t) << "\n";
     return kOk;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/Commands.h"
+#include "cli/ProjectArgs.h"
 #include "editor/render/Renderer.h"
 #include "project/ProjectFile.h"
 
@@ -136,18 +137,15 @@ int RunRender(const QStringList& args, Io io) {
         io.err << "zonewright-cli render: drawing needs a graphical application object\n";
         return kFileError;
     }
-    const ProjectReadResult project = LoadProjectFile(o.project.toStdString());
-    if (!project.ok) {
-        io.err << "zonewright-cli render: " << o.project.toStdString() << ": " << project.error << "\n";
-        return kFileError;
-    }
+    TRmg project;
+    if (!LoadProjectOrReport(o.project, project, io)) return kFileError;
     if (o.fit) {
-        if (auto error = FitView(project.tmpl, o)) {
+        if (auto error = FitView(project, o)) {
             io.err << "zonewright-cli render: " << error->toStdString() << "\n";
             return kUsage;
         }
     }
-    const QImage image = RenderTemplate(&project.tmpl, o.view, o.size);
+    const QImage image = RenderTemplate(&project, o.view, o.size);
     QSaveFile file(o.output);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         io.err << "zonewright-cli render: cannot write " << o.output.toStdString() << ": "

@@ -18,4 +18,7 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8);
 
 bool IsValidUtf8(std::string_view text);
 
+// Appends code point c (at most U+10FFFF) to `out` as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 }  // namespace zw
