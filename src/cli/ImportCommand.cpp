@@ -11,13 +11,9 @@ int RunImport(const QStringList& args, Io io) {
         return kUsage;
     }
     std::string table;
-    if (!LoadTableOrReport(args[0], table, io))
-        return kFileError;
-    const std::vector<TTemplateInside> list = ScanTemplates(table);
-    if (list.empty()) {
-        Report(io, kNoTemplateFoundMessage);
-        return kCheckFailed;
-    }
+    std::vector<TTemplateInside> list;
+    if (const int code = LoadListedTable(args[0], table, list, io); code >= 0)
+        return code;
     const int k = FindListed(list, args[1]);
     if (k < 0) {
         Report(io, "в таблице нет шаблона " + args[1].toStdString());

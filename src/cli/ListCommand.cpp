@@ -10,13 +10,9 @@ int RunList(const QStringList& args, Io io) {
         return kUsage;
     }
     std::string table;
-    if (!LoadTableOrReport(args[0], table, io))
-        return kFileError;
-    const std::vector<TTemplateInside> list = ScanTemplates(table);
-    if (list.empty()) {
-        Report(io, kNoTemplateFoundMessage);
-        return kCheckFailed;
-    }
+    std::vector<TTemplateInside> list;
+    if (const int code = LoadListedTable(args[0], table, list, io); code >= 0)
+        return code;
     for (size_t i = 0; i < list.size(); ++i)
         io.out << (i + 1) << '\t' << ListedName(list[i]) << '\t' << list[i].StartOffset << '\t'
                << list[i].ByteLength << '\n';

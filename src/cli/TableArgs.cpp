@@ -43,6 +43,18 @@ bool LoadTableOrReport(const QString& path, std::string& table, Io io)
     return false;
 }
 
+int LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io)
+{
+    if (!LoadTableOrReport(path, table, io))
+        return kFileError;
+    list = ScanTemplates(table);
+    if (list.empty()) {
+        Report(io, kNoTemplateFoundMessage);
+        return kCheckFailed;
+    }
+    return -1;
+}
+
 void Report(Io io, const std::string& message)
 {
     std::string line = message;

@@ -22,6 +22,11 @@ int FindListed(const std::vector<TTemplateInside>& list, const QString& arg);
 // Loads TABLE; on failure prints one line and returns false.
 bool LoadTableOrReport(const QString& path, std::string& table, Io io);
 
+// Loads TABLE and lists its templates. Returns -1 to go on, or the exit
+// code after printing one line: kFileError when the table cannot be read,
+// kCheckFailed when it holds no template.
+int LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io);
+
 // One line on stderr, prefixed with the program name; CR line breaks of
 // the message become spaces.
 void Report(Io io, const std::string& message);
