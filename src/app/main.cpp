@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zonewright"));
+    // Ties the windows to the desktop entry written by the file association.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zonewright"));
 
     zw::QtPrompts prompts(nullptr);
     const auto association = zw::PlatformFileAssociation();

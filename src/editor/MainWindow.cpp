@@ -68,7 +68,10 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), en
         state_.StartupFile = env_.arguments.first();
         SpeedButton2Click();
     }
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+    // The application title. Set as the application's name, not as a
+    // separate display name: window systems append a display name to every
+    // window caption, and the caption is the template's alone.
+    QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
 }
 
 TForm1::~TForm1() = default;

@@ -29,6 +29,19 @@ TEST(Startup, WithoutArgumentsShowsTheDefaultTemplate) {
     EXPECT_FALSE(w.Image1()->Picture().isNull());
 }
 
+// A display name set apart from the application's name is appended to every
+// window caption by the window system ("... — Зоноплан"); the title must be
+// the application's name itself.
+TEST(Startup, ApplicationTitleLeavesTheCaptionAlone) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Зоноплан"));
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("probe")) << "no separate display name";
+    QCoreApplication::setApplicationName(QStringLiteral("Зоноплан"));
+    EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
+}
+
 TEST(Startup, OpensTheFirstArgumentAndIgnoresTheRest) {
     QTemporaryDir dir;
     const QString first = SaveTemp(dir, "first.tpz", TemplateNamed("Первый", 2));
