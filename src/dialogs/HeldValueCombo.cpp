@@ -46,7 +46,10 @@ void HeldValueCombo::CommitTyped() {
 void HeldValueCombo::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     const int key = e->key();
-    const bool allowed = key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+    // Delete is an editing key, not a typed character, although the window
+    // system may report it with the text "\x7f".
+    const bool allowed = key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Tab ||
+                         key == Qt::Key_Backtab ||
                          (t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
     if (key == Qt::Key_Escape) {  // leaves it to the dialog
         e->ignore();

@@ -264,6 +264,19 @@ TEST_F(ZoneDialogTest, TypedSizeCountsWhenSavingStraightAway) {
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 25);
 }
 
+TEST_F(ZoneDialogTest, DeleteKeyEditsTheTypedSize) {
+    form.LoadZoneDialog(DefaultZone);
+    TypeSize("125");
+    test::FocusIn(form.ComboBox7);
+    form.ComboBox7->lineEdit()->setText("125");
+    form.ComboBox7->lineEdit()->setCursorPosition(0);
+    // The window system reports Delete with the text "\x7f".
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(form.ComboBox7, &del);
+    test::FocusOut(form.ComboBox7);
+    EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 25);
+}
+
 TEST_F(ZoneDialogTest, DiscardAsksAndNoKeepsTheEdits) {
     form.LoadZoneDialog(DefaultZone);
     form.setResult(-1);
