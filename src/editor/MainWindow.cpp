@@ -159,6 +159,16 @@ void TForm1::CreateShortcuts() {
     }
 }
 
+bool TForm1::event(QEvent* event) {
+    // A modal window opened (by a canvas press, for one): the release of
+    // the button goes to it, so no press on the canvas is under way any more.
+    if (event->type() == QEvent::WindowBlocked) {
+        canvas_->SetHeldButtons(Qt::NoButton);
+        leftPressSeen_ = false;
+    }
+    return QWidget::event(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);

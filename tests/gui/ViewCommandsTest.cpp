@@ -1,5 +1,7 @@
 // Zoom and pan by buttons, keys, shortcuts and the wheel.
+#include <QDialog>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolButton>
@@ -160,6 +162,28 @@ TEST(ViewCommands, NoShortcutReplacesTheDocumentDuringADrag) {
     QTest::mouseRelease(w.Image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
+}
+
+// A press that opens a modal window never gets its release: the release
+// goes to the modal window. The shortcuts must work again once it is closed.
+TEST(ViewCommands, ShortcutsWorkAfterACanvasPressOpenedADialog) {
+    struct ModalZoneDialog : FakeDialogs {
+        bool EditZone(zw::TZone&) override {
+            QDialog dialog;
+            QTimer::singleShot(0, &dialog, &QDialog::accept);
+            return dialog.exec() == QDialog::Accepted;
+        }
+    } dialogs;
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.SetDialogHost(&dialogs);
+    ShowActive(w);
+    w.Button(9)->click();
+    QTest::mousePress(w.Image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_EQ(w.State().CurrentTemplate.Zones.size(), 1u);
+    ShowActive(w);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(w.State().CurrentTemplate.Zones.empty()) << "Ctrl+Z steps back";
 }
 
 TEST(ViewCommands, WheelZoomsOneStepPerEvent) {
