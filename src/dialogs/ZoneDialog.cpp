@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -321,6 +322,14 @@ void TForm2::Button1Click() {
 
 void TForm2::Button2Click() {
     if (prompts_->Confirm(U("Отменить изменения?")) == Prompts::Answer::Yes) reject();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cancel)) {
+        Button2Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 }  // namespace zw

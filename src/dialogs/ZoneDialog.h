@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QPushButton;
 class QWidget;
 
@@ -58,6 +59,11 @@ public:
     std::array<std::array<SpinEdit*, 3>, 3> TreasureEdits;  // [group][Low, High, Density]
     QPushButton* Button1;
     QPushButton* Button2;
+
+protected:
+    // Escape discards as the discard button does, after asking; a close
+    // request from the window system discards without the question.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ApplyVisibility();

@@ -293,10 +293,24 @@ TEST_F(ZoneDialogTest, DiscardAsksAndNoKeepsTheEdits) {
     EXPECT_EQ(form.result(), QDialog::Rejected);
 }
 
-TEST_F(ZoneDialogTest, EscapeDiscardsWithoutAsking) {
+TEST_F(ZoneDialogTest, EscapeAsksLikeDiscardingAndClosingDoesNot) {
     form.LoadZoneDialog(DefaultZone);
     form.setResult(-1);
+    prompts.answers = {Prompts::Answer::No};
     QTest::keyClick(&form, Qt::Key_Escape);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, U("Отменить изменения?"));
+    EXPECT_EQ(form.result(), -1);
+
+    prompts.answers = {Prompts::Answer::Yes};
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+
+    // A close request from the window system discards without the question.
+    prompts.shown.clear();
+    form.setResult(-1);
+    form.show();
+    form.close();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_TRUE(prompts.shown.empty());
 }
