@@ -194,7 +194,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::wheelEvent(QWheelEvent* event) {
-    FormMouseWheel(event->angleDelta().y());
+    // Only a turn of the wheel zooms: a sideways scroll, and the notices
+    // that open and close a touchpad gesture, carry no vertical turn.
+    const QPoint delta = event->angleDelta();
+    if (delta.y() != 0 || (delta.x() == 0 && event->phase() == Qt::NoScrollPhase))
+        FormMouseWheel(delta.y());
     event->ignore();  // not marked as handled
 }
 

@@ -20,10 +20,10 @@ void Type(QWidget* target, const QString& text, Qt::KeyboardModifiers mods = Qt:
     QApplication::sendEvent(target, &press);
 }
 
-void Wheel(QWidget* target, int delta) {
+void Wheel(QWidget* target, int delta, int sideways = 0, Qt::ScrollPhase phase = Qt::NoScrollPhase) {
     const QPointF pos(50, 50);
-    QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
+    QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(sideways, delta), Qt::NoButton,
+                  Qt::NoModifier, phase, false);
     // As from the platform, so that it travels up to the window (sendEvent
     // would clear the flag).
     QSpontaneKeyEvent::setSpontaneous(&e);
@@ -202,6 +202,21 @@ TEST(ViewCommands, WheelZoomsOneStepPerEvent) {
     for (int i = 0; i < 5; ++i)
         Wheel(w.Image1(), -120);
     EXPECT_EQ(w.State().View.ZoomLevel, 5);
+}
+
+// Sideways scrolling and the start and end notices of a touchpad gesture
+// carry no turn of the wheel.
+TEST(ViewCommands, OnlyTheWheelTurningZooms) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.show();
+    Wheel(w.Image1(), 0, 120);
+    Wheel(w.Image1(), 0, -120);
+    Wheel(w.Image1(), 0, 0, Qt::ScrollBegin);
+    Wheel(w.Image1(), 0, 0, Qt::ScrollEnd);
+    EXPECT_EQ(w.State().View.ZoomLevel, 2);
+    Wheel(w.Image1(), 120, 0, Qt::ScrollUpdate);
+    EXPECT_EQ(w.State().View.ZoomLevel, 1) << "a turn within a gesture zooms";
 }
 
 TEST(ViewCommands, ResizeRedrawsAtTheNewSize) {
