@@ -33,6 +33,9 @@ TForm3::TForm3(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     TabControl1->setExpanding(false);
     TabControl1->setUsesScrollButtons(false);
     TabControl1->setDrawBase(true);
+    QFont tabFont = TabControl1->font();  // eight tabs in the dialog's width
+    tabFont.setPointSize(7);
+    TabControl1->setFont(tabFont);
     TabControl1->setGeometry(8, 38, 356, 24);
     auto* page = new QGroupBox(this);
     page->setGeometry(8, 61, 356, 214);

@@ -231,6 +231,13 @@ TEST_F(ConnectionDialogTest, OutOfRangeCountAndKindShowTheirEffectiveMeaning) {
     EXPECT_EQ(form.ComboBox1->currentText(), U("Страж прохода"));
 }
 
+TEST_F(ConnectionDialogTest, EightTabsFitInTheDialog) {
+    TConnection c = DefaultConnection;
+    c.PassageCount = 8;
+    form.LoadConnectionDialog(c);
+    EXPECT_LE(form.TabControl1->tabRect(7).right(), form.TabControl1->width());
+}
+
 TEST_F(ConnectionDialogTest, ControlsCarryTheirNames) {
     for (const char* name : {"SpinEdit1", "TabControl1", "ComboBox1", "ComboBox2", "CheckBox1", "GroupBox2",
                              "SpinEdit21", "SpinEdit24", "Button1", "Button2"})
