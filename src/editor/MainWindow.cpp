@@ -64,7 +64,9 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), en
     UpdateCaption();
     setWindowState(windowState() | Qt::WindowMaximized);
     RegisterFileAssociation();
-    if (!env_.arguments.isEmpty()) {
+    // An empty first argument names no project (and must not open the
+    // file dialog before the window is even shown).
+    if (!env_.arguments.isEmpty() && !env_.arguments.first().isEmpty()) {
         state_.StartupFile = env_.arguments.first();
         SpeedButton2Click();
     }

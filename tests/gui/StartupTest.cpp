@@ -57,6 +57,14 @@ TEST(Startup, OpensTheFirstArgumentAndIgnoresTheRest) {
     }
 }
 
+TEST(Startup, EmptyFirstArgumentOpensNothing) {
+    Harness h;
+    zw::TForm1& w = h.Start({QString(), QStringLiteral("ignored.tpz")});
+    EXPECT_TRUE(h.prompts.openFilters.isEmpty()) << "no open dialog at start";
+    EXPECT_TRUE(h.prompts.errors.isEmpty());
+    EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
+}
+
 TEST(Startup, StartupFileIsConsumedOnceSoTheNextLoadAsks) {
     QTemporaryDir dir;
     const QString first = SaveTemp(dir, "first.tpz", TemplateNamed("First"));
