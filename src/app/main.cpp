@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     env.arguments = QCoreApplication::arguments().mid(1);
 
     zw::TForm1 form(env);
+    prompts.SetParent(&form);
     zw::WidgetDialogHost dialogs(&prompts, &form);
     form.SetDialogHost(&dialogs);
 

@@ -28,6 +28,9 @@ public:
 class QtPrompts : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent) : parent_(parent) {}
+    // The window the boxes belong to; the main window is set as soon as it
+    // exists (boxes shown while it is being created have none).
+    void SetParent(QWidget* parent) { parent_ = parent; }
     void Information(const QString& text) override;
     void Error(const QString& text) override;
     Answer Confirm(const QString& text) override;
