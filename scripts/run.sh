@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the editor and starts it; arguments go to the editor
-# (for example: scripts/run.sh examples/four-players.tpz).
+# (for example: scripts/run.sh examples/four-corners.tpz).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
