@@ -70,21 +70,21 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
 
     // Parameters.
     QGroupBox* params = MakeGroup(this, U("Параметры"), 6, 4, 263, 192);
-    const int lx = 8, cx = 100, cw = 155;
-    MakeLabel(params, U("Тип зоны"), lx, 20, 90);
+    const int lx = 6, cx = 93, cw = 165;
+    MakeLabel(params, U("Тип зоны"), lx, 20, 87);
     ComboBox1 = new QComboBox(params);
     Place(ComboBox1, "ComboBox1", cx, 18, cw, 20);
     FillCombo(ComboBox1, ZoneKindNames);
-    MakeLabel(params, U("Размер"), lx, 42, 90);
+    MakeLabel(params, U("Размер"), lx, 42, 87);
     std::vector<int> sizes(SizePresets.begin(), SizePresets.end());
     ComboBox7 = new HeldValueCombo(sizes, [](int v) { return U(SizeLabel(v).c_str()); }, 14, params);
     Place(ComboBox7, "ComboBox7", cx, 40, cw, 20);
-    MakeLabel(params, U("Игрок-владелец"), lx, 64, 90);
+    MakeLabel(params, U("Игрок-владелец"), lx, 64, 87);
     ComboBox2 = new QComboBox(params);
     Place(ComboBox2, "ComboBox2", cx, 62, cw, 20);
     FillCombo(ComboBox2, OwnerNames);
     ComboBox2->setMaxVisibleItems(9);
-    MakeLabel(params, U("Города"), lx, 86, 90);
+    MakeLabel(params, U("Города"), lx, 86, 87);
     ComboBox3 = new QComboBox(params);
     Place(ComboBox3, "ComboBox3", cx, 84, cw, 20);
     FillCombo(ComboBox3, TownModeNames);
