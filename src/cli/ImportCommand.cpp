@@ -21,9 +21,13 @@ int RunImport(const QStringList& args, Io io) {
     }
     // A fresh layout, as for the first import after the program starts, so
     // the same table always gives the same positions.
+    std::string error;
+    if (!CheckImportSize(table, list[static_cast<size_t>(k)], error)) {
+        Report(io, error);
+        return kFileError;
+    }
     GraphLayout layout;
     const TRmg t = ImportChosen(table, list[static_cast<size_t>(k)], layout);
-    std::string error;
     if (!SaveProjectFile(args[2].toStdString(), t, error)) {
         Report(io, error);
         return kFileError;

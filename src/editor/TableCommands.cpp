@@ -128,6 +128,10 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
     if (result != 1 || k < 0 || k >= static_cast<int>(session.TemplateList.size()))
         return false;
 
+    if (!CheckImportSize(session.TableText, session.TemplateList[k], error)) {
+        prompts.Error(QString::fromStdString(error));
+        return false;
+    }
     TRmg imported = ImportChosen(session.TableText, session.TemplateList[k], layout);
     s.History.Clear();
     s.CurrentTemplate = std::move(imported);

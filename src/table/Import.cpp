@@ -205,6 +205,12 @@ TRmg ImportRows(const std::vector<TableRow>& rows, GraphLayout& layout)
     return t;
 }
 
+int64_t CountZoneRows(const std::vector<TableRow>& rows)
+{
+    return std::count_if(rows.begin(), rows.end(),
+                         [](const TableRow& row) { return ZoneNumberOk(Num(row, 3, kNoNumber)); });
+}
+
 TRmg ImportTemplate(std::string_view block, GraphLayout& layout)
 {
     return ImportRows(SplitBlock(block), layout);

@@ -33,6 +33,8 @@ void DerivePassageAuto(const TRmg& t, TConnection& c, int k);
 //   - a ninth passage between the same two zones starts another connection
 //     between them, so nothing is lost.
 TRmg ImportRows(const std::vector<TableRow>& rows, GraphLayout& layout);
+// The number of zone rows (column 3 a number from 1 to 65535).
+int64_t CountZoneRows(const std::vector<TableRow>& rows);
 // Splits the block's bytes and imports them.
 TRmg ImportTemplate(std::string_view block, GraphLayout& layout);
 

@@ -81,11 +81,30 @@ bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, 
     return true;
 }
 
-TRmg ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout)
+namespace {
+
+std::string_view BlockOf(std::string_view table, const TTemplateInside& entry)
 {
     const int64_t start = std::clamp<int64_t>(entry.StartOffset, 0, static_cast<int64_t>(table.size()));
     const int64_t length = std::clamp<int64_t>(entry.ByteLength, 0, static_cast<int64_t>(table.size()) - start);
-    return ImportTemplate(table.substr(static_cast<size_t>(start), static_cast<size_t>(length)), layout);
+    return table.substr(static_cast<size_t>(start), static_cast<size_t>(length));
+}
+
+}  // namespace
+
+bool CheckImportSize(std::string_view table, const TTemplateInside& entry, std::string& error)
+{
+    const int64_t zones = CountZoneRows(SplitBlock(BlockOf(table, entry)));
+    if (zones <= kMaxImportedZones)
+        return true;
+    error = "Шаблон содержит слишком много локаций (" + std::to_string(zones) +
+            "); импортировать можно не более " + std::to_string(kMaxImportedZones) + ".";
+    return false;
+}
+
+TRmg ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout)
+{
+    return ImportTemplate(BlockOf(table, entry), layout);
 }
 
 }  // namespace zw

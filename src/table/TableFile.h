@@ -33,6 +33,16 @@ bool LoadTable(const std::string& path, std::string& table, std::string& error);
 // name holding TAB, CR or LF, and a result larger than 2 GiB - 1.
 bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, std::string& error);
 
+// The layout keeps a link matrix of n x n entries, so a block with an absurd
+// number of zone rows (a hostile table of a few megabytes can hold
+// hundreds of thousands) would exhaust memory. Real templates have at most a
+// few hundred zones.
+constexpr int64_t kMaxImportedZones = 10000;
+
+// False with a message for the user when the template of `entry` holds more
+// than kMaxImportedZones zones; call before ImportChosen.
+bool CheckImportSize(std::string_view table, const TTemplateInside& entry, std::string& error);
+
 // The template of `entry` in `table`, imported and laid out.
 TRmg ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout);
 

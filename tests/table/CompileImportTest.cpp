@@ -302,3 +302,21 @@ TEST(RoundTrip, CompileImportCompileGivesTheSameRows)
     EXPECT_EQ(BuildTemplateRows(back, name), first);
     EXPECT_TRUE(chkerror(back).ok);
 }
+
+// A hostile table can hold hundreds of thousands of zone rows in a few
+// megabytes; the import refuses such a template before laying it out.
+TEST(ImportSize, TemplatesWithTooManyZonesAreRefusedBeforeLayout)
+{
+    for (const int64_t zones : {kMaxImportedZones, kMaxImportedZones + 1}) {
+        std::string table = "header\r\nBig\t1\t32\t1\r\n";
+        for (int64_t z = 2; z <= zones; ++z)
+            table += "\t\t\t" + std::to_string(z) + "\r\n";
+        const std::vector<TTemplateInside> list = ScanTemplates(table);
+        ASSERT_EQ(list.size(), 1u);
+        std::string error;
+        const bool ok = CheckImportSize(table, list[0], error);
+        EXPECT_EQ(ok, zones <= kMaxImportedZones) << zones;
+        if (!ok)
+            EXPECT_NE(error.find(std::to_string(zones)), std::string::npos) << error;
+    }
+}
