@@ -11,7 +11,7 @@ namespace zw::cli {
 
 bool LoadProjectOrReport(const QString& path, TRmg& t, Io io) {
     std::string bytes, error;
-    if (!ReadWholeFile(path.toStdString(), bytes, error)) {
+    if (!ReadWholeFile(path.toStdString(), bytes, error, kMaxProjectFileSize)) {
         Report(io, error);
         return false;
     }

@@ -5,18 +5,34 @@
 
 namespace zw {
 
-bool ReadWholeFile(const std::string& path, std::string& data, std::string& error) {
+bool ReadWholeFile(const std::string& path, std::string& data, std::string& error, size_t maxBytes) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly)) {
         error = "Не удалось открыть файл " + path + ": " + f.errorString().toStdString();
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        error = "Не удалось прочитать файл " + path + ": " + f.errorString().toStdString();
+    const auto tooLarge = [&] {
+        error = "Не удалось прочитать файл " + path + ": файл больше " + std::to_string(maxBytes) + " байт";
         return false;
+    };
+    // Devices and pipes report no size, so the limit is applied while reading.
+    std::string bytes;
+    if (!f.isSequential()) {
+        if (static_cast<uint64_t>(f.size()) > maxBytes) return tooLarge();
+        bytes.reserve(static_cast<size_t>(f.size()));
     }
-    data.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    char chunk[1 << 16];
+    for (;;) {
+        const qint64 n = f.read(chunk, sizeof chunk);
+        if (n < 0) {
+            error = "Не удалось прочитать файл " + path + ": " + f.errorString().toStdString();
+            return false;
+        }
+        if (n == 0) break;
+        if (static_cast<uint64_t>(n) > maxBytes - bytes.size()) return tooLarge();
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    data = std::move(bytes);
     return true;
 }
 

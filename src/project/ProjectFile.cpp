@@ -324,7 +324,7 @@ bool WriteProject(const TRmg& t, std::string& fileBytes, std::string& error) {
 ProjectReadResult LoadProjectFile(const std::string& path) {
     std::string bytes;
     ProjectReadResult result;
-    if (!ReadWholeFile(path, bytes, result.error)) return result;
+    if (!ReadWholeFile(path, bytes, result.error, kMaxProjectFileSize)) return result;
     return ReadProject(bytes);
 }
 

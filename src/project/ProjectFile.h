@@ -3,6 +3,7 @@
 // connection records.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@
 namespace zw {
 
 extern const char* const kProjectLoadFailedMessage;  // "Не удалось загрузить файл шаблона!"
+
+// The largest file that can hold a readable project (its payload is capped at
+// 64 MB); anything bigger is refused before it is read into memory.
+constexpr size_t kMaxProjectFileSize = size_t{128} << 20;
 
 struct ProjectReadResult {
     bool ok = false;

@@ -90,6 +90,7 @@ TEST_F(CheckDump, UsageAndFileErrors) {
          "text.tpz: Не удалось загрузить файл шаблона!"},
         {"dump a corrupt project", {"dump", Raw("bad.tpz", zlibGarbage)}, kFileError,
          "bad.tpz: Файл шаблона повреждён: сжатые данные испорчены"},
+        {"check an endless device", {"check", "/dev/zero"}, kFileError, "/dev/zero"},
     };
     for (const Case& c : cases) {
         const CliRun r = Cli(c.args);

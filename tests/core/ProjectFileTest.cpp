@@ -278,6 +278,41 @@ TEST_F(ProjectFileOnDisk, SaveAndLoad) {
     EXPECT_NE(missing.error.find("missing.tpz"), std::string::npos) << missing.error;
 }
 
+// Reading stops at a size limit, so a huge file or an endless device
+// picked by mistake cannot exhaust memory.
+TEST_F(ProjectFileOnDisk, OversizedFilesAreRefusedBeforeReading) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string small = Path("ten.bin");
+    {
+        QFile f(QString::fromStdString(small));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0123456789");
+    }
+    std::string data, error;
+    EXPECT_TRUE(ReadWholeFile(small, data, error, 10)) << error;
+    EXPECT_EQ(data, "0123456789");
+    EXPECT_FALSE(ReadWholeFile(small, data, error, 9));
+    EXPECT_NE(error.find("ten.bin"), std::string::npos) << error;
+
+    const std::string huge = Path("huge.tpz");  // sparse: costs no disk space
+    {
+        QFile f(QString::fromStdString(huge));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("TMPLv099");
+        ASSERT_TRUE(f.resize(static_cast<qint64>(kMaxProjectFileSize) + 1));
+    }
+    const ProjectReadResult r = LoadProjectFile(huge);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("huge.tpz"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("больше"), std::string::npos) << r.error;
+
+    if (QFile::exists("/dev/zero")) {
+        error.clear();
+        EXPECT_FALSE(ReadWholeFile("/dev/zero", data, error, 1 << 20));
+        EXPECT_NE(error.find("/dev/zero"), std::string::npos) << error;
+    }
+}
+
 TEST_F(ProjectFileOnDisk, FailedSaveLeavesTheOldFile) {
     ASSERT_TRUE(dir.isValid());
     const std::string path = Path("old.tpz");
