@@ -128,6 +128,15 @@ std::optional<QString> FitView(const TRmg& t, RenderOptions& o) {
 }  // namespace
 
 int RunRender(const QStringList& args, Io io) {
+    if (args.contains("--help") || args.contains("-h")) {
+        io.out << kUsageLine
+               << "Draws the canvas picture of a template project into a PNG file.\n"
+                  "  --zoom 0..5   zoom level (default 2; 0 shows the grid largest)\n"
+                  "  --origin X,Y  grid node in the top-left node position (default 0,0)\n"
+                  "  --size WxH    picture size in pixels (default 841x519)\n"
+                  "  --fit         choose origin and size to show every zone with one node of margin\n";
+        return kOk;
+    }
     RenderOptions o;
     if (auto error = ParseArgs(args, o)) {
         io.err << "zonewright-cli render: " << error->toStdString() << "\n" << kUsageLine;

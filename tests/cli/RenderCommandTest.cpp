@@ -158,6 +158,11 @@ TEST_F(RenderCommand, BadArgumentsAreUsageErrors) {
         EXPECT_NE(r.err.find("usage"), std::string::npos) << args.join(' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(png));
+
+    const RenderRun help = Run({"--help"});
+    EXPECT_EQ(help.code, kOk);
+    EXPECT_EQ(help.out.rfind("usage: zonewright-cli render PROJECT.tpz OUT.png", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
 }
 
 TEST_F(RenderCommand, FileErrors) {
