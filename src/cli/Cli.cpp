@@ -10,15 +10,24 @@ struct Command {
     const char* name;
     const char* synopsis;
     int (*run)(const QStringList&, Io);
+    // Commands that do not parse --help themselves get their synopsis and
+    // this description.
+    const char* description = nullptr;
 };
 
 const Command kCommands[] = {
     {"check", "check PROJECT.tpz", RunCheck},
     {"dump", "dump PROJECT.tpz", RunDump},
-    {"list", "list TABLE", RunList},
-    {"compile", "compile PROJECT.tpz TABLE [--name NAME]", RunCompile},
-    {"import", "import TABLE TEMPLATE OUT.tpz", RunImport},
-    {"delete", "delete TABLE TEMPLATE... | delete TABLE --all", RunDelete},
+    {"list", "list TABLE", RunList,
+     "Lists the templates of a table: number, name, start offset and byte length."},
+    {"compile", "compile PROJECT.tpz TABLE [--name NAME]", RunCompile,
+     "Checks the project and adds its template to TABLE, replacing the first template of the same "
+     "name; a missing TABLE starts as a copy of header.txt."},
+    {"import", "import TABLE TEMPLATE OUT.tpz", RunImport,
+     "Imports template #N or the template of that name from TABLE, lays it out and saves it as a "
+     "project."},
+    {"delete", "delete TABLE TEMPLATE... | delete TABLE --all", RunDelete,
+     "Deletes the named templates (#N or a name), or all of them, from TABLE."},
     {"render", "render PROJECT.tpz OUT.png [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]", RunRender},
 };
 
@@ -41,8 +50,15 @@ int RunCli(const QStringList& args, Io io) {
         PrintHelp(io.out);
         return kOk;
     }
-    for (const Command& c : kCommands)
-        if (name == c.name) return c.run(args.mid(1), io);
+    for (const Command& c : kCommands) {
+        if (name != c.name) continue;
+        const QStringList rest = args.mid(1);
+        if (c.description && (rest.contains("--help") || rest.contains("-h"))) {
+            io.out << "usage: zonewright-cli " << c.synopsis << "\n\n" << c.description << "\n";
+            return kOk;
+        }
+        return c.run(rest, io);
+    }
     io.err << "zonewright-cli: unknown command '" << name.toStdString() << "'\n";
     PrintHelp(io.err);
     return kUsage;

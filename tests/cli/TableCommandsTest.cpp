@@ -196,3 +196,13 @@ TEST_F(TableCommands, DeleteNamedOrAll)
     EXPECT_EQ(Cli({"delete", P("t.txt"), "--all"}).code, 1);
     EXPECT_EQ(Read(P("t.txt")), kHead);
 }
+
+TEST(TableCommandHelp, EveryTableCommandPrintsItsUsage)
+{
+    for (const char* command : {"list", "compile", "import", "delete"}) {
+        const CliRun r = Cli({command, "--help"});
+        EXPECT_EQ(r.code, 0) << command;
+        EXPECT_EQ(r.out.rfind(std::string("usage: zonewright-cli ") + command, 0), 0u) << r.out;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+    }
+}
