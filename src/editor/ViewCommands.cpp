@@ -1,9 +1,21 @@
 // Zoom, pan, origin, the pan keys and the wheel.
 #include <QToolButton>
 
+#include <limits>
+
 #include "editor/MainWindow.h"
 
 namespace zw {
+
+namespace {
+
+// One node in a direction; the view stops at the ends of the 32-bit grid.
+void PanStep(int32_t& origin, int step) {
+    if (step < 0 && origin > std::numeric_limits<int32_t>::min()) --origin;
+    if (step > 0 && origin < std::numeric_limits<int32_t>::max()) ++origin;
+}
+
+}  // namespace
 
 void TForm1::SpeedButton12Click() {
     state_.View.ZoomLevel -= 1;
@@ -18,22 +30,22 @@ void TForm1::SpeedButton13Click() {
 }
 
 void TForm1::SpeedButton16Click() {
-    state_.View.ViewOriginY -= 1;
+    PanStep(state_.View.ViewOriginY, -1);
     redraw();
 }
 
 void TForm1::SpeedButton17Click() {
-    state_.View.ViewOriginY += 1;
+    PanStep(state_.View.ViewOriginY, +1);
     redraw();
 }
 
 void TForm1::SpeedButton18Click() {
-    state_.View.ViewOriginX -= 1;
+    PanStep(state_.View.ViewOriginX, -1);
     redraw();
 }
 
 void TForm1::SpeedButton19Click() {
-    state_.View.ViewOriginX += 1;
+    PanStep(state_.View.ViewOriginX, +1);
     redraw();
 }
 

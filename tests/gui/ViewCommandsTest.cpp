@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <limits>
+
 #include "GuiSupport.h"
 #include "editor/Canvas.h"
 
@@ -74,6 +76,23 @@ TEST(ViewCommands, PanButtonsAndOrigin) {
     EXPECT_EQ(w.State().View.ViewOriginY, -1);
     w.Button(20)->click();
     EXPECT_EQ(w.State().View, (zw::ViewState{1, 0, 0})) << "the origin keeps the zoom";
+}
+
+TEST(ViewCommands, PanningStopsAtTheEndsOfTheGrid) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    const int32_t max = std::numeric_limits<int32_t>::max(), min = std::numeric_limits<int32_t>::min();
+    w.State().View.ViewOriginX = max;
+    w.State().View.ViewOriginY = min;
+    w.Button(19)->click();
+    w.Button(16)->click();
+    EXPECT_EQ(w.State().View.ViewOriginX, max);
+    EXPECT_EQ(w.State().View.ViewOriginY, min);
+    w.Button(18)->click();
+    w.Button(17)->click();
+    EXPECT_EQ(w.State().View.ViewOriginX, max - 1);
+    EXPECT_EQ(w.State().View.ViewOriginY, min + 1);
+    w.Image1()->grab();  // draws at the far edge of the grid
 }
 
 TEST(ViewCommands, TypedKeysPanInEitherLayoutAndCase) {
