@@ -1,9 +1,9 @@
 #include "table/TableFile.h"
 
-#include <QFile>
 #include <algorithm>
 #include <limits>
 
+#include "project/FileIo.h"
 #include "table/Compile.h"
 #include "table/Import.h"
 #include "table/TableFormat.h"
@@ -16,46 +16,12 @@ namespace {
 
 constexpr int64_t kMaxTableSize = std::numeric_limits<int32_t>::max();
 
-const char* const kTooLargeMessage = "Файл таблицы шаблонов слишком велик (больше 2 ГБ): ";
-
 }  // namespace
 
 bool LoadTable(const std::string& path, std::string& table, std::string& error)
 {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = "Не удалось открыть файл " + path + ": " + f.errorString().toStdString();
-        return false;
-    }
-    const qint64 size = f.size();
-    if (size > kMaxTableSize) {
-        error = kTooLargeMessage + path;
-        return false;
-    }
-    std::string data;
-    data.resize(static_cast<size_t>(size));
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 n = f.read(data.data() + got, size - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    if (got != size || f.error() != QFileDevice::NoError) {
-        error = "Не удалось прочитать файл " + path + ": " + f.errorString().toStdString();
-        return false;
-    }
-    // Files whose size is not known in advance (pipes, special files).
-    if (f.isSequential() || !f.atEnd()) {
-        const QByteArray rest = f.readAll();
-        if (static_cast<int64_t>(data.size()) + rest.size() > kMaxTableSize) {
-            error = kTooLargeMessage + path;
-            return false;
-        }
-        data.append(rest.constData(), static_cast<size_t>(rest.size()));
-    }
-    table = std::move(data);
-    return true;
+    // The limit also stops devices and pipes that never end.
+    return ReadWholeFile(path, table, error, static_cast<size_t>(kMaxTableSize));
 }
 
 bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, std::string& error)
