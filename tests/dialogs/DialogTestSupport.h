@@ -9,7 +9,7 @@
 #include <deque>
 #include <vector>
 
-#include "dialogs/Prompts.h"
+#include "../support/ScriptedPrompts.h"
 
 #include <ostream>
 
@@ -30,31 +30,6 @@ inline QApplication& App() {
 
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 
-class ScriptedPrompts : public Prompts {
-public:
-    struct Shown {
-        QString kind;
-        QString text;
-    };
-    std::vector<Shown> shown;
-    std::deque<Answer> answers;  // for Confirm / ConfirmWithCancel; No when empty
-
-    void Information(const QString& text) override { shown.push_back({"info", text}); }
-    void Error(const QString& text) override { shown.push_back({"error", text}); }
-    Answer Confirm(const QString& text) override { return Next("confirm", text); }
-    Answer ConfirmWithCancel(const QString& text) override { return Next("confirm3", text); }
-    QString OpenFileName(const QString&) override { return {}; }
-    QString SaveFileName(const QString&) override { return {}; }
-
-private:
-    Answer Next(const char* kind, const QString& text) {
-        shown.push_back({kind, text});
-        if (answers.empty()) return Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
 
 // Focus arriving at / leaving a widget, as the window system reports it.
 inline void FocusIn(QWidget* w) {

@@ -1,5 +1,5 @@
-// Fakes for the tool and table command tests: a Prompts that answers from a
-// script, and a DialogHost that confirms or cancels without showing anything.
+// Fakes for the tool and table command tests: the scripted Prompts, and a
+// DialogHost that confirms or cancels without showing anything.
 #pragma once
 
 #include <QString>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "dialogs/Prompts.h"
+#include "../support/ScriptedPrompts.h"
 #include "editor/DialogHost.h"
 #include "table/Catalogue.h"
 
@@ -16,46 +16,6 @@ namespace zw::test {
 
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 
-class ScriptedPrompts : public Prompts {
-public:
-    struct Shown {
-        QString kind;  // "info", "error", "confirm", "confirm3", "open", "save"
-        QString text;
-    };
-    std::vector<Shown> shown;
-    std::deque<Answer> answers;   // Confirm / ConfirmWithCancel; No when empty
-    std::deque<QString> files;    // OpenFileName / SaveFileName; "" (cancel) when empty
-
-    void Information(const QString& text) override { shown.push_back({"info", text}); }
-    void Error(const QString& text) override { shown.push_back({"error", text}); }
-    Answer Confirm(const QString& text) override { return Next("confirm", text); }
-    Answer ConfirmWithCancel(const QString& text) override { return Next("confirm3", text); }
-    QString OpenFileName(const QString& filter) override { return NextFile("open", filter); }
-    QString SaveFileName(const QString& filter) override { return NextFile("save", filter); }
-
-    // Kinds of what was shown, in order.
-    std::vector<QString> Kinds() const {
-        std::vector<QString> k;
-        for (const Shown& s : shown) k.push_back(s.kind);
-        return k;
-    }
-
-private:
-    Answer Next(const char* kind, const QString& text) {
-        shown.push_back({kind, text});
-        if (answers.empty()) return Answer::No;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    QString NextFile(const char* kind, const QString& filter) {
-        shown.push_back({kind, filter});
-        if (files.empty()) return {};
-        QString f = files.front();
-        files.pop_front();
-        return f;
-    }
-};
 
 // Confirms or cancels each dialog as told; the edit functions may change
 // what the dialog was given, as a user would.
