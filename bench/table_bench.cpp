@@ -102,7 +102,8 @@ void BM_ImportWithLayout(benchmark::State& state)
     const auto list = ScanTemplates(table);
     for (auto _ : state) {
         GraphLayout layout;  // the first import of a run
-        TRmg back = ImportChosen(table, list.at(0), layout);
+        TRmg back;
+        ImportChosen(table, list.at(0), layout, back, error);
         benchmark::DoNotOptimize(back.Zones.data());
     }
 }

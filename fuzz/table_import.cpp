@@ -18,9 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (e.StartOffset < 2 || e.ByteLength < 1 ||
             static_cast<size_t>(e.StartOffset) + static_cast<size_t>(e.ByteLength) > size)
             __builtin_trap();
-        zw::TRmg t = zw::ImportChosen(table, e, layout);
-        std::string out(table);
+        zw::TRmg t;
         std::string error;
+        if (!zw::ImportChosen(table, e, layout, t, error))
+            continue;
+        std::string out(table);
         std::string name = e.TemplateName;
         std::erase(name, '\n');
         std::erase(name, '\r');

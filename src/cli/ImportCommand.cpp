@@ -22,12 +22,12 @@ int RunImport(const QStringList& args, Io io) {
     // A fresh layout, as for the first import after the program starts, so
     // the same table always gives the same positions.
     std::string error;
-    if (!CheckImportSize(table, list[static_cast<size_t>(k)], error)) {
+    GraphLayout layout;
+    TRmg t;
+    if (!ImportChosen(table, list[static_cast<size_t>(k)], layout, t, error)) {
         Report(io, error);
         return kFileError;
     }
-    GraphLayout layout;
-    const TRmg t = ImportChosen(table, list[static_cast<size_t>(k)], layout);
     if (!SaveProjectFile(args[2].toStdString(), t, error)) {
         Report(io, error);
         return kFileError;

@@ -44,9 +44,6 @@ struct MainWindowEnvironment {
 
 // "Зоноплан - " + name.
 QString CaptionFor(const TRmg& t);
-// The save dialog's name with ".tpz" appended unless it already ends in
-// that extension (in any letter case).
-QString WithProjectExtension(const QString& path);
 
 class TForm1 : public QWidget {
     Q_OBJECT

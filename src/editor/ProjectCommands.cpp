@@ -9,6 +9,7 @@
 
 #include "dialogs/Prompts.h"
 #include "editor/DialogHost.h"
+#include "editor/FileNames.h"
 #include "editor/MainWindow.h"
 #include "editor/Toolbar.h"
 #include "model/Check.h"
@@ -16,12 +17,6 @@
 #include "project/ProjectFile.h"
 
 namespace zw {
-
-QString WithProjectExtension(const QString& path) {
-    if (QFileInfo(path).fileName().endsWith(QStringLiteral(".tpz"), Qt::CaseInsensitive))
-        return path;
-    return path + QStringLiteral(".tpz");
-}
 
 bool TForm1::AskSaveChanges() {
     if (!state_.History.Changed())
@@ -87,7 +82,7 @@ bool TForm1::SpeedButton3Click() {
     QString path = env_.prompts->SaveFileName(QString::fromUtf8(kProjectSaveFilter));
     if (path.isEmpty())
         return false;
-    path = WithProjectExtension(path);
+    path = WithExtension(path, QStringLiteral(".tpz"));
     std::string error;
     if (!SaveProjectFile(path.toStdString(), state_.CurrentTemplate, error)) {
         env_.prompts->Error(QString::fromStdString(error));

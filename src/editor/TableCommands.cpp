@@ -7,6 +7,7 @@
 
 #include "dialogs/Prompts.h"
 #include "editor/DialogHost.h"
+#include "editor/FileNames.h"
 #include "model/Check.h"
 #include "model/History.h"
 #include "project/FileIo.h"
@@ -21,13 +22,6 @@ namespace {
 
 void ShowError(Prompts& prompts, const std::string& text) { prompts.Error(QString::fromStdString(text)); }
 
-QString AsciiLower(QString s) {
-    for (QChar& c : s)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    return s;
-}
-
 // Writes the table, reporting a failure. True when written.
 bool WriteTable(Prompts& prompts, const QString& path, const std::string& text) {
     std::string error;
@@ -40,14 +34,6 @@ bool WriteTable(Prompts& prompts, const QString& path, const std::string& text) 
 
 }  // namespace
 
-QString WithTableExtension(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0 && AsciiLower(name.mid(dot)) == QStringLiteral(".txt"))
-        return path;
-    return path + QStringLiteral(".txt");
-}
-
 bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const QString& programFolder) {
     const CheckResult check = chkerror(s.CurrentTemplate);
     if (!check.ok) {
@@ -57,7 +43,7 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
     const QString chosen = prompts.SaveFileName(QString::fromUtf8(kTableFileFilter));
     if (chosen.isEmpty())
         return false;
-    const QString target = WithTableExtension(chosen);
+    const QString target = WithExtension(chosen, QStringLiteral(".txt"));
 
     TemplateTableSession session;
     QString nameBox = QString::fromStdString(s.CurrentTemplate.Name);
@@ -89,14 +75,12 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
         ShowError(prompts, error);
         return false;
     }
-    // Rows are built on a copy; the recomputed numbers reach the document
-    // once the rows are in the table text.
-    TRmg compiled = s.CurrentTemplate;
-    if (!CompileIntoTable(session.TableText, compiled, name, error)) {
+    // The recomputed existence numbers reach the document (without a history
+    // step) only once the rows are in the table text.
+    if (!CompileIntoTable(session.TableText, s.CurrentTemplate, name, error)) {
         ShowError(prompts, error);
         return false;
     }
-    s.CurrentTemplate = std::move(compiled);
     return WriteTable(prompts, target, session.TableText);
 }
 
@@ -128,11 +112,11 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
     if (result != 1 || k < 0 || k >= static_cast<int>(session.TemplateList.size()))
         return false;
 
-    if (!CheckImportSize(session.TableText, session.TemplateList[k], error)) {
-        prompts.Error(QString::fromStdString(error));
+    TRmg imported;
+    if (!ImportChosen(session.TableText, session.TemplateList[k], layout, imported, error)) {
+        ShowError(prompts, error);
         return false;
     }
-    TRmg imported = ImportChosen(session.TableText, session.TemplateList[k], layout);
     s.History.Clear();
     s.CurrentTemplate = std::move(imported);
     s.View = ViewState{};

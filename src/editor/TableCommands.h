@@ -18,10 +18,6 @@ inline constexpr const char* kTableFileFilter = "rmg.txt (rmg.txt);;Любой �
 inline constexpr const char* kHeaderFileName = "header.txt";
 inline constexpr const char* kChooseImportedTemplate = "Выберите импортируемый шаблон";
 
-// The compile target: ".txt" appended unless the file name's extension,
-// with A-Z lower-cased, already is ".txt".
-QString WithTableExtension(const QString& path);
-
 // Checks the template, asks for the target table, lets the user manage
 // the templates already in it, and writes the table whole (or not at all).
 // A new table starts as header.txt from `programFolder`. The recomputed

@@ -58,19 +58,18 @@ std::string_view BlockOf(std::string_view table, const TTemplateInside& entry)
 
 }  // namespace
 
-bool CheckImportSize(std::string_view table, const TTemplateInside& entry, std::string& error)
+bool ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout, TRmg& imported,
+                  std::string& error)
 {
-    const int64_t zones = CountZoneRows(SplitBlock(BlockOf(table, entry)));
-    if (zones <= kMaxImportedZones)
-        return true;
-    error = "Шаблон содержит слишком много локаций (" + std::to_string(zones) +
-            "); импортировать можно не более " + std::to_string(kMaxImportedZones) + ".";
-    return false;
-}
-
-TRmg ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout)
-{
-    return ImportTemplate(BlockOf(table, entry), layout);
+    const std::vector<TableRow> rows = SplitBlock(BlockOf(table, entry));
+    const int64_t zones = CountZoneRows(rows);
+    if (zones > kMaxImportedZones) {
+        error = "Шаблон содержит слишком много локаций (" + std::to_string(zones) +
+                "); импортировать можно не более " + std::to_string(kMaxImportedZones) + ".";
+        return false;
+    }
+    imported = ImportRows(rows, layout);
+    return true;
 }
 
 }  // namespace zw

@@ -9,7 +9,7 @@
 //   WriteWholeFile(target, s.TableText, error);
 // Importing:
 //   LoadTable(path, table, error); list = ScanTemplates(table);
-//   TRmg t = ImportChosen(table, list[k], layout);         // layout lives for the run
+//   ImportChosen(table, list[k], layout, t, error);        // layout lives for the run
 #pragma once
 
 #include <string>
@@ -39,11 +39,10 @@ bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, 
 // few hundred zones.
 constexpr int64_t kMaxImportedZones = 10000;
 
-// False with a message for the user when the template of `entry` holds more
-// than kMaxImportedZones zones; call before ImportChosen.
-bool CheckImportSize(std::string_view table, const TTemplateInside& entry, std::string& error);
-
-// The template of `entry` in `table`, imported and laid out.
-TRmg ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout);
+// The template of `entry` in `table`, imported and laid out into
+// `imported`. Refuses (false, `error` set for the user, layout untouched) a
+// template of more than kMaxImportedZones zones.
+bool ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout, TRmg& imported,
+                  std::string& error);
 
 }  // namespace zw

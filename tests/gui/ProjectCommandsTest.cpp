@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "GuiSupport.h"
+#include "editor/FileNames.h"
 #include "editor/HoverPanel.h"
 #include "model/History.h"
 
@@ -194,7 +195,7 @@ TEST(ProjectCommands, ExtensionRule) {
         {"/t/a.txt", "/t/a.txt.tpz"}, {"/t/v.1/a", "/t/v.1/a.tpz"},     {"/t/a.tpzx", "/t/a.tpzx.tpz"},
     };
     for (auto [in, out] : cases)
-        EXPECT_EQ(zw::WithProjectExtension(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+        EXPECT_EQ(zw::WithExtension(QString::fromUtf8(in), QStringLiteral(".tpz")), QString::fromUtf8(out)) << in;
 }
 
 TEST(ProjectCommands, FailedLoadChangesNothing) {

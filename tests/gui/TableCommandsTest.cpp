@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ToolTestFakes.h"
+#include "editor/FileNames.h"
 #include "editor/TableCommands.h"
 #include "project/FileIo.h"
 #include "table/Catalogue.h"
@@ -94,7 +95,7 @@ TEST(TableExtension, AppendedUnlessTxtInAnyCase) {
     for (const Case c : {Case{"/x/rmg", "/x/rmg.txt"}, Case{"/x/rmg.txt", "/x/rmg.txt"},
                          Case{"/x/RMG.TxT", "/x/RMG.TxT"}, Case{"/x/rmg.dat", "/x/rmg.dat.txt"},
                          Case{"/x.txt/rmg", "/x.txt/rmg.txt"}, Case{"/x/rmg.txt.bak", "/x/rmg.txt.bak.txt"}}) {
-        EXPECT_EQ(WithTableExtension(U(c.in)), U(c.out));
+        EXPECT_EQ(WithExtension(U(c.in), QStringLiteral(".txt")), U(c.out));
     }
 }
 
@@ -269,7 +270,10 @@ TEST_F(ImportTest, SyntheticTableChosenTemplateReplacesTheDocument) {
     EXPECT_EQ(p.Kinds(), std::vector<QString>{"open"});
     EXPECT_EQ(p.shown[0].text, U(kTableFileFilter));
     GraphLayout reference;
-    EXPECT_EQ(s.CurrentTemplate, ImportChosen(table, ScanTemplates(table)[1], reference));
+    TRmg expected;
+    std::string error;
+    ASSERT_TRUE(ImportChosen(table, ScanTemplates(table)[1], reference, expected, error)) << error;
+    EXPECT_EQ(s.CurrentTemplate, expected);
     EXPECT_EQ(s.CurrentTemplate.Name, "Two");
     EXPECT_TRUE(s.History.Snapshots().empty());
     EXPECT_EQ(s.History.Pos(), 0);
@@ -294,8 +298,9 @@ TEST_F(ImportTest, RealTableAndSecondImportContinuesTheLayoutSequence) {
     ASSERT_FALSE(list.empty()) << chosen;
 
     GraphLayout reference;
-    const TRmg first = ImportChosen(table, list[0], reference);
-    const TRmg second = ImportChosen(table, list[0], reference);
+    TRmg first, second;
+    ASSERT_TRUE(ImportChosen(table, list[0], reference, first, error)) << error;
+    ASSERT_TRUE(ImportChosen(table, list[0], reference, second, error)) << error;
     Choose(0);
     ASSERT_TRUE(Import(QString::fromStdString(chosen)));
     EXPECT_EQ(s.CurrentTemplate, first);

@@ -296,7 +296,8 @@ TEST(RoundTrip, CompileImportCompileGivesTheSameRows)
     const auto list = ScanTemplates(table);
     ASSERT_EQ(list.size(), 1u);
     GraphLayout layout;
-    TRmg back = ImportChosen(table, list[0], layout);
+    TRmg back;
+    ASSERT_TRUE(ImportChosen(table, list[0], layout, back, error)) << error;
     EXPECT_EQ(back.Name, t.Name);
     EXPECT_EQ(back.Zones.size(), t.Zones.size());
     EXPECT_EQ(BuildTemplateRows(back, name), first);
@@ -314,8 +315,11 @@ TEST(ImportSize, TemplatesWithTooManyZonesAreRefusedBeforeLayout)
         const std::vector<TTemplateInside> list = ScanTemplates(table);
         ASSERT_EQ(list.size(), 1u);
         std::string error;
-        const bool ok = CheckImportSize(table, list[0], error);
+        GraphLayout layout;
+        TRmg imported;
+        const bool ok = ImportChosen(table, list[0], layout, imported, error);
         EXPECT_EQ(ok, zones <= kMaxImportedZones) << zones;
+        EXPECT_EQ(static_cast<int64_t>(imported.Zones.size()), ok ? zones : 0);
         if (!ok)
             EXPECT_NE(error.find(std::to_string(zones)), std::string::npos) << error;
     }

@@ -209,7 +209,8 @@ TEST(RealTables, DeletingAndCompilingKeepEveryOtherByte)
         EXPECT_EQ(DeleteAllTemplates(table, list), table.substr(0, static_cast<size_t>(list[0].StartOffset)));
 
         // Compiling the first template back in: the old bytes stay in front.
-        TRmg t = ImportChosen(table, list[0], layout);
+        TRmg t;
+        ASSERT_TRUE(ImportChosen(table, list[0], layout, t, error)) << error;
         std::string compiled = table;
         ASSERT_TRUE(CompileIntoTable(compiled, t, list[0].TemplateName.find('\n') == std::string::npos
                                                       ? list[0].TemplateName : "renamed", error)) << error;
