@@ -54,22 +54,14 @@ void Canvas::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
     held_ = event->buttons();
-    const QPoint p = event->position().toPoint();
-    if (handlers_.down)
-        handlers_.down(event->button(), event->modifiers(), p.x(), p.y());
+    handlers_.mouse.Press(event);
 }
 
-void Canvas::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    if (handlers_.move)
-        handlers_.move(event->buttons(), event->modifiers(), p.x(), p.y());
-}
+void Canvas::mouseMoveEvent(QMouseEvent* event) { handlers_.mouse.Move(event); }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
     held_ = event->buttons();
-    const QPoint p = event->position().toPoint();
-    if (handlers_.up)
-        handlers_.up(event->button(), event->modifiers(), p.x(), p.y());
+    handlers_.mouse.Release(event);
 }
 
 }  // namespace zw

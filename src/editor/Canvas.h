@@ -7,15 +7,15 @@
 #include <QImage>
 #include <QWidget>
 
+#include "editor/MouseHandlers.h"
+
 namespace zw {
 
 class Canvas : public QWidget {
     Q_OBJECT
 public:
     struct Handlers {
-        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> down;
-        std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> move;
-        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> up;
+        MouseHandlers mouse;
         // Draws the picture for a size in logical pixels at a pixel ratio.
         std::function<QImage(QSize, qreal)> render;
     };

@@ -1,7 +1,6 @@
 #include "editor/HoverPanel.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 
@@ -112,22 +111,10 @@ void HoverPanel::Mirror(const HoverPanelContent& c) {
     resize(kHoverPanelWidth, c.Height);
 }
 
-void HoverPanel::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    if (handlers_.down)
-        handlers_.down(event->button(), event->modifiers(), p.x(), p.y());
-}
+void HoverPanel::mousePressEvent(QMouseEvent* event) { handlers_.Press(event); }
 
-void HoverPanel::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    if (handlers_.move)
-        handlers_.move(event->buttons(), event->modifiers(), p.x(), p.y());
-}
+void HoverPanel::mouseMoveEvent(QMouseEvent* event) { handlers_.Move(event); }
 
-void HoverPanel::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    if (handlers_.up)
-        handlers_.up(event->button(), event->modifiers(), p.x(), p.y());
-}
+void HoverPanel::mouseReleaseEvent(QMouseEvent* event) { handlers_.Release(event); }
 
 }  // namespace zw

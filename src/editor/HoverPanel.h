@@ -3,11 +3,10 @@
 // handed to the window, which treats them as events on the canvas.
 #pragma once
 
-#include <functional>
-
 #include <QFrame>
 #include <QLabel>
 
+#include "editor/MouseHandlers.h"
 #include "editor/render/HoverContent.h"
 
 namespace zw {
@@ -15,16 +14,10 @@ namespace zw {
 class HoverPanel : public QFrame {
     Q_OBJECT
 public:
-    struct Handlers {
-        // Positions are the panel's own.
-        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> down;
-        std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> move;
-        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> up;
-    };
-
     explicit HoverPanel(QWidget* parent = nullptr);
 
-    void SetHandlers(Handlers h) { handlers_ = std::move(h); }
+    // Positions handed on are the panel's own.
+    void SetHandlers(MouseHandlers h) { handlers_ = std::move(h); }
     // Shows `content`: the texts, the mine icons and the panel's height.
     void Mirror(const HoverPanelContent& content);
 
@@ -39,7 +32,7 @@ protected:
 private:
     QLabel* labels_[12] = {};
     QLabel* image2_ = nullptr;
-    Handlers handlers_;
+    MouseHandlers handlers_;
 };
 
 }  // namespace zw

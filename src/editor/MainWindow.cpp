@@ -42,9 +42,11 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), en
     connect(toolbar_, &Toolbar::CommandClicked, this, &TForm1::RunCommand);
     connect(toolbar_, &Toolbar::ToolClicked, this, [this](int) { SpeedButton10Click(); });
     canvas_->SetHandlers({
-        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseDown(b, m, x, y); },
-        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseMove(b, m, x, y); },
-        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseUp(b, m, x, y); },
+        {
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseDown(b, m, x, y); },
+            [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseMove(b, m, x, y); },
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseUp(b, m, x, y); },
+        },
         [this](QSize size, qreal ratio) {
             return RenderTemplate(&state_.CurrentTemplate, state_.View, size, ratio);
         },
