@@ -36,6 +36,13 @@ void Page(QPainter& p) {
     p.drawPolygon(QPolygonF({{3.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {3.5, 14.5}}));
 }
 
+// A page with the rows of a table on it.
+void TablePage(QPainter& p) {
+    Page(p);
+    for (int y = 5; y <= 12; y += 3)
+        p.drawLine(QPointF(5, y + 0.5), QPointF(12, y + 0.5));
+}
+
 void Zone(QPainter& p, QPointF c, double r) {
     p.setPen(QPen(kInk, 1.2));
     p.setBrush(kZoneFill);
@@ -100,17 +107,11 @@ void Draw(QPainter& p, int number) {
         p.drawRect(QRectF(3.5, 9.5, 9, 5));
         break;
     case 22:  // import from a table
-        Page(p);
-        p.setPen(QPen(kInk, 1));
-        for (int y = 5; y <= 12; y += 3)
-            p.drawLine(QPointF(5, y + 0.5), QPointF(12, y + 0.5));
+        TablePage(p);
         Arrow(p, QPointF(15, 8), QPointF(8.5, 8), kGreen);
         break;
     case 4:  // compile into a table
-        Page(p);
-        p.setPen(QPen(kInk, 1));
-        for (int y = 5; y <= 12; y += 3)
-            p.drawLine(QPointF(5, y + 0.5), QPointF(12, y + 0.5));
+        TablePage(p);
         Arrow(p, QPointF(1, 8), QPointF(9, 8), kRed);
         break;
     case 5:

@@ -36,6 +36,8 @@ QString Shown(const QString& text) {
 // The one-line labels have a fixed width; a long text (for example the
 // existence condition) gets a smaller font instead of being cut off.
 void SetFitted(QLabel* label, const QString& text) {
+    if (label->text() == text)
+        return;  // the panel is refilled on every mouse move
     QFont f = label->parentWidget()->font();
     label->setFont(f);
     while (QFontMetrics(f).horizontalAdvance(text) > label->width() && f.pointSizeF() > 5.5) {
