@@ -139,6 +139,9 @@ private:
     QPoint PanelToCanvas(int X, int Y) const;
     // After a tool press or release: history buttons, picture and hover.
     void AfterCanvasEdit(bool changed, int X, int Y);
+    // After new, load, undo, redo and import put another document in place:
+    // history buttons, hover, picture and caption.
+    void DocumentReplaced();
 
     MainWindowEnvironment env_;
     DialogHost* dialogs_ = nullptr;

@@ -44,6 +44,10 @@ void TForm1::SpeedButton1Click() {
     UpdateZoomButtons();
     toolbar_->ReleaseTools();
     state_.History.Clear();
+    DocumentReplaced();
+}
+
+void TForm1::DocumentReplaced() {
     UpdateHistoryButtons();
     ForgetHover();
     redraw();
@@ -71,10 +75,7 @@ void TForm1::SpeedButton2Click() {
     }
     state_.CurrentTemplate = std::move(read.tmpl);
     state_.History.Clear();
-    UpdateHistoryButtons();
-    ForgetHover();
-    redraw();
-    UpdateCaption();
+    DocumentReplaced();
 }
 
 bool TForm1::SpeedButton3Click() {
@@ -94,19 +95,13 @@ bool TForm1::SpeedButton3Click() {
 void TForm1::SpeedButton5Click() {
     if (!state_.History.StepBack(state_.CurrentTemplate))
         return;
-    UpdateHistoryButtons();
-    ForgetHover();
-    redraw();
-    UpdateCaption();
+    DocumentReplaced();
 }
 
 void TForm1::SpeedButton6Click() {
     if (!state_.History.StepForward(state_.CurrentTemplate))
         return;
-    UpdateHistoryButtons();
-    ForgetHover();
-    redraw();
-    UpdateCaption();
+    DocumentReplaced();
 }
 
 void TForm1::SpeedButton11Click() {

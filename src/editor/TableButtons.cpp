@@ -24,10 +24,7 @@ void TForm1::SpeedButton22Click() {
         return;
     UpdateZoomButtons();
     toolbar_->ReleaseTools();
-    UpdateHistoryButtons();
-    ForgetHover();
-    redraw();
-    UpdateCaption();
+    DocumentReplaced();
 }
 
 }  // namespace zw
