@@ -162,6 +162,10 @@ std::vector<TableRow> BuildTemplateRows(TRmg& t, std::string_view nameCp1251)
 
 bool TableName(std::string_view utf8, std::string& cp1251, std::string& error)
 {
+    if (utf8.empty()) {
+        error = "Название шаблона не может быть пустым.";
+        return false;
+    }
     if (utf8.find_first_of("\t\r\n") != std::string_view::npos) {
         error = "Название шаблона не может содержать табуляцию или перевод строки.";
         return false;
@@ -169,6 +173,11 @@ bool TableName(std::string_view utf8, std::string& cp1251, std::string& error)
     std::optional<std::string> bytes = Utf8ToCp1251(utf8);
     if (!bytes) {
         error = "Название шаблона содержит символы, которых нет в кодировке Windows-1251.";
+        return false;
+    }
+    if (bytes->size() > kMaxTemplateNameBytes) {
+        error = "Название шаблона длиннее " + std::to_string(kMaxTemplateNameBytes) +
+                " байт: игра его не найдёт в таблице.";
         return false;
     }
     cp1251 = std::move(*bytes);

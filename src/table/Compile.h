@@ -31,9 +31,13 @@ std::array<int32_t, 4> ZoneTownCounts(const TZone& z);
 // the consistency check refuses such a zone before compiling anyway.
 std::vector<TableRow> BuildTemplateRows(TRmg& t, std::string_view nameCp1251);
 
+// The longest name cell the catalogue reads; the two size cells keep 64.
+constexpr size_t kMaxTemplateNameBytes = 1024;
+
 // The name as the table holds it: UTF-8 -> Windows-1251. Refuses (false,
-// `error` set to a message for the user) a name with TAB, CR or LF, or
-// with a character Windows-1251 cannot hold.
+// `error` set to a message for the user) an empty name, a name with TAB, CR
+// or LF, with a character Windows-1251 cannot hold, or longer than
+// kMaxTemplateNameBytes in Windows-1251.
 bool TableName(std::string_view utf8, std::string& cp1251, std::string& error);
 
 }  // namespace zw

@@ -18,6 +18,41 @@ constexpr int64_t kMaxTableSize = std::numeric_limits<int32_t>::max();
 
 }  // namespace
 
+std::string TextTableProblem(std::string_view bytes)
+{
+    constexpr std::string_view kProjectSignature = "TMPLv099";
+    constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+    if (bytes.substr(0, kProjectSignature.size()) == kProjectSignature)
+        return "Это файл проекта шаблона, а не таблица шаблонов.";
+    if (bytes.substr(0, kPngSignature.size()) == kPngSignature)
+        return "Это изображение PNG, а не таблица шаблонов.";
+    if (bytes.find('\0') == std::string_view::npos)
+        return {};
+    const bool utf16Bom = bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
+                                               (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+    size_t oddZeros = 0, evenZeros = 0;
+    const size_t probe = std::min<size_t>(bytes.size(), 4096);
+    for (size_t i = 0; i < probe; ++i)
+        if (bytes[i] == '\0')
+            ++(i % 2 ? oddZeros : evenZeros);
+    if (utf16Bom || oddZeros * 4 > probe || evenZeros * 4 > probe)
+        return "Файл не является текстовой таблицей шаблонов: похоже, он в кодировке UTF-16. "
+               "Таблица должна быть текстом в кодировке Windows-1251.";
+    return "Файл не является текстовой таблицей шаблонов: в нём есть нулевые байты.";
+}
+
+std::string NoTemplateHint(std::string_view bytes)
+{
+    const bool hasCrLf = bytes.find("\r\n") != std::string_view::npos;
+    const bool hasCr = bytes.find('\r') != std::string_view::npos;
+    const bool hasLf = bytes.find('\n') != std::string_view::npos;
+    if (hasCrLf || (!hasCr && !hasLf))
+        return {};
+    return std::string("Строки файла разделены только символом ") + (hasCr ? "CR" : "LF") +
+           ". Таблица шаблонов должна быть текстом в кодировке Windows-1251 со строками, "
+           "оканчивающимися на CR LF.";
+}
+
 bool LoadTable(const std::string& path, std::string& table, std::string& error)
 {
     // The limit also stops devices and pipes that never end.
@@ -59,8 +94,10 @@ std::string_view BlockOf(std::string_view table, const TTemplateInside& entry)
 }  // namespace
 
 bool ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout, TRmg& imported,
-                  std::string& error)
+                  std::string& error, std::vector<std::string>* losses)
 {
+    if (losses)
+        losses->clear();
     const std::vector<TableRow> rows = SplitBlock(BlockOf(table, entry));
     const int64_t zones = CountZoneRows(rows);
     if (zones > kMaxImportedZones) {

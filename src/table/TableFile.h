@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Template.h"
 #include "table/Catalogue.h"
@@ -22,6 +23,15 @@
 namespace zw {
 
 extern const char* const kNoTemplateFoundMessage;  // "Не найдено ни одного шаблона!"
+
+// Bytes that cannot be a template table: a NUL byte (UTF-16 text among
+// others), a project file's signature or a PNG signature at the start.
+// Empty when the bytes may be a table; otherwise a message for the user.
+std::string TextTableProblem(std::string_view bytes);
+
+// For a table that lists no template: a hint at the likely cause (line
+// breaks other than CR LF), or empty when there is none to give.
+std::string NoTemplateHint(std::string_view bytes);
 
 // Reads the whole file. Refuses (false, `error` set) a file that cannot be
 // read or that is larger than 2 GiB - 1, since catalogue offsets are 32-bit.
@@ -42,7 +52,10 @@ constexpr int64_t kMaxImportedZones = 10000;
 // The template of `entry` in `table`, imported and laid out into
 // `imported`. Refuses (false, `error` set for the user, layout untouched) a
 // template of more than kMaxImportedZones zones.
+// When `losses` is given, it receives one line for the user per kind of data
+// the project has no field for (cells of unused columns, passage entries
+// naming no zone); it is left empty when nothing was lost.
 bool ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout, TRmg& imported,
-                  std::string& error);
+                  std::string& error, std::vector<std::string>* losses = nullptr);
 
 }  // namespace zw
