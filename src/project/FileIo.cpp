@@ -1,7 +1,20 @@
 #include "project/FileIo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QtGlobal>
+#include <algorithm>
+#include <system_error>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#endif
 
 namespace zw {
 
@@ -36,7 +49,195 @@ bool ReadWholeFile(const std::string& path, std::string& data, std::string& erro
     return true;
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error) {
+namespace {
+
+const char* const kDirectoryReason = "это папка, а не файл";
+const char* const kSpecialFileReason = "это не обычный файл, а устройство, канал или сокет";
+const char* const kReadOnlyReason = "файл доступен только для чтения";
+
+std::string WriteFailed(const std::string& path, const std::string& reason) {
+    return "Не удалось записать файл " + path + ": " + reason;
+}
+
+}  // namespace
+
+#if defined(Q_OS_UNIX)
+
+namespace {
+
+// The reason as the system words it ("No space left on device").
+std::string SystemReason(int code) { return std::system_category().message(code); }
+
+// Follows the symbolic links of `path`, the last one too even when it leads
+// nowhere yet. False (with `code`) on a loop or an unreadable link.
+bool ResolveLinks(const std::string& path, std::string& resolved, int& code) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            resolved = current;
+            return true;
+        }
+        std::string link(static_cast<size_t>(std::max<off_t>(st.st_size, 255)) + 1, '\0');
+        for (;;) {
+            const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+            if (n < 0) {
+                code = errno;
+                return false;
+            }
+            if (static_cast<size_t>(n) < link.size()) {
+                link.resize(static_cast<size_t>(n));
+                break;
+            }
+            link.resize(link.size() * 2);
+        }
+        if (link.empty()) {
+            code = ENOENT;
+            return false;
+        }
+        const size_t slash = current.rfind('/');
+        if (link.front() == '/' || slash == std::string::npos)
+            current = link;
+        else
+            current = current.substr(0, slash + 1) + link;
+    }
+    code = ELOOP;
+    return false;
+}
+
+// Why the resolved target cannot be replaced, or empty. Sets `exists` and,
+// for an existing file, `st`.
+std::string TargetReason(const std::string& target, bool& exists, struct stat& st) {
+    exists = false;
+    if (::stat(target.c_str(), &st) != 0)
+        return errno == ENOENT ? std::string() : SystemReason(errno);
+    exists = true;
+    if (S_ISDIR(st.st_mode)) return kDirectoryReason;
+    if (!S_ISREG(st.st_mode)) return kSpecialFileReason;
+    // Root may write anything, but a file without a write bit was made
+    // read-only on purpose.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return kReadOnlyReason;
+    if (::access(target.c_str(), W_OK) != 0) return SystemReason(errno);
+    return {};
+}
+
+std::string RandomSuffix() {
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
+    std::string s(8, '0');
+    for (char& c : s) c = kChars[random() % (sizeof kChars - 1)];
+    return s;
+}
+
+// A file system that keeps no owner or mode refuses to set them; the new
+// file then has what the file system gives every file.
+bool Unsupported(int code) { return code == EPERM || code == EOPNOTSUPP || code == ENOSYS; }
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error, WriteSync sync) {
+    const auto fail = [&](const std::string& reason) {
+        error = WriteFailed(path, reason);
+        return false;
+    };
+    std::string target;
+    int code = 0;
+    if (!ResolveLinks(path, target, code)) return fail(SystemReason(code));
+    bool exists = false;
+    struct stat old {};
+    if (const std::string reason = TargetReason(target, exists, old); !reason.empty()) return fail(reason);
+
+    // The temporary file lives in the target's folder, so the rename cannot
+    // cross file systems. Its name is short whatever the target's length.
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (base.size() > 40) base.resize(40);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder + "." + base + "." + RandomSuffix() + ".tmp";
+        // A new file gets the usual mode (the umask applies); a replacing one
+        // stays private until it gets the old file's mode.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = "Не удалось создать файл " + path + ": " + SystemReason(errno);
+        return false;
+    }
+    const auto abandon = [&](int reason) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(SystemReason(reason));
+    };
+
+    for (size_t done = 0; done < data.size();) {
+        const size_t chunk = std::min<size_t>(data.size() - done, size_t{1} << 30);
+        const ssize_t n = ::write(fd, data.data() + done, chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return abandon(errno);
+        if (n == 0) return abandon(ENOSPC);
+        done += static_cast<size_t>(n);
+    }
+    if (exists) {
+        // Owner first: changing it may clear the setuid and setgid bits.
+        if (::geteuid() == 0) {
+            if (::fchown(fd, old.st_uid, old.st_gid) != 0 && !Unsupported(errno)) return abandon(errno);
+        } else if (old.st_gid != ::getegid()) {
+            // Kept when the user belongs to that group; otherwise the user's own.
+            if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            }
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0 && !Unsupported(errno)) return abandon(errno);
+    }
+    const bool durable = sync == WriteSync::kAlways || exists;
+    if (durable && ::fsync(fd) != 0 && errno != EINVAL) return abandon(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 && errno != EINTR) return abandon(errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(errno);
+    if (durable) {
+        // The new directory entry; some file systems cannot sync a folder,
+        // and the file is in place either way.
+        const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return true;
+}
+
+std::string WriteTargetProblem(const std::string& path) {
+    std::string target;
+    int code = 0;
+    if (!ResolveLinks(path, target, code)) return WriteFailed(path, SystemReason(code));
+    bool exists = false;
+    struct stat st {};
+    const std::string reason = TargetReason(target, exists, st);
+    return reason.empty() ? reason : WriteFailed(path, reason);
+}
+
+std::string ResolveWriteTarget(const std::string& path) {
+    std::string target;
+    int code = 0;
+    return ResolveLinks(path, target, code) ? target : path;
+}
+
+bool SameExistingFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+#else  // Windows: the system's own replace-on-commit file.
+
+bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error, WriteSync) {
+    if (std::string problem = WriteTargetProblem(path); !problem.empty()) {
+        error = std::move(problem);
+        return false;
+    }
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly)) {
         error = "Не удалось создать файл " + path + ": " + f.errorString().toStdString();
@@ -44,11 +245,32 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string&
     }
     if (f.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) ||
         !f.commit()) {
-        error = "Не удалось записать файл " + path + ": " + f.errorString().toStdString();
+        error = WriteFailed(path, f.errorString().toStdString());
         f.cancelWriting();
         return false;
     }
     return true;
 }
+
+std::string WriteTargetProblem(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists()) return {};
+    if (info.isDir()) return WriteFailed(path, kDirectoryReason);
+    if (!info.isFile()) return WriteFailed(path, kSpecialFileReason);
+    if (!info.isWritable()) return WriteFailed(path, kReadOnlyReason);
+    return {};
+}
+
+std::string ResolveWriteTarget(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.isSymLink() ? info.symLinkTarget().toStdString() : path;
+}
+
+bool SameExistingFile(const std::string& a, const std::string& b) {
+    const QString ca = QFileInfo(QString::fromStdString(a)).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(QString::fromStdString(b)).canonicalFilePath();
+}
+
+#endif
 
 }  // namespace zw

@@ -11,8 +11,37 @@ namespace zw {
 // (or device) holding more than maxBytes is refused without reading it all.
 bool ReadWholeFile(const std::string& path, std::string& data, std::string& error,
                    size_t maxBytes = SIZE_MAX);
-// Writes to a temporary file beside the target and renames it over the
-// target, so a failed write leaves any old file untouched.
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error);
+
+enum class WriteSync {
+    kAlways,        // the new bytes reach the disk before they replace anything
+    kReplacedOnly,  // only a file that replaces an existing one is synced; a
+                    // new file (nothing to lose in a crash) is left to the system
+};
+
+// Writes `data` to a temporary file beside the target and renames it over
+// the target, so the target holds either its old bytes or all the new ones.
+// Any error of a write, the sync or the rename keeps the old file byte for
+// byte and sets `error` to the file and the system's reason.
+//  - Symbolic links are followed: the file they lead to is replaced, the
+//    links are kept.
+//  - A replaced file keeps its mode bits (setuid included) and, for root,
+//    its owner and group.
+//  - Refused before anything is written: a directory, a device, a FIFO or a
+//    socket; a file whose mode has no write bit (also for root) or that the
+//    user may not write.
+bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error,
+                    WriteSync sync = WriteSync::kAlways);
+
+// Why WriteWholeFile would refuse `path` before writing (the checks above),
+// or empty. Lets a command refuse an output before it reads or computes
+// anything.
+std::string WriteTargetProblem(const std::string& path);
+
+// The file that writing to `path` replaces or creates: `path` with its
+// symbolic links followed, even when the last one leads nowhere yet.
+std::string ResolveWriteTarget(const std::string& path);
+
+// True when both paths name one existing file (after links, hard links too).
+bool SameExistingFile(const std::string& a, const std::string& b);
 
 }  // namespace zw

@@ -3,10 +3,14 @@
 #include <QLockFile>
 #include <QString>
 
+#include "project/FileIo.h"
+
 namespace zw {
 
 FileLock::FileLock(const std::string& path)
-    : path_(path), lock_(std::make_unique<QLockFile>(QString::fromStdString(path + ".lock"))) {
+    : path_(path),
+      // Beside the file that is written, so that every link to it shares one lock.
+      lock_(std::make_unique<QLockFile>(QString::fromStdString(ResolveWriteTarget(path) + ".lock"))) {
     lock_->setStaleLockTime(kStaleAfterMs);
 }
 

@@ -1,6 +1,7 @@
 // A lock beside a file for one read-modify-write of it, so that two
 // programs changing the same table at once cannot lose each other's work.
-// The lock file is "<file>.lock"; a lock older than 30 s counts as stale
+// The lock file is "<file>.lock" beside the file the path leads to after
+// symbolic links; a lock older than 30 s counts as stale
 // (its holder died) and is taken over.
 #pragma once
 
