@@ -7,7 +7,7 @@ namespace zw::cli {
 int RunCheck(const QStringList& args, Io io) {
     QString path;
     const int parsed = ParseProjectArgument(
-        args, "check",
+        args, kCheckSynopsis,
         "Checks the players of a template project: one start zone for every player and no zone of an "
         "absent player. Prints the first error found, or that no errors were found.",
         io, path);

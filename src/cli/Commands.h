@@ -19,6 +19,17 @@ struct Io {
     std::ostream& err;
 };
 
+// The usage line of each command, after "zonewright-cli ".
+inline constexpr const char* kCheckSynopsis = "check PROJECT.tpz";
+inline constexpr const char* kDumpSynopsis = "dump PROJECT.tpz";
+inline constexpr const char* kListSynopsis = "list TABLE";
+inline constexpr const char* kCompileSynopsis =
+    "compile PROJECT.tpz TABLE [--name NAME] [--replace #N | --add]";
+inline constexpr const char* kImportSynopsis = "import TABLE TEMPLATE OUT.tpz | import TABLE --all DIR [--force]";
+inline constexpr const char* kDeleteSynopsis = "delete TABLE TEMPLATE... | delete TABLE --all";
+inline constexpr const char* kRenderSynopsis =
+    "render PROJECT.tpz OUT.png [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]";
+
 int RunCheck(const QStringList& args, Io io);
 int RunDump(const QStringList& args, Io io);
 int RunList(const QStringList& args, Io io);
@@ -27,7 +38,8 @@ int RunImport(const QStringList& args, Io io);
 int RunDelete(const QStringList& args, Io io);
 int RunRender(const QStringList& args, Io io);
 
-// Dispatches argv-style arguments (without the program name).
+// Dispatches argv-style arguments (without the program name). Running out
+// of memory ends the command with a message and kFileError.
 int RunCli(const QStringList& args, Io io);
 
 }  // namespace zw::cli

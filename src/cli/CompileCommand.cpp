@@ -1,11 +1,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
 #include "model/Check.h"
 #include "project/FileIo.h"
+#include "project/FileLock.h"
 #include "project/ProjectFile.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
@@ -14,31 +16,49 @@ namespace zw::cli {
 
 namespace {
 
-int Usage(Io io) {
-    io.err << "usage: zonewright-cli compile PROJECT.tpz TABLE [--name NAME]\n";
-    return kUsage;
+// The table to compile into: the file, or header.txt beside the program
+// when the file is missing or empty.
+bool LoadTarget(const QString& tablePath, std::string& table, Io io) {
+    const QFileInfo info(tablePath);
+    if (info.exists() && info.size() > 0) return LoadTableOrReport(tablePath, table, io);
+    return LoadTableOrReport(QCoreApplication::applicationDirPath() + "/header.txt", table, io);
+}
+
+std::string NumbersOf(const std::vector<int>& indexes) {
+    std::string s;
+    for (int k : indexes) s += (s.empty() ? "#" : ", #") + std::to_string(k + 1);
+    return s;
 }
 
 }  // namespace
 
 int RunCompile(const QStringList& args, Io io) {
-    QStringList positional;
-    QString name;
-    bool hasName = false;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--name") {
-            if (hasName || i + 1 >= args.size())
-                return Usage(io);
-            hasName = true;
-            name = args[++i];
-        } else {
-            positional << args[i];
-        }
-    }
-    if (positional.size() != 2)
-        return Usage(io);
+    QCommandLineParser parser;
+    const QCommandLineOption nameOption("name", "The template's name in the table (default: the project's).",
+                                        "NAME");
+    const QCommandLineOption replaceOption(
+        "replace", "Replaces template #N (or the one of that name) instead of the one named like the template.",
+        "#N");
+    const QCommandLineOption addOption("add", "Appends the template without replacing any.");
+    parser.addOptions({nameOption, replaceOption, addOption});
+    parser.addPositionalArgument("PROJECT.tpz", "The template project.");
+    parser.addPositionalArgument("TABLE", "The template table; a missing or empty one starts as header.txt.");
+    if (const int code = ParseCommandLine(
+            parser, args, kCompileSynopsis,
+            "Checks the project and adds its template at the end of TABLE, replacing the template of the "
+            "same name. When several templates have that name, --replace chooses the one to replace or "
+            "--add keeps them all.",
+            io);
+        code >= 0)
+        return code;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2) return UsageError(io, kCompileSynopsis, "expected PROJECT.tpz and TABLE");
+    if (parser.isSet(replaceOption) && parser.isSet(addOption))
+        return UsageError(io, kCompileSynopsis, "--replace and --add exclude each other");
     const QString projectPath = positional[0];
     const QString tablePath = positional[1];
+    if (SameExistingFile(projectPath.toStdString(), tablePath.toStdString()))
+        return UsageError(io, kCompileSynopsis, "PROJECT.tpz and TABLE are the same file");
 
     TRmg t;
     if (!LoadProjectOrReport(projectPath, t, io)) return kFileError;
@@ -47,24 +67,46 @@ int RunCompile(const QStringList& args, Io io) {
         Report(io, check.message);
         return kCheckFailed;
     }
+    const bool hasName = parser.isSet(nameOption);
     std::string nameCp1251, error;
-    if (!TableName(hasName ? name.toStdString() : t.Name, nameCp1251, error)) {
+    if (!TableName(hasName ? parser.value(nameOption).toStdString() : t.Name, nameCp1251, error)) {
         Report(io, error);
         return hasName ? kUsage : kCheckFailed;
     }
-
-    std::string table;
-    if (QFileInfo::exists(tablePath)) {
-        if (!LoadTableOrReport(tablePath, table, io))
-            return kFileError;
-    } else {
-        const QString header = QCoreApplication::applicationDirPath() + "/header.txt";
-        if (!LoadTableOrReport(header, table, io))
-            return kFileError;
+    if (const std::string problem = WriteTargetProblem(tablePath.toStdString()); !problem.empty()) {
+        Report(io, problem);
+        return kFileError;
     }
+
+    // Held from reading the table to writing it, so that no other program's
+    // change in between is lost.
+    FileLock lock(tablePath.toStdString());
+    if (!LockOrReport(lock, io)) return kFileError;
+    std::string table;
+    if (!LoadTarget(tablePath, table, io)) return kFileError;
     TemplateTableSession session;
     session.SetTable(std::move(table));
-    session.ReplaceByName(nameCp1251);
+    if (parser.isSet(replaceOption)) {
+        const QString which = parser.value(replaceOption);
+        const int k = FindListed(session.TemplateList, which);
+        if (k < 0) {
+            Report(io, "в таблице нет шаблона " + which.toStdString());
+            return kCheckFailed;
+        }
+        session.DeleteOne(k);
+    } else if (!parser.isSet(addOption)) {
+        std::vector<int> same;
+        for (size_t i = 0; i < session.TemplateList.size(); ++i)
+            if (SameTemplateName(session.TemplateList[i].TemplateName, nameCp1251))
+                same.push_back(static_cast<int>(i));
+        if (same.size() > 1) {
+            Report(io, "в таблице несколько шаблонов с названием " + ListedName(session.TemplateList[static_cast<size_t>(same[0])]) +
+                           " (" + NumbersOf(same) + "); укажите --replace '#N', чтобы заменить один из них, "
+                           "или --add, чтобы добавить ещё один.");
+            return kUsage;
+        }
+        if (same.size() == 1) session.DeleteOne(same[0]);
+    }
     if (!CompileIntoTable(session.TableText, t, nameCp1251, error)) {
         Report(io, error);
         return kFileError;

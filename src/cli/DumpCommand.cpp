@@ -1,162 +1,187 @@
 #include <cstdio>
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "cli/Commands.h"
 #include "cli/ProjectArgs.h"
+#include "cli/TableArgs.h"
 #include "model/Template.h"
 
 namespace zw::cli {
 
 namespace {
 
-// --- A small JSON writer: values are built as text, objects keep key order.
+// --- A small JSON writer that streams straight to the output, so a huge
+// project costs no more memory than it already takes. Objects keep key order.
 
-using Fields = std::vector<std::pair<const char*, std::string>>;
+void Indent(std::ostream& os, int level) {
+    for (int i = 0; i < level; ++i) os << "  ";
+}
 
-std::string Str(std::string_view s) {
-    std::string out = "\"";
+void Str(std::ostream& os, std::string_view s) {
+    os << '"';
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"': os << "\\\""; break;
+            case '\\': os << "\\\\"; break;
+            case '\n': os << "\\n"; break;
+            case '\r': os << "\\r"; break;
+            case '\t': os << "\\t"; break;
             default:
                 if (c < 0x20 || c == 0x7F) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04X", c);
-                    out += buf;
+                    os << buf;
                 } else {
-                    out += ch;  // the name is valid UTF-8
+                    os << ch;  // the name is valid UTF-8
                 }
         }
     }
-    return out + "\"";
+    os << '"';
 }
 
-std::string Num(int32_t v) { return std::to_string(v); }
-std::string Bool(bool b) { return b ? "true" : "false"; }
+void Num(std::ostream& os, int32_t v) { os << v; }
+void Bool(std::ostream& os, bool b) { os << (b ? "true" : "false"); }
 
 template <typename Seq, typename F>
-std::string InlineArray(const Seq& seq, F f) {
-    std::string out = "[";
+void InlineArray(std::ostream& os, const Seq& seq, F f) {
+    os << '[';
     bool first = true;
     for (const auto& v : seq) {
-        if (!first) out += ", ";
+        if (!first) os << ", ";
         first = false;
-        out += f(v);
+        f(os, v);
     }
-    return out + "]";
+    os << ']';
 }
 
-std::string Indent(int level) { return std::string(static_cast<size_t>(level) * 2, ' '); }
-
-std::string Object(const Fields& fields, int level) {
-    std::string out = "{\n";
-    for (size_t i = 0; i < fields.size(); ++i) {
-        out += Indent(level + 1) + Str(fields[i].first) + ": " + fields[i].second;
-        out += i + 1 < fields.size() ? ",\n" : "\n";
+// An object with one field a line: Field() writes the key and returns the
+// stream for the value.
+class BlockObject {
+public:
+    BlockObject(std::ostream& os, int level) : os_(os), level_(level) { os_ << "{\n"; }
+    std::ostream& Field(const char* key) {
+        if (!first_) os_ << ",\n";
+        first_ = false;
+        Indent(os_, level_ + 1);
+        Str(os_, key);
+        return os_ << ": ";
     }
-    return out + Indent(level) + "}";
-}
+    void End() {
+        os_ << '\n';
+        Indent(os_, level_);
+        os_ << '}';
+    }
 
-// An array with one element per line; `f` renders an element at a level.
+private:
+    std::ostream& os_;
+    int level_;
+    bool first_ = true;
+};
+
+// An object on one line.
+class InlineObject {
+public:
+    explicit InlineObject(std::ostream& os) : os_(os) { os_ << '{'; }
+    std::ostream& Field(const char* key) {
+        if (!first_) os_ << ", ";
+        first_ = false;
+        Str(os_, key);
+        return os_ << ": ";
+    }
+    void End() { os_ << '}'; }
+
+private:
+    std::ostream& os_;
+    bool first_ = true;
+};
+
+// An array with one element per line; `f` writes an element at a level.
 template <typename Seq, typename F>
-std::string BlockArray(const Seq& seq, int level, F f) {
-    if (seq.empty()) return "[]";
-    std::string out = "[\n";
+void BlockArray(std::ostream& os, const Seq& seq, int level, F f) {
+    if (seq.empty()) {
+        os << "[]";
+        return;
+    }
+    os << "[\n";
     size_t i = 0;
     for (const auto& v : seq) {
-        out += Indent(level + 1) + f(v, level + 1);
-        out += ++i < seq.size() ? ",\n" : "\n";
+        Indent(os, level + 1);
+        f(os, v, level + 1);
+        os << (++i < seq.size() ? ",\n" : "\n");
     }
-    return out + Indent(level) + "]";
+    Indent(os, level);
+    os << ']';
 }
 
-std::string InlineObject(const Fields& fields) {
-    std::string out = "{";
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i) out += ", ";
-        out += Str(fields[i].first) + ": " + fields[i].second;
-    }
-    return out + "}";
+void TreasureJson(std::ostream& os, const TTreasure& g, int) {
+    InlineObject o(os);
+    o.Field("Low") << g.Low;
+    o.Field("High") << g.High;
+    o.Field("Density") << g.Density;
+    o.End();
 }
 
-std::string ZoneJson(const TZone& z, int level) {
-    return Object(
-        {
-            {"ZoneKind", Num(z.ZoneKind)},
-            {"Size", Num(z.Size)},
-            {"Owner", Num(z.Owner)},
-            {"TownMode", Num(z.TownMode)},
-            {"PlayerCastles", Num(z.PlayerCastles)},
-            {"PlayerTowns", Num(z.PlayerTowns)},
-            {"NeutralCastles", Num(z.NeutralCastles)},
-            {"NeutralTowns", Num(z.NeutralTowns)},
-            {"TownsSameType", Bool(z.TownsSameType)},
-            {"TownTypes", InlineArray(z.TownTypes, Bool)},
-            {"Mines", InlineArray(z.Mines, Num)},
-            {"TerrainMatchesTown", Bool(z.TerrainMatchesTown)},
-            {"Terrains", InlineArray(z.Terrains, Bool)},
-            {"MonsterStrength", Num(z.MonsterStrength)},
-            {"MonstersMatchTown", Bool(z.MonstersMatchTown)},
-            {"MonsterTypes", InlineArray(z.MonsterTypes, Bool)},
-            {"Treasure", BlockArray(z.Treasure, level + 1,
-                                    [](const TTreasure& g, int) {
-                                        return InlineObject({{"Low", Num(g.Low)},
-                                                             {"High", Num(g.High)},
-                                                             {"Density", Num(g.Density)}});
-                                    })},
-            {"ExistenceMode", Num(z.ExistenceMode)},
-            {"MinHumans", Num(z.MinHumans)},
-            {"MaxHumans", Num(z.MaxHumans)},
-            {"MinTotal", Num(z.MinTotal)},
-            {"MaxTotal", Num(z.MaxTotal)},
-            {"GridX", Num(z.GridX)},
-            {"GridY", Num(z.GridY)},
-        },
-        level);
+void ZoneJson(std::ostream& os, const TZone& z, int level) {
+    BlockObject o(os, level);
+    o.Field("ZoneKind") << z.ZoneKind;
+    o.Field("Size") << z.Size;
+    o.Field("Owner") << z.Owner;
+    o.Field("TownMode") << z.TownMode;
+    o.Field("PlayerCastles") << z.PlayerCastles;
+    o.Field("PlayerTowns") << z.PlayerTowns;
+    o.Field("NeutralCastles") << z.NeutralCastles;
+    o.Field("NeutralTowns") << z.NeutralTowns;
+    Bool(o.Field("TownsSameType"), z.TownsSameType);
+    InlineArray(o.Field("TownTypes"), z.TownTypes, Bool);
+    InlineArray(o.Field("Mines"), z.Mines, Num);
+    Bool(o.Field("TerrainMatchesTown"), z.TerrainMatchesTown);
+    InlineArray(o.Field("Terrains"), z.Terrains, Bool);
+    o.Field("MonsterStrength") << z.MonsterStrength;
+    Bool(o.Field("MonstersMatchTown"), z.MonstersMatchTown);
+    InlineArray(o.Field("MonsterTypes"), z.MonsterTypes, Bool);
+    BlockArray(o.Field("Treasure"), z.Treasure, level + 1, TreasureJson);
+    o.Field("ExistenceMode") << z.ExistenceMode;
+    o.Field("MinHumans") << z.MinHumans;
+    o.Field("MaxHumans") << z.MaxHumans;
+    o.Field("MinTotal") << z.MinTotal;
+    o.Field("MaxTotal") << z.MaxTotal;
+    o.Field("GridX") << z.GridX;
+    o.Field("GridY") << z.GridY;
+    o.End();
 }
 
-std::string PassageJson(const TPassage& p, int) {
-    return InlineObject({
-        {"PassageKind", Num(p.PassageKind)},
-        {"GuardStrength", Num(p.GuardStrength)},
-        {"AutoConditions", Bool(p.AutoConditions)},
-        {"MinHumans", Num(p.MinHumans)},
-        {"MaxHumans", Num(p.MaxHumans)},
-        {"MinTotal", Num(p.MinTotal)},
-        {"MaxTotal", Num(p.MaxTotal)},
-    });
+void PassageJson(std::ostream& os, const TPassage& p, int) {
+    InlineObject o(os);
+    o.Field("PassageKind") << p.PassageKind;
+    o.Field("GuardStrength") << p.GuardStrength;
+    Bool(o.Field("AutoConditions"), p.AutoConditions);
+    o.Field("MinHumans") << p.MinHumans;
+    o.Field("MaxHumans") << p.MaxHumans;
+    o.Field("MinTotal") << p.MinTotal;
+    o.Field("MaxTotal") << p.MaxTotal;
+    o.End();
 }
 
-std::string ConnectionJson(const TConnection& c, int level) {
-    return Object(
-        {
-            {"ZoneA", Num(c.ZoneA)},
-            {"ZoneB", Num(c.ZoneB)},
-            {"PassageCount", Num(c.PassageCount)},
-            {"Passages", BlockArray(c.Passages, level + 1, PassageJson)},
-        },
-        level);
+void ConnectionJson(std::ostream& os, const TConnection& c, int level) {
+    BlockObject o(os, level);
+    o.Field("ZoneA") << c.ZoneA;
+    o.Field("ZoneB") << c.ZoneB;
+    o.Field("PassageCount") << c.PassageCount;
+    BlockArray(o.Field("Passages"), c.Passages, level + 1, PassageJson);
+    o.End();
 }
 
-std::string TemplateJson(const TRmg& t) {
-    return Object(
-        {
-            {"Name", Str(t.Name)},
-            {"MinSize", Num(t.MinSize)},
-            {"MaxSize", Num(t.MaxSize)},
-            {"PlayerCountIndex", Num(t.PlayerCountIndex)},
-            {"PlayerKinds", InlineArray(t.PlayerKinds, Num)},
-            {"Zones", BlockArray(t.Zones, 1, ZoneJson)},
-            {"Connections", BlockArray(t.Connections, 1, ConnectionJson)},
-        },
-        0);
+void TemplateJson(std::ostream& os, const TRmg& t) {
+    BlockObject o(os, 0);
+    Str(o.Field("Name"), t.Name);
+    o.Field("MinSize") << t.MinSize;
+    o.Field("MaxSize") << t.MaxSize;
+    o.Field("PlayerCountIndex") << t.PlayerCountIndex;
+    InlineArray(o.Field("PlayerKinds"), t.PlayerKinds, Num);
+    BlockArray(o.Field("Zones"), t.Zones, 1, ZoneJson);
+    BlockArray(o.Field("Connections"), t.Connections, 1, ConnectionJson);
+    o.End();
 }
 
 }  // namespace
@@ -164,14 +189,20 @@ std::string TemplateJson(const TRmg& t) {
 int RunDump(const QStringList& args, Io io) {
     QString path;
     const int parsed = ParseProjectArgument(
-        args, "dump",
+        args, kDumpSynopsis,
         "Prints a template project as one JSON object (UTF-8) whose keys are the names of the "
         "template's, zones' and connections' fields.",
         io, path);
     if (parsed >= 0) return parsed;
     TRmg t;
     if (!LoadProjectOrReport(path, t, io)) return kFileError;
-    io.out << TemplateJson(t) << "\n";
+    TemplateJson(io.out, t);
+    io.out << '\n';
+    io.out.flush();
+    if (!io.out) {
+        Report(io, "не удалось вывести JSON: ошибка записи в стандартный вывод");
+        return kFileError;
+    }
     return kOk;
 }
 

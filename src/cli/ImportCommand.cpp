@@ -1,38 +1,140 @@
+#include <QDir>
+#include <QFileInfo>
+
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/ProjectFileNames.h"
 #include "cli/TableArgs.h"
+#include "project/FileIo.h"
 #include "project/ProjectFile.h"
+#include "table/Layout.h"
 #include "table/TableFile.h"
 
 namespace zw::cli {
 
+namespace {
+
+// Imports entry k; prints a warning line for every kind of data the
+// project cannot keep. `what` names the template in messages.
+bool ImportOne(const std::string& table, const TTemplateInside& entry, GraphLayout& layout, TRmg& t,
+               const std::string& what, Io io) {
+    std::string error;
+    std::vector<std::string> losses;
+    if (!ImportChosen(table, entry, layout, t, error, &losses)) {
+        Report(io, what + error);
+        return false;
+    }
+    for (const std::string& loss : losses) Warn(io, what + loss);
+    return true;
+}
+
+bool WriteProjectOrReport(const std::string& path, const TRmg& t, WriteSync sync, Io io) {
+    std::string bytes, error;
+    if (!WriteProject(t, bytes, error) || !WriteWholeFile(path, bytes, error, sync)) {
+        Report(io, error);
+        return false;
+    }
+    return true;
+}
+
+int ImportAll(const QString& tablePath, const QString& dirPath, bool force, Io io) {
+    std::string table;
+    std::vector<TTemplateInside> list;
+    if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
+    if (!QDir().mkpath(dirPath)) {
+        Report(io, "Не удалось создать папку " + dirPath.toStdString());
+        return kFileError;
+    }
+    std::vector<std::string> templateNames;
+    templateNames.reserve(list.size());
+    for (const TTemplateInside& entry : list) templateNames.push_back(ListedName(entry));
+    const std::vector<std::string> names = ProjectFileNames(templateNames);
+    const QDir dir(dirPath);
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (const std::string& name : names) paths.push_back(dir.filePath(QString::fromStdString(name)).toStdString());
+
+    // Everything that would stop the run is found before the first file is written.
+    for (const std::string& path : paths) {
+        if (SameExistingFile(path, tablePath.toStdString()))
+            return UsageError(io, kImportSynopsis, path + " would replace TABLE");
+        if (!force && QFileInfo::exists(QString::fromStdString(path))) {
+            Report(io, "Файл " + path + " уже существует; --force заменяет существующие файлы.");
+            return kFileError;
+        }
+        if (const std::string problem = WriteTargetProblem(path); !problem.empty()) {
+            Report(io, problem);
+            return kFileError;
+        }
+    }
+
+    // One layout for the run, as in the editor: its generator goes on from
+    // one template to the next.
+    GraphLayout layout;
+    bool allImported = true;
+    for (size_t k = 0; k < list.size(); ++k) {
+        const std::string what = "шаблон #" + std::to_string(k + 1) + " " + templateNames[k] + ": ";
+        TRmg t;
+        if (!ImportOne(table, list[k], layout, t, what, io)) {
+            allImported = false;
+            continue;
+        }
+        // A new file has no older version to lose, so only a replaced one
+        // waits for the disk.
+        if (!WriteProjectOrReport(paths[k], t, WriteSync::kReplacedOnly, io)) return kFileError;
+        io.out << (k + 1) << '\t' << EscapeControls(paths[k]) << '\n';
+    }
+    return allImported ? kOk : kFileError;
+}
+
+}  // namespace
+
 int RunImport(const QStringList& args, Io io) {
-    if (args.size() != 3) {
-        io.err << "usage: zonewright-cli import TABLE TEMPLATE OUT.tpz\n";
-        return kUsage;
+    QCommandLineParser parser;
+    const QCommandLineOption allOption("all", "Imports every template of TABLE into DIR, one project each.", "DIR");
+    const QCommandLineOption forceOption("force", "With --all: replaces projects that already exist in DIR.");
+    parser.addOptions({allOption, forceOption});
+    parser.addPositionalArgument("TABLE", "The template table.");
+    parser.addPositionalArgument("TEMPLATE", "#N (from 1) or a template name.", "[TEMPLATE]");
+    parser.addPositionalArgument("OUT.tpz", "The project to write.", "[OUT.tpz]");
+    if (const int code = ParseCommandLine(
+            parser, args, kImportSynopsis,
+            "Imports template #N or the template of that name from TABLE, lays it out and saves it as a "
+            "project. With --all, imports every template into DIR, named after the templates, laid out "
+            "one after another as the editor does; existing files stay unless --force. Data the project "
+            "cannot keep is listed in warnings.",
+            io);
+        code >= 0)
+        return code;
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(allOption)) {
+        if (positional.size() != 1) return UsageError(io, kImportSynopsis, "--all takes TABLE and DIR only");
+        return ImportAll(positional[0], parser.value(allOption), parser.isSet(forceOption), io);
+    }
+    if (parser.isSet(forceOption)) return UsageError(io, kImportSynopsis, "--force goes with --all");
+    if (positional.size() != 3) return UsageError(io, kImportSynopsis, "expected TABLE, TEMPLATE and OUT.tpz");
+    const QString& tablePath = positional[0];
+    const std::string outPath = positional[2].toStdString();
+    if (SameExistingFile(tablePath.toStdString(), outPath))
+        return UsageError(io, kImportSynopsis, "TABLE and OUT.tpz are the same file");
+    if (const std::string problem = WriteTargetProblem(outPath); !problem.empty()) {
+        Report(io, problem);
+        return kFileError;
     }
     std::string table;
     std::vector<TTemplateInside> list;
-    if (const int code = LoadListedTable(args[0], table, list, io); code >= 0)
-        return code;
-    const int k = FindListed(list, args[1]);
+    if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
+    const int k = FindListed(list, positional[1]);
     if (k < 0) {
-        Report(io, "в таблице нет шаблона " + args[1].toStdString());
+        Report(io, "в таблице нет шаблона " + positional[1].toStdString());
         return kCheckFailed;
     }
     // A fresh layout, as for the first import after the program starts, so
     // the same table always gives the same positions.
-    std::string error;
     GraphLayout layout;
     TRmg t;
-    if (!ImportChosen(table, list[static_cast<size_t>(k)], layout, t, error)) {
-        Report(io, error);
-        return kFileError;
-    }
-    if (!SaveProjectFile(args[2].toStdString(), t, error)) {
-        Report(io, error);
-        return kFileError;
-    }
-    return kOk;
+    if (!ImportOne(table, list[static_cast<size_t>(k)], layout, t, std::string(), io)) return kFileError;
+    return WriteProjectOrReport(outPath, t, WriteSync::kAlways, io) ? kOk : kFileError;
 }
 
 }  // namespace zw::cli

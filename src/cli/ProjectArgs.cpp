@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "cli/TableArgs.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
@@ -24,28 +25,13 @@ bool LoadProjectOrReport(const QString& path, TRmg& t, Io io) {
     return true;
 }
 
-int ParseProjectArgument(const QStringList& args, const char* command, const char* description, Io io,
+int ParseProjectArgument(const QStringList& args, const char* synopsis, const char* description, Io io,
                          QString& path) {
-    const std::string usage = std::string("usage: zonewright-cli ") + command + " PROJECT.tpz";
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(description));
-    const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument("PROJECT.tpz", "The template project.");
-    if (!parser.parse(QStringList{QString("zonewright-cli ") + command} + args)) {
-        io.err << "zonewright-cli " << command << ": " << parser.errorText().toStdString() << "\n"
-               << usage << "\n";
-        return kUsage;
-    }
-    if (parser.isSet(help) || parser.isSet("help-all")) {
-        std::string text = parser.helpText().toStdString();
-        text.replace(0, text.find('\n'), usage);
-        io.out << text;
-        return kOk;
-    }
-    if (parser.positionalArguments().size() != 1) {
-        io.err << usage << "\n";
-        return kUsage;
-    }
+    if (const int code = ParseCommandLine(parser, args, synopsis, description, io); code >= 0) return code;
+    if (parser.positionalArguments().size() != 1)
+        return UsageError(io, synopsis, "expected one PROJECT.tpz");
     path = parser.positionalArguments().front();
     return -1;
 }

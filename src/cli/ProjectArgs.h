@@ -14,7 +14,7 @@ bool LoadProjectOrReport(const QString& path, TRmg& t, Io io);
 
 // Parses the arguments of a command that takes exactly one PROJECT.tpz
 // (and --help). Returns -1 with `path` set to go on, or the exit code.
-int ParseProjectArgument(const QStringList& args, const char* command, const char* description, Io io,
+int ParseProjectArgument(const QStringList& args, const char* synopsis, const char* description, Io io,
                          QString& path);
 
 }  // namespace zw::cli

@@ -1,22 +1,22 @@
 // zonewright-cli render: draws a project's canvas picture into a PNG file.
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <algorithm>
 #include <climits>
 #include <optional>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ProjectArgs.h"
+#include "cli/TableArgs.h"
 #include "editor/render/Renderer.h"
+#include "project/FileIo.h"
 #include "project/ProjectFile.h"
 
 namespace zw::cli {
 
 namespace {
 
-constexpr const char* kUsageLine =
-    "usage: zonewright-cli render PROJECT.tpz OUT.png [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]\n";
 constexpr int kMaxSide = 16384;
 
 struct RenderOptions {
@@ -36,57 +36,37 @@ std::optional<int32_t> ParseInt(const QString& s) {
     return static_cast<int32_t>(v);
 }
 
-// Parses the arguments; on failure returns a message for the user.
-std::optional<QString> ParseArgs(const QStringList& args, RenderOptions& o) {
-    QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        QString arg = args[i];
-        if (!arg.startsWith("--") || arg == "--") {
-            positional << arg;
-            continue;
-        }
-        QString value;
-        bool hasValue = false;
-        const qsizetype eq = arg.indexOf('=');
-        if (eq >= 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-            hasValue = true;
-        }
-        if (arg == "--fit") {
-            if (hasValue) return QStringLiteral("--fit takes no value");
-            o.fit = true;
-            continue;
-        }
-        if (arg != "--zoom" && arg != "--origin" && arg != "--size")
-            return QStringLiteral("unknown option '%1'").arg(args[i]);
-        if (!hasValue) {
-            if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(arg);
-            value = args[++i];
-        }
-        if (arg == "--zoom") {
-            const auto z = ParseInt(value);
-            if (!z || *z < 0 || *z > 5) return QStringLiteral("--zoom must be 0..5, not '%1'").arg(value);
-            o.view.ZoomLevel = *z;
-        } else if (arg == "--origin") {
-            const QStringList parts = value.split(',');
-            const auto x = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
-            const auto y = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
-            if (!x || !y) return QStringLiteral("--origin must be X,Y (whole numbers), not '%1'").arg(value);
-            o.view.ViewOriginX = *x;
-            o.view.ViewOriginY = *y;
-            o.originGiven = true;
-        } else {
-            const QStringList parts = value.toLower().split('x');
-            const auto w = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
-            const auto h = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
-            if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)
-                return QStringLiteral("--size must be WxH, each 1..%1, not '%2'").arg(kMaxSide).arg(value);
-            o.size = QSize(*w, *h);
-            o.sizeGiven = true;
-        }
+// Reads the options' values; on failure returns a message for the user.
+std::optional<QString> ReadOptions(const QCommandLineParser& parser, RenderOptions& o) {
+    if (parser.isSet("zoom")) {
+        const QString value = parser.value("zoom");
+        const auto z = ParseInt(value);
+        if (!z || *z < 0 || *z > 5) return QStringLiteral("--zoom must be 0..5, not '%1'").arg(value);
+        o.view.ZoomLevel = *z;
     }
-    if (positional.size() != 2) return QStringLiteral("expected PROJECT and OUT.png");
+    if (parser.isSet("origin")) {
+        const QString value = parser.value("origin");
+        const QStringList parts = value.split(',');
+        const auto x = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
+        const auto y = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
+        if (!x || !y) return QStringLiteral("--origin must be X,Y (whole numbers), not '%1'").arg(value);
+        o.view.ViewOriginX = *x;
+        o.view.ViewOriginY = *y;
+        o.originGiven = true;
+    }
+    if (parser.isSet("size")) {
+        const QString value = parser.value("size");
+        const QStringList parts = value.toLower().split('x');
+        const auto w = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
+        const auto h = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
+        if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)
+            return QStringLiteral("--size must be WxH, each 1..%1, not '%2'").arg(kMaxSide).arg(value);
+        o.size = QSize(*w, *h);
+        o.sizeGiven = true;
+    }
+    o.fit = parser.isSet("fit");
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2) return QStringLiteral("expected PROJECT.tpz and OUT.png");
     if (o.fit && (o.originGiven || o.sizeGiven)) return QStringLiteral("--fit picks the origin and size itself");
     o.project = positional[0];
     o.output = positional[1];
@@ -128,37 +108,53 @@ std::optional<QString> FitView(const TRmg& t, RenderOptions& o) {
 }  // namespace
 
 int RunRender(const QStringList& args, Io io) {
-    if (args.contains("--help") || args.contains("-h")) {
-        io.out << kUsageLine
-               << "Draws the canvas picture of a template project into a PNG file.\n"
-                  "  --zoom 0..5   zoom level (default 2; 0 shows the grid largest)\n"
-                  "  --origin X,Y  grid node in the top-left node position (default 0,0)\n"
-                  "  --size WxH    picture size in pixels (default 841x519)\n"
-                  "  --fit         choose origin and size to show every zone with one node of margin\n";
-        return kOk;
-    }
+    QCommandLineParser parser;
+    parser.addOptions({
+        {"zoom", "Zoom level (default 2; 0 shows the grid largest).", "0..5"},
+        {"origin", "Grid node in the top-left node position (default 0,0).", "X,Y"},
+        {"size", "Picture size in pixels (default 841x519).", "WxH"},
+        {"fit", "Chooses origin and size to show every zone with one node of margin."},
+    });
+    parser.addPositionalArgument("PROJECT.tpz", "The template project.");
+    parser.addPositionalArgument("OUT.png", "The picture to write.");
+    if (const int code = ParseCommandLine(parser, args, kRenderSynopsis,
+                                          "Draws the canvas picture of a template project into a PNG file.", io);
+        code >= 0)
+        return code;
     RenderOptions o;
-    if (auto error = ParseArgs(args, o)) {
-        io.err << "zonewright-cli render: " << error->toStdString() << "\n" << kUsageLine;
-        return kUsage;
-    }
+    if (auto error = ReadOptions(parser, o)) return UsageError(io, kRenderSynopsis, error->toStdString());
+    if (SameExistingFile(o.project.toStdString(), o.output.toStdString()))
+        return UsageError(io, kRenderSynopsis, "PROJECT.tpz and OUT.png are the same file");
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         io.err << "zonewright-cli render: drawing needs a graphical application object\n";
+        return kFileError;
+    }
+    if (const std::string problem = WriteTargetProblem(o.output.toStdString()); !problem.empty()) {
+        Report(io, problem);
         return kFileError;
     }
     TRmg project;
     if (!LoadProjectOrReport(o.project, project, io)) return kFileError;
     if (o.fit) {
         if (auto error = FitView(project, o)) {
-            io.err << "zonewright-cli render: " << error->toStdString() << "\n";
-            return kUsage;
+            Report(io, "render: " + error->toStdString());
+            return kFileError;
         }
     }
+    // The whole picture is encoded first, so that a failed write leaves any
+    // old file as it was.
     const QImage image = RenderTemplate(&project, o.view, o.size);
-    QSaveFile file(o.output);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        io.err << "zonewright-cli render: cannot write " << o.output.toStdString() << ": "
-               << file.errorString().toStdString() << "\n";
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        Report(io, "render: не удалось закодировать изображение " + o.output.toStdString() + " в PNG");
+        return kFileError;
+    }
+    std::string error;
+    if (!WriteWholeFile(o.output.toStdString(), std::string_view(png.constData(), static_cast<size_t>(png.size())),
+                        error)) {
+        Report(io, "render: " + error);
         return kFileError;
     }
     io.out << "wrote " << o.output.toStdString() << " (" << o.size.width() << "x" << o.size.height()

@@ -1,8 +1,11 @@
 #include "cli/TableArgs.h"
 
+#include <QByteArray>
 #include <algorithm>
+#include <cstdio>
 
 #include "model/Cp1251.h"
+#include "project/FileLock.h"
 #include "table/TableFile.h"
 
 namespace zw::cli {
@@ -12,6 +15,34 @@ std::string ListedName(const TTemplateInside& entry)
     std::string name = entry.TemplateName;
     std::erase(name, '\n');
     return Cp1251ToUtf8(name);
+}
+
+std::string EscapeControls(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        char buf[8];
+        if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+            // U+0080..U+009F: terminals read some of them as control sequences.
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(utf8[++i]));
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 int FindListed(const std::vector<TTemplateInside>& list, const QString& arg)
@@ -37,10 +68,15 @@ int FindListed(const std::vector<TTemplateInside>& list, const QString& arg)
 bool LoadTableOrReport(const QString& path, std::string& table, Io io)
 {
     std::string error;
-    if (LoadTable(path.toStdString(), table, error))
-        return true;
-    Report(io, error);
-    return false;
+    if (!LoadTable(path.toStdString(), table, error)) {
+        Report(io, error);
+        return false;
+    }
+    if (const std::string problem = TextTableProblem(table); !problem.empty()) {
+        Report(io, path.toStdString() + ": " + problem);
+        return false;
+    }
+    return true;
 }
 
 int LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io)
@@ -50,9 +86,27 @@ int LoadListedTable(const QString& path, std::string& table, std::vector<TTempla
     list = ScanTemplates(table);
     if (list.empty()) {
         Report(io, kNoTemplateFoundMessage);
+        if (const std::string hint = NoTemplateHint(table); !hint.empty())
+            Report(io, hint);
         return kCheckFailed;
     }
     return -1;
+}
+
+int LockWaitMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("ZONEWRIGHT_LOCK_WAIT_MS", &ok);
+    return ok && ms >= 0 ? ms : 10000;
+}
+
+bool LockOrReport(FileLock& lock, Io io)
+{
+    std::string error;
+    if (lock.Lock(LockWaitMs(), error))
+        return true;
+    Report(io, error);
+    return false;
 }
 
 void Report(Io io, const std::string& message)
@@ -60,7 +114,12 @@ void Report(Io io, const std::string& message)
     std::string line = message;
     std::replace(line.begin(), line.end(), '\r', ' ');
     std::replace(line.begin(), line.end(), '\n', ' ');
-    io.err << "zonewright-cli: " << line << "\n";
+    io.err << "zonewright-cli: " << EscapeControls(line) << "\n";
+}
+
+void Warn(Io io, const std::string& message)
+{
+    Report(io, "предупреждение: " + message);
 }
 
 }  // namespace zw::cli

@@ -1,34 +1,58 @@
-// Shared steps of the table commands: loading a table and finding the
-// templates named on the command line.
+// Shared steps of the table commands: loading a table, locking it and
+// finding the templates named on the command line.
 #pragma once
 
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "table/Catalogue.h"
+
+namespace zw {
+class FileLock;
+}
 
 namespace zw::cli {
 
 // A template's name as `list` prints it: UTF-8, LF bytes removed.
 std::string ListedName(const TTemplateInside& entry);
 
+// UTF-8 text made safe for a terminal: TAB, CR and LF as \t, \r, \n, other
+// control characters as \xNN (C1 controls as \u0080..\u009F); everything
+// else as it is.
+std::string EscapeControls(std::string_view utf8);
+
 // `#N` (`#` then digits only) is entry N from 1; otherwise the first entry
 // whose listed name equals `arg`, else the first equal to it after
 // lower-casing A-Z. -1 when none.
 int FindListed(const std::vector<TTemplateInside>& list, const QString& arg);
 
-// Loads TABLE; on failure prints one line and returns false.
+// Loads TABLE; on failure prints one line and returns false. Bytes that
+// cannot be a text table (NUL bytes, a project file, a PNG picture) count
+// as a failure.
 bool LoadTableOrReport(const QString& path, std::string& table, Io io);
 
 // Loads TABLE and lists its templates. Returns -1 to go on, or the exit
-// code after printing one line: kFileError when the table cannot be read,
-// kCheckFailed when it holds no template.
+// code after printing: kFileError (one line) when the table cannot be
+// read, kCheckFailed when it holds no template (the message, and a line
+// with the likely cause when there is one).
 int LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io);
 
+// How long a command waits for another program's lock on a table: 10 s, or
+// the milliseconds in ZONEWRIGHT_LOCK_WAIT_MS (for tests).
+int LockWaitMs();
+
+// Takes the lock, waiting up to LockWaitMs(); false after printing one
+// line when it could not be taken.
+bool LockOrReport(FileLock& lock, Io io);
+
 // One line on stderr, prefixed with the program name; CR line breaks of
-// the message become spaces.
+// the message become spaces, other control characters are escaped.
 void Report(Io io, const std::string& message);
+
+// One warning line on stderr.
+void Warn(Io io, const std::string& message);
 
 }  // namespace zw::cli

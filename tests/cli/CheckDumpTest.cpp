@@ -172,5 +172,53 @@ TEST_F(CheckDump, DumpOfAnEmptyTemplate) {
     EXPECT_TRUE(root["Connections"].toArray().isEmpty());
 }
 
+// Records how the output arrives, or refuses it like a full disk behind stdout.
+class Sink : public std::streambuf {
+public:
+    explicit Sink(bool fail = false) : fail_(fail) {}
+    size_t total = 0, largest = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        if (fail_) return 0;
+        total += static_cast<size_t>(n);
+        largest = std::max(largest, static_cast<size_t>(n));
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        if (fail_) return traits_type::eof();
+        if (c != traits_type::eof()) xsputn(nullptr, 1);
+        return traits_type::not_eof(c);
+    }
+
+private:
+    bool fail_;
+};
+
+TEST_F(CheckDump, DumpStreamsWithoutBuildingTheTextFirst) {
+    TRmg big = Duel();
+    for (int i = 0; i < 3000; ++i) {
+        big.Zones.push_back(DefaultZone);
+        TConnection c = DefaultConnection;
+        c.ZoneA = 0;
+        c.ZoneB = static_cast<int32_t>(big.Zones.size() - 1);
+        big.Connections.push_back(c);
+    }
+    const QString path = Save("big.tpz", big);
+    Sink sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    EXPECT_EQ(RunCli({"dump", path}, {out, err}), kOk) << err.str();
+    EXPECT_GT(sink.total, size_t{5} << 20);
+    EXPECT_LT(sink.largest, size_t{4096});  // no piece of the size of the whole
+
+    // An output that fails (a full disk behind stdout) is an error, not a success.
+    Sink full(true);
+    std::ostream failing(&full);
+    err.str("");
+    EXPECT_EQ(RunCli({"dump", path}, {failing, err}), kFileError);
+    EXPECT_NE(err.str().find("JSON"), std::string::npos) << err.str();
+}
+
 }  // namespace
 }  // namespace zw::cli

@@ -124,7 +124,7 @@ TEST_F(RenderCommand, FitOfAnEmptyTemplateAndOfFarApartZones) {
     ASSERT_TRUE(SaveProjectFile(farPath.toStdString(), far, error));
     QFile::remove(png);
     r = Run({farPath, png, "--fit"});
-    EXPECT_EQ(r.code, kUsage);
+    EXPECT_EQ(r.code, kFileError);  // the arguments are fine; the picture cannot be made
     EXPECT_NE(r.err.find("too far apart"), std::string::npos) << r.err;
     EXPECT_FALSE(QFile::exists(png));
     // Without --fit the far template draws fine.
@@ -181,7 +181,26 @@ TEST_F(RenderCommand, FileErrors) {
     // A picture that cannot be written is an error, not a success.
     r = Run({project, dir.filePath("no/such/folder/out.png")});
     EXPECT_EQ(r.code, kFileError);
-    EXPECT_NE(r.err.find("cannot write"), std::string::npos);
+    EXPECT_NE(r.err.find("No such file or directory"), std::string::npos) << r.err;
+
+    // Neither a device nor the project itself is drawn over.
+    const std::string projectBytes = [&] {
+        QFile f(project);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().toStdString();
+    }();
+    r = Run({project, "/dev/null"});
+    EXPECT_EQ(r.code, kFileError);
+    EXPECT_NE(r.err.find("устройство"), std::string::npos) << r.err;
+    ASSERT_TRUE(QFile::link(project, dir.filePath("link.tpz")));
+    for (const QString& out : {project, dir.filePath("link.tpz")}) {
+        r = Run({project, out});
+        EXPECT_EQ(r.code, kUsage) << r.err;
+        EXPECT_NE(r.err.find("same file"), std::string::npos) << r.err;
+    }
+    QFile f(project);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), projectBytes);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Running zonewright-cli in the tests: in process through RunCli, or as the
+// built program when a test needs a process of its own (locks, signals,
+// limits, Qt's own messages).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "cli/Commands.h"
+#include "model/Template.h"
+#include "project/FileIo.h"
+
+namespace zw::test {
+
+// Commands find header.txt in the program's folder, which needs an
+// application object (another suite of this program may have made one).
+inline void App() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "zw_cli_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
+
+struct CliRun {
+    int code;
+    std::string out, err;
+};
+
+inline CliRun Cli(const QStringList& args) {
+    App();
+    std::ostringstream out, err;
+    const int code = cli::RunCli(args, {out, err});
+    return {code, out.str(), err.str()};
+}
+
+inline std::string Read(const QString& path) {
+    std::string data, error;
+    ReadWholeFile(path.toStdString(), data, error);
+    return data;
+}
+
+inline void Write(const QString& path, const std::string& data) {
+    std::string error;
+    ASSERT_TRUE(WriteWholeFile(path.toStdString(), data, error)) << error;
+}
+
+// A template that passes the check: two start zones joined by one connection.
+inline TRmg TwoPlayers(const std::string& name) {
+    TRmg t = DefaultTemplate;
+    t.Name = name;
+    for (int p = 1; p <= 2; ++p) {
+        TZone z = DefaultZone;
+        z.ZoneKind = 0;
+        z.Owner = p;
+        t.Zones.push_back(z);
+    }
+    TConnection c = DefaultConnection;
+    c.ZoneA = 0;
+    c.ZoneB = 1;
+    t.Connections.push_back(c);
+    return t;
+}
+
+inline QString CliProgram() { return QString(ZW_BIN_DIR) + "/zonewright-cli"; }
+
+// Skips the test when the program has not been built beside the tests.
+#define ZW_NEED_CLI_PROGRAM()                                                                         \
+    do {                                                                                              \
+        if (!QFile::exists(::zw::test::CliProgram()))                                                 \
+            GTEST_SKIP() << "zonewright-cli is not built in " ZW_BIN_DIR "; build it to run this test"; \
+    } while (false)
+
+struct ProcessRun {
+    bool exitedNormally;
+    int code;
+    std::string out, err;
+};
+
+// Starts the program; `setUp` runs in the child before it starts.
+inline void StartCli(QProcess& p, const QStringList& args,
+                     const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                     std::function<void()> setUp = {}) {
+    App();
+    p.setProcessEnvironment(env);
+    if (setUp) p.setChildProcessModifier(setUp);
+    p.start(CliProgram(), args);
+}
+
+inline ProcessRun Finish(QProcess& p) {
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit, p.exitCode(), p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+}
+
+inline ProcessRun RunCliProgram(const QStringList& args,
+                                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                                std::function<void()> setUp = {}) {
+    QProcess p;
+    StartCli(p, args, env, std::move(setUp));
+    return Finish(p);
+}
+
+}  // namespace zw::test
