@@ -109,8 +109,15 @@ bool ResolveLinks(const std::string& path, std::string& resolved, int& code) {
 // for an existing file, `st`.
 std::string TargetReason(const std::string& target, bool& exists, struct stat& st) {
     exists = false;
-    if (::stat(target.c_str(), &st) != 0)
-        return errno == ENOENT ? std::string() : SystemReason(errno);
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno != ENOENT) return SystemReason(errno);
+        // A new file: its folder must be there.
+        const size_t slash = target.rfind('/');
+        if (slash == std::string::npos || slash == 0) return {};
+        struct stat folder {};
+        if (::stat(target.substr(0, slash).c_str(), &folder) != 0) return SystemReason(errno);
+        return S_ISDIR(folder.st_mode) ? std::string() : SystemReason(ENOTDIR);
+    }
     exists = true;
     if (S_ISDIR(st.st_mode)) return kDirectoryReason;
     if (!S_ISREG(st.st_mode)) return kSpecialFileReason;

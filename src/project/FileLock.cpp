@@ -2,6 +2,8 @@
 
 #include <QLockFile>
 #include <QString>
+#include <cerrno>
+#include <system_error>
 
 #include "project/FileIo.h"
 
@@ -17,8 +19,10 @@ FileLock::FileLock(const std::string& path)
 FileLock::~FileLock() = default;
 
 bool FileLock::Lock(int timeoutMs, std::string& error) {
+    errno = 0;
     if (lock_->tryLock(timeoutMs))
         return true;
+    const int code = errno;
     switch (lock_->error()) {
     case QLockFile::LockFailedError:
         error = "Файл " + path_ + " сейчас изменяет другая программа; попробуйте позже.";
@@ -27,7 +31,9 @@ bool FileLock::Lock(int timeoutMs, std::string& error) {
         error = "Не удалось заблокировать файл " + path_ + ": нет права создать " + path_ + ".lock";
         break;
     default:
-        error = "Не удалось заблокировать файл " + path_ + ".";
+        // Qt names no reason (a full disk, say); the system's last one is it.
+        error = "Не удалось заблокировать файл " + path_ +
+                (code != 0 ? ": " + std::system_category().message(code) : std::string("."));
         break;
     }
     return false;

@@ -63,6 +63,7 @@ TEST_F(WriteSafety, AFullDiskKeepsEveryOldFileAndSaysWhy) {
     } cases[] = {
         {{"compile", P("a.tpz"), disk.Path("t.txt"), "--name", "Second"}, 1},
         {{"compile", P("a.tpz"), disk.Path("t.txt")}, 1},
+        {{"compile", P("a.tpz"), disk.Path("t.txt")}, 0},  // not even the lock fits
         {{"delete", disk.Path("t.txt"), "#1"}, 1},
         {{"import", disk.Path("t.txt"), "#1", disk.Path("old.tpz")}, 0},
         {{"render", P("a.tpz"), disk.Path("old.png")}, 0},

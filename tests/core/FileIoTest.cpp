@@ -200,6 +200,9 @@ TEST_F(FileIo, ATargetInAMissingFolderFailsWithTheReason) {
     std::string error;
     EXPECT_FALSE(Write(P("no/such/t.txt"), "x", error));
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    EXPECT_EQ(WriteTargetProblem(P("no/such/t.txt").toStdString()), error);
+    ASSERT_TRUE(Write(P("file"), "x", error));
+    EXPECT_NE(WriteTargetProblem(P("file/t.txt").toStdString()).find("Not a directory"), std::string::npos);
     // A name at the system's limit still gets a temporary file beside it.
     const QString longName = P(QString(255, 'n'));
     EXPECT_TRUE(Write(longName, "x", error)) << error;
