@@ -372,6 +372,22 @@ TEST_F(TableCommands, ImportAllWritesOneProjectPerTemplateLaidOutInOneRun)
     EXPECT_EQ(Cli({"import", P("t.txt"), "--all"}).code, 2);
 }
 
+TEST_F(TableCommands, ImportAllGoesOnPastATemplateItCannotImport)
+{
+    SaveProject("a.tpz", TwoPlayers("Good"));
+    ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt")}).code, 0);
+    std::string table = Read(P("t.txt")) + "Huge\t4\t9\t1\r\n";
+    for (int i = 0; i < 10000; ++i) table += "\t\t\t1\r\n";
+    Write(P("t.txt"), table);
+    ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt"), "--name", "After"}).code, 0);
+    const CliRun r = Cli({"import", P("t.txt"), "--all", P("out")});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("шаблон #2 Huge: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("10000"), std::string::npos) << r.err;
+    EXPECT_EQ(QDir(P("out")).entryList(QDir::Files), (QStringList{"After.tpz", "Good.tpz"}));
+}
+
 TEST_F(TableCommands, DeleteNamedOrAll)
 {
     const std::string a = Tpl("A"), b = Tpl("B"), c = Tpl("C");
