@@ -102,6 +102,7 @@ struct Harness {
     FakePrompts prompts;
     zw::InMemoryFileAssociation association;
     QStringList opened;
+    bool openerSucceeds = true;  // what the desktop's opener reports
     std::unique_ptr<zw::TForm1> window;
 
     zw::TForm1& Start(QStringList args = {}, QString program = QStringLiteral("/opt/zw/zonewright")) {
@@ -109,7 +110,10 @@ struct Harness {
         zw::MainWindowEnvironment env;
         env.prompts = &prompts;
         env.association = &association;
-        env.openDocument = [this](const QString& p) { opened << p; };
+        env.openDocument = [this](const QString& p) {
+            opened << p;
+            return openerSucceeds;
+        };
         env.programPath = program;
         env.arguments = std::move(args);
         window = std::make_unique<zw::TForm1>(env);
