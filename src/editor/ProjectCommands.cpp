@@ -149,8 +149,10 @@ void TForm1::SpeedButton14Click() {
         env_.prompts->Error(QString::fromStdString(error));
         return;
     }
-    if (!help_)
+    if (!help_) {
         help_ = new HelpWindow(this);
+        help_->move(geometry().center() - help_->rect().center());  // over the main window
+    }
     help_->ShowText(QString::fromUtf8(kHelpFileName), DecodeTextFile(bytes));
     help_->show();
     help_->raise();
