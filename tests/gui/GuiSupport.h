@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -92,9 +93,13 @@ public:
         t.Name = nextName;
         return true;
     }
-    int TemplateTable(zw::TemplateTableSession&, zw::TableDialogMode, QString&) override { return 0; }
+    int TemplateTable(zw::TemplateTableSession& session, zw::TableDialogMode mode, QString& name) override {
+        return table ? table(session, mode, name) : 0;
+    }
 
     std::string nextName;  // empty: the dialog is cancelled
+    // The template table dialog: acts on the session, returns the result.
+    std::function<int(zw::TemplateTableSession&, zw::TableDialogMode, QString&)> table;
     int templateDialogs = 0;
 };
 
