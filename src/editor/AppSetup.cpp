@@ -6,16 +6,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-// The embedded icons (resources/zonewright.qrc) live in a static library, so
-// their registration has to be pulled in by name.
-static void InitIconResources() { Q_INIT_RESOURCE(zonewright); }
+#include "editor/ProgramIcon.h"
 
 namespace zw {
 
 namespace {
 
 const char* const kTranslatorName = "zonewright-qtbase-ru";
-const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
 
@@ -36,14 +33,6 @@ bool InstallQtTranslation(QCoreApplication& app) {
     }
     delete translator;
     return false;
-}
-
-QIcon ProgramIcon() {
-    InitIconResources();
-    QIcon icon;
-    for (int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/zonewright-%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 void SetUpApplication(QApplication& app) {

@@ -4,7 +4,6 @@
 
 class QApplication;
 class QCoreApplication;
-class QIcon;
 
 namespace zw {
 
@@ -13,10 +12,8 @@ namespace zw {
 // program when it ships its own. Installs it once; true when it is in place.
 bool InstallQtTranslation(QCoreApplication& app);
 
-// The program icon in every size it comes in.
-QIcon ProgramIcon();
-
-// Everything above, plus the desktop entry name and the version.
+// The translation, the program icon (ProgramIcon.h) for every window, the
+// desktop entry's name and the version.
 void SetUpApplication(QApplication& app);
 
 }  // namespace zw
