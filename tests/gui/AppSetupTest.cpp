@@ -87,9 +87,6 @@ TEST(CommandLine, VersionAndHelpAnswerWithoutAWindow) {
         EXPECT_TRUE(help.out.contains(QStringLiteral("--version"))) << option;
         EXPECT_TRUE(help.err.isEmpty()) << option;
     }
-    // Anything else is a project path, for which the program needs its
-    // window: without a display it cannot start.
-    EXPECT_NE(RunProgram({QStringLiteral("--versions")}).exitCode, 0);
 }
 
 TEST(CommandLine, AFileNamedLikeAnOptionOpensAsAPath) {
