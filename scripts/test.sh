@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the full suite, the core under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
-# bounded time over their seed corpora.
+# Builds everything and runs every test: the full suite, a GCC Release build
+# of the core, the core under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz targets for a bounded time over their seed corpora. Every build
+# treats warnings as errors, and every option each build relies on is given,
+# whatever an earlier run left in the build folders.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 fuzz_seconds=${ZW_FUZZ_SECONDS:-20}
@@ -9,19 +11,26 @@ fuzz_seconds=${ZW_FUZZ_SECONDS:-20}
 export QT_QPA_PLATFORM=offscreen
 
 echo "== full build and tests"
-cmake -S "$root" -B "$root/build" -G Ninja
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZW_CORE_ONLY=OFF -DZW_SANITIZE=OFF -DZW_FUZZ=OFF -DZW_BENCH=ON -DZW_WERROR=ON
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j2
 
+echo "== core, GCC Release build"
+cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
+  -DZW_CORE_ONLY=ON -DZW_SANITIZE=OFF -DZW_FUZZ=OFF -DZW_BENCH=OFF -DZW_WERROR=ON
+cmake --build "$root/build-release" --target zwcore
+
 echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$root" -B "$root/build-san" -G Ninja -DZW_CORE_ONLY=ON -DZW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake -S "$root" -B "$root/build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DZW_CORE_ONLY=ON -DZW_SANITIZE=ON -DZW_FUZZ=OFF -DZW_BENCH=OFF -DZW_WERROR=ON
 cmake --build "$root/build-san"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-san" --output-on-failure -j2
 
 echo "== fuzz targets, ${fuzz_seconds}s each"
 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DZW_FUZZ=ON \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=OFF -DZW_BENCH=OFF -DZW_WERROR=ON
 cmake --build "$root/build-fuzz"
 failed=0
 for target in "$root"/build-fuzz/bin/fuzz_*; do

@@ -1,17 +1,55 @@
 // The editor: the main window first (its creation opens the project named on
 // the command line), then the four dialogs, then the event loop.
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
 #include <QDir>
 
 #include "dialogs/Prompts.h"
+#include "editor/AppSetup.h"
 #include "editor/FileAssociation.h"
 #include "editor/MainWindow.h"
 #include "editor/WidgetDialogHost.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: zonewright [PROJECT.tpz]\n"
+    "\n"
+    "Starts the template editor and opens PROJECT.tpz when it is given.\n"
+    "A project whose name starts with \"-\" is opened as ./NAME.\n"
+    "\n"
+    "options:\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the name and version and exit\n";
+
+// --help and --version as the first argument are answered before any window
+// (or the application object) exists, so they work without a display.
+// Any other first argument names the project. Returns -1 to go on.
+int AnswerInformationOption(int argc, char** argv) {
+    if (argc < 2)
+        return -1;
+    const char* first = argv[1];
+    if (std::strcmp(first, "--version") == 0) {
+        std::printf("zonewright %s\n", ZW_VERSION);
+        return 0;
+    }
+    if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const int answered = AnswerInformationOption(argc, argv); answered >= 0)
+        return answered;
+
     QApplication app(argc, argv);
-    // Ties the windows to the desktop entry written by the file association.
-    QGuiApplication::setDesktopFileName(QStringLiteral("zonewright"));
+    zw::SetUpApplication(app);
 
     zw::QtPrompts prompts(nullptr);
     const auto association = zw::PlatformFileAssociation();

@@ -69,6 +69,15 @@ TForm3::TForm3(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     Button2 = MakeButton(this, "Button2", U("Сохранить изменения"), 30, 284, 145, 27);
     Button1 = MakeButton(this, "Button1", U("Отменить изменения"), 197, 284, 145, 27);
 
+    // Tab: count, tabs, the passage's controls top to bottom (the check box
+    // stands above the numbers it governs), then the two buttons.
+    std::vector<QWidget*> order = {SpinEdit1, TabControl1, ComboBox1, ComboBox2, CheckBox1};
+    order.insert(order.end(), ConditionEdits.begin(), ConditionEdits.end());
+    order.push_back(Button2);
+    order.push_back(Button1);
+    SetTabOrder(order);
+    FitTexts(this);
+
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { KindRule(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBoxRule(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int n) { CountChange(n); });

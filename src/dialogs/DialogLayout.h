@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -16,6 +18,13 @@ void SetUpFixedDialog(QDialog* d, const char* objectName, const QString& caption
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int h = 18);
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text, int x, int y, int w, int h = 25);
 void Place(QWidget* w, const char* objectName, int x, int y, int width, int height);
+// Tab moves through `order` from first to last (and on round).
+void SetTabOrder(const std::vector<QWidget*>& order);
+// For every text control placed at a fixed size under `root` (labels,
+// buttons, check boxes, drop-down lists, check-list boxes): when the dialog's
+// font makes its text wider than its place, its font gets smaller, half a
+// point at a time and never below 6 points, so the text shows in full.
+void FitTexts(QWidget* root);
 // Puts the item labels into a drop-down list.
 template <typename Names>
 void FillCombo(QComboBox* combo, const Names& names);

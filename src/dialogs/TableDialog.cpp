@@ -1,6 +1,7 @@
 #include "dialogs/TableDialog.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +42,7 @@ TForm5::TForm5(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
 
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm5::ListBox1Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+    ListBox1->installEventFilter(this);
     connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm5::Button4Click);
     connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
@@ -143,5 +145,21 @@ void TForm5::Button1Click() {
 }
 
 void TForm5::reject() { Button2Click(); }
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The line with the keyboard focus counts as chosen, as the line
+            // under the mouse does for a double-click.
+            const int row = ListBox1->currentRow();
+            if (row >= 0 && ListBox1->selectedItems().isEmpty())
+                ListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            ListBox1DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 }  // namespace zw

@@ -49,6 +49,10 @@ public:
     QPushButton* Button4;
     QPushButton* Button5;
 
+protected:
+    // Enter on a line of the list acts as a double-click on it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillList();
     void AfterDeletion();

@@ -67,10 +67,14 @@ const char* const kMessages[13] = {
 
 TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     SetUpFixedDialog(this, "TForm2", U("Настройка локации"), 745, 465);
+    // Three columns of groups (parameters and town setup; mines and terrain;
+    // monsters and the two buttons), the existence condition across the
+    // lower part of the second and third, the treasure along the bottom.
+    const int col1 = 6, col1w = 271, col2 = 281, col2w = 243, col3 = 528, col3w = 211;
 
     // Parameters.
-    QGroupBox* params = MakeGroup(this, U("Параметры"), 6, 4, 263, 192);
-    const int lx = 6, cx = 93, cw = 165;
+    QGroupBox* params = MakeGroup(this, U("Параметры"), col1, 4, col1w, 192);
+    const int lx = 6, cx = 93, cw = 173;
     MakeLabel(params, U("Тип зоны"), lx, 20, 87);
     ComboBox1 = new QComboBox(params);
     Place(ComboBox1, "ComboBox1", cx, 18, cw, 20);
@@ -88,25 +92,25 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     ComboBox3 = new QComboBox(params);
     Place(ComboBox3, "ComboBox3", cx, 84, cw, 20);
     FillCombo(ComboBox3, TownModeNames);
-    MakeLabel(params, U("Допустимые типы городов"), lx, 108, 247, 16);
+    MakeLabel(params, U("Допустимые типы городов"), lx, 108, col1w - 2 * lx, 16);
     CheckListBox1 = new CheckListBox(Texts(FactionNames), 3, params);
-    Place(CheckListBox1, "CheckListBox1", lx, 126, 247, 60);
+    Place(CheckListBox1, "CheckListBox1", 4, 126, col1w - 8, 60);
 
     // Town setup.
-    GroupBox2 = MakeGroup(this, U("Настройка городов"), 6, 200, 263, 130);
+    GroupBox2 = MakeGroup(this, U("Настройка городов"), col1, 200, col1w, 130);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     const char* townLabels[4] = {"Городов с фортом", "Городов без форта", "Городов с фортом (нейтральных)",
                                  "Городов без форта (нейтральных)"};
     const char* townNames[4] = {"SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEdit5"};
     for (int i = 0; i < 4; ++i) {
-        MakeLabel(GroupBox2, U(townLabels[i]), lx, 20 + 22 * i, 180);
-        TownCounts[static_cast<size_t>(i)] = MakeSpin(GroupBox2, townNames[i], 194, 18 + 22 * i, 61);
+        MakeLabel(GroupBox2, U(townLabels[i]), lx, 20 + 22 * i, 188);
+        TownCounts[static_cast<size_t>(i)] = MakeSpin(GroupBox2, townNames[i], 202, 18 + 22 * i, 61);
     }
     CheckBox1 = new QCheckBox(U("Все города одного типа"), GroupBox2);
-    Place(CheckBox1, "CheckBox1", lx, 108, 247, 18);
+    Place(CheckBox1, "CheckBox1", lx, 108, col1w - 2 * lx, 18);
 
     // Mines, in two columns; MineEdits is in resource order.
-    QGroupBox* mines = MakeGroup(this, U("Шахты ресурсов"), 273, 4, 243, 110);
+    QGroupBox* mines = MakeGroup(this, U("Шахты ресурсов"), col2, 4, col2w, 110);
     const char* mineNames[7] = {"SpinEdit6", "SpinEdit9", "SpinEdit7", "SpinEdit10",
                                 "SpinEdit11", "SpinEdit12", "SpinEdit8"};
     for (int i = 0; i < 7; ++i) {
@@ -117,42 +121,45 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     }
 
     // Terrain.
-    QGroupBox* terrain = MakeGroup(this, U("Территория"), 273, 118, 243, 108);
+    QGroupBox* terrain = MakeGroup(this, U("Территория"), col2, 118, col2w, 108);
     CheckBox2 = new QCheckBox(U("Территория совпадает по типу с замком"), terrain);
-    Place(CheckBox2, "CheckBox2", 8, 18, 231, 18);
+    Place(CheckBox2, "CheckBox2", 6, 18, col2w - 10, 18);
     CheckListBox2 = new CheckListBox(Texts(TerrainNames), 3, terrain);
-    Place(CheckListBox2, "CheckListBox2", 8, 40, 227, 60);
-
-    // Buttons.
-    Button1 = MakeButton(this, "Button1", U("Сохранить изменения"), 317, 252, 155, 27);
-    Button2 = MakeButton(this, "Button2", U("Отменить изменения"), 317, 288, 155, 27);
+    Place(CheckListBox2, "CheckListBox2", 8, 40, col2w - 16, 60);
 
     // Monsters.
-    QGroupBox* monsters = MakeGroup(this, U("Монстры"), 520, 4, 219, 166);
+    QGroupBox* monsters = MakeGroup(this, U("Монстры"), col3, 4, col3w, 166);
     MakeLabel(monsters, U("Сила монстров"), 8, 20, 90);
     ComboBox4 = new QComboBox(monsters);
-    Place(ComboBox4, "ComboBox4", 100, 18, 111, 20);
+    Place(ComboBox4, "ComboBox4", 100, 18, col3w - 108, 20);
     FillCombo(ComboBox4, MonsterStrengthNames);
     CheckBox3 = new QCheckBox(U("Монстры из ближайшего города"), monsters);
-    Place(CheckBox3, "CheckBox3", 8, 42, 203, 18);
+    Place(CheckBox3, "CheckBox3", 8, 42, col3w - 16, 18);
     std::vector<QString> monsterTypes{U("Нейтральные")};
     for (const char* f : FactionNames) monsterTypes.push_back(U(f));
     CheckListBox3 = new CheckListBox(monsterTypes, 2, monsters);
-    Place(CheckListBox3, "CheckListBox3", 8, 62, 203, 96);
+    Place(CheckListBox3, "CheckListBox3", 8, 62, col3w - 16, 96);
 
-    // Existence condition.
-    QGroupBox* exist = MakeGroup(this, U("Условие существования"), 520, 174, 219, 156);
+    // Buttons, under the monsters.
+    const int bx = col3 + (col3w - 155) / 2;
+    Button1 = MakeButton(this, "Button1", U("Сохранить изменения"), bx, 175, 155, 24);
+    Button2 = MakeButton(this, "Button2", U("Отменить изменения"), bx, 202, 155, 24);
+
+    // Existence condition: the condition, and below it the four numbers in
+    // two columns (human players; players in total).
+    QGroupBox* exist = MakeGroup(this, U("Условие существования"), col2, 230, col3 + col3w - col2, 100);
     ComboBox5 = new QComboBox(exist);
-    Place(ComboBox5, "ComboBox5", 8, 18, 203, 20);
+    Place(ComboBox5, "ComboBox5", 8, 18, 280, 20);
     FillCombo(ComboBox5, ExistenceModeNames);
     Panel4 = new QWidget(exist);
-    Place(Panel4, "Panel4", 8, 44, 203, 108);
+    Place(Panel4, "Panel4", 8, 44, 442, 50);
     const char* condLabels[4] = {"Требуется игроков-людей", "Максимум игроков-людей", "Требуется игроков всего",
                                  "Максимум игроков всего"};
     const char* condNames[4] = {"SpinEdit21", "SpinEdit22", "SpinEdit23", "SpinEdit24"};
     for (int i = 0; i < 4; ++i) {
-        MakeLabel(Panel4, U(condLabels[i]), 0, 2 + 24 * i, 148);
-        ConditionEdits[static_cast<size_t>(i)] = MakeConditionSpin(Panel4, condNames[i], 150, 24 * i, 53);
+        const int x = 222 * (i / 2), y = 26 * (i % 2);
+        MakeLabel(Panel4, U(condLabels[i]), x, y + 2, 148);
+        ConditionEdits[static_cast<size_t>(i)] = MakeConditionSpin(Panel4, condNames[i], x + 150, y, 53);
     }
 
     // Treasure.
@@ -183,6 +190,33 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
         }
         connect(combo, &QComboBox::activated, this, [this, g](int i) { TreasureComboChange(g, i); });
     }
+
+    // Tab goes through the groups as they stand: the three columns top to
+    // bottom, left to right, then the existence condition and the treasure
+    // below them; the two buttons last.
+    std::vector<QWidget*> order = {ComboBox1, ComboBox7, ComboBox2, ComboBox3};
+    auto addList = [&order](const CheckListBox* l) {
+        for (int i = 0; i < l->Count(); ++i) order.push_back(l->Item(i));
+    };
+    addList(CheckListBox1);
+    order.insert(order.end(), TownCounts.begin(), TownCounts.end());
+    order.push_back(CheckBox1);
+    order.insert(order.end(), MineEdits.begin(), MineEdits.end());
+    order.push_back(CheckBox2);
+    addList(CheckListBox2);
+    order.push_back(ComboBox4);
+    order.push_back(CheckBox3);
+    addList(CheckListBox3);
+    order.push_back(ComboBox5);
+    order.insert(order.end(), ConditionEdits.begin(), ConditionEdits.end());
+    for (size_t g = 0; g < 3; ++g) {
+        order.push_back(TreasureCombos[g]);
+        order.insert(order.end(), TreasureEdits[g].begin(), TreasureEdits[g].end());
+    }
+    order.push_back(Button1);
+    order.push_back(Button2);
+    SetTabOrder(order);
+    FitTexts(this);
 
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { ApplyVisibility(); });
     connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { ApplyVisibility(); });

@@ -1,11 +1,13 @@
 #include "editor/FileAssociation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "editor/ProgramIcon.h"
 #include "project/FileIo.h"
 
 #ifdef Q_OS_WIN
@@ -60,17 +62,30 @@ QString DefaultLine() {
     return QString::fromLatin1(kProjectMimeType) + u'=' + QString::fromLatin1(kDesktopFileName);
 }
 
-bool WriteText(const QString& path, const QString& text, QString& error) {
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString& error) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         error = QStringLiteral("Не удалось создать папку %1").arg(QFileInfo(path).absolutePath());
         return false;
     }
     std::string message;
-    if (!WriteWholeFile(path.toStdString(), text.toStdString(), message)) {
+    if (!WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                        message)) {
         error = QString::fromStdString(message);
         return false;
     }
     return true;
+}
+
+bool WriteText(const QString& path, const QString& text, QString& error) {
+    return WriteBytes(path, text.toUtf8(), error);
+}
+
+// Writes the file unless it holds these bytes already.
+bool WriteIfDifferent(const QString& path, const QByteArray& bytes, QString& error) {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
+        return true;
+    return WriteBytes(path, bytes, error);
 }
 
 void RunIfInstalled(const QString& program, const QStringList& args) {
@@ -87,10 +102,20 @@ QString XdgDesktopEntry(const QString& programPath) {
                           "Name=Зоноплан\n"
                           "Comment=Редактор шаблонов для случайных карт HMM3\n"
                           "Exec=%1 %f\n"
+                          "Icon=%3\n"
                           "MimeType=%2;\n"
                           "Terminal=false\n"
                           "Categories=Game;\n")
-        .arg(ExecArgument(programPath), QString::fromLatin1(kProjectMimeType));
+        .arg(ExecArgument(programPath), QString::fromLatin1(kProjectMimeType), QString::fromLatin1(kIconName));
+}
+
+std::vector<ThemeIconFile> XdgThemeIcons() {
+    const QString name = QString::fromLatin1(kIconName);
+    std::vector<ThemeIconFile> files;
+    for (int size : kProgramIconSizes)
+        files.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name), ProgramIconPng(size)});
+    files.push_back({QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(name), ProgramIconSvg()});
+    return files;
 }
 
 QString XdgMimePackage() {
@@ -170,6 +195,10 @@ bool XdgFileAssociation::Register(const QString& programPath, QString& error) {
     if (!WriteText(QDir(applications).filePath(QString::fromLatin1(kDesktopFileName)),
                    XdgDesktopEntry(programPath), error))
         return false;
+    for (const ThemeIconFile& icon : XdgThemeIcons()) {
+        if (!WriteIfDifferent(data.filePath(icon.path), icon.bytes, error))
+            return false;
+    }
     if (!WriteText(QDir(mime).filePath(QStringLiteral("packages/zonewright.xml")), XdgMimePackage(),
                    error))
         return false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 namespace zw {
@@ -15,6 +16,8 @@ inline constexpr const char* kProjectTypeId = "Zonewright";
 inline constexpr const char* kProjectTypeDescription = "Шаблон для случайных карт HMM3";
 inline constexpr const char* kProjectMimeType = "application/x-zonewright-project";
 inline constexpr const char* kDesktopFileName = "zonewright.desktop";
+// The icon's name in the desktop's icon theme (Icon= of the desktop entry).
+inline constexpr const char* kIconName = "zonewright";
 
 // One default (unnamed) string value under the classes root.
 struct RegistryValue {
@@ -29,6 +32,13 @@ std::vector<RegistryValue> WindowsAssociationValues(const QString& programPath);
 
 // The XDG desktop entry and the shared-mime-info package.
 QString XdgDesktopEntry(const QString& programPath);
+// The icon files of the user's "hicolor" theme that the desktop entry's
+// Icon= name finds: paths under the data home, and their bytes.
+struct ThemeIconFile {
+    QString path;  // e.g. "icons/hicolor/48x48/apps/zonewright.png"
+    QByteArray bytes;
+};
+std::vector<ThemeIconFile> XdgThemeIcons();
 QString XdgMimePackage();
 // `existing` (possibly empty) with the .tpz type's default application set
 // in [Default Applications]; every other line is kept.
@@ -52,9 +62,13 @@ public:
     QString failWith;   // when not empty, Register fails with this message
 };
 
-// Desktop entry, MIME package and default application under the given
-// XDG data and config homes; then refreshes the desktop's caches when
-// runTools is set and the tools are installed.
+// Desktop entry, program icon, MIME package and default application under
+// the given XDG data and config homes; then refreshes the desktop's caches
+// when runTools is set and the tools are installed. The icon goes into the
+// user's hicolor theme, where desktops look an application's icon up by its
+// name in every size they draw it at; the icon files are written only when
+// they differ from what is there, so starting the program does not touch
+// them (nor make the desktop reload its icons) each time.
 class XdgFileAssociation : public FileAssociation {
 public:
     XdgFileAssociation(QString dataHome, QString configHome, bool runTools);

@@ -22,6 +22,7 @@ class Canvas;
 class DialogHost;
 class FileAssociation;
 class GraphLayout;
+class HelpWindow;
 class HoverPanel;
 class Prompts;
 class Toolbar;
@@ -37,7 +38,9 @@ inline constexpr const char* kHelpFileName = "Readme&help.txt";
 struct MainWindowEnvironment {
     Prompts* prompts = nullptr;             // message boxes and file dialogs; required
     FileAssociation* association = nullptr; // written at start; none: skipped
-    std::function<void(const QString&)> openDocument;  // the desktop's opener (help)
+    // The desktop's opener for the help file; false when it reports that it
+    // could not open it. None: QDesktopServices.
+    std::function<bool(const QString&)> openDocument;
     QString programPath;                    // full path of the running program
     QStringList arguments;                  // command line without the program
 };
@@ -65,6 +68,9 @@ public:
     Toolbar* Panel1() const { return toolbar_; }
     Canvas* Image1() const { return canvas_; }
     HoverPanel* Panel2() const { return panel_; }
+    // The help file shown by the editor itself, when the desktop could not
+    // open it; null until then.
+    HelpWindow* Help() const { return help_; }
     const HoverPanelContent& PanelContent() const { return panelContent_; }
     // The tool button that is down (9, 10, 7, 8 or 21), 0 when none.
     int ActiveTool() const;
@@ -150,6 +156,7 @@ private:
     Toolbar* toolbar_ = nullptr;
     Canvas* canvas_ = nullptr;
     HoverPanel* panel_ = nullptr;
+    HelpWindow* help_ = nullptr;
     // The automatic layout of imports: one for the whole run, so its
     // generator carries on from one import to the next.
     std::unique_ptr<GraphLayout> layout_;

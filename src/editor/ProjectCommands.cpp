@@ -10,13 +10,22 @@
 #include "dialogs/Prompts.h"
 #include "editor/DialogHost.h"
 #include "editor/FileNames.h"
+#include "editor/HelpWindow.h"
 #include "editor/MainWindow.h"
 #include "editor/Toolbar.h"
 #include "model/Check.h"
 #include "model/History.h"
+#include "project/FileIo.h"
 #include "project/ProjectFile.h"
 
 namespace zw {
+
+namespace {
+
+// The help is a text file of a few kilobytes; anything far larger is not it.
+constexpr size_t kMaxHelpFileBytes = 16 << 20;
+
+}  // namespace
 
 bool TForm1::AskSaveChanges() {
     if (!state_.History.Changed())
@@ -124,10 +133,30 @@ void TForm1::SpeedButton11Click() {
 void TForm1::SpeedButton14Click() {
     const QString dir = QFileInfo(env_.programPath).absolutePath();
     const QString path = QDir(dir).filePath(QString::fromUtf8(kHelpFileName));
-    if (env_.openDocument)
-        env_.openDocument(path);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Unlike a silent shell call, the user always learns what became of the
+    // help: a missing file is said, and a desktop without a program for
+    // text files gets the file shown by the editor itself.
+    if (!QFileInfo(path).isFile()) {
+        env_.prompts->Error(QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(path));
+        return;
+    }
+    const bool opened = env_.openDocument ? env_.openDocument(path)
+                                          : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (opened)
+        return;
+    std::string bytes, error;
+    if (!ReadWholeFile(path.toStdString(), bytes, error, kMaxHelpFileBytes)) {
+        env_.prompts->Error(QString::fromStdString(error));
+        return;
+    }
+    if (!help_) {
+        help_ = new HelpWindow(this);
+        help_->move(geometry().center() - help_->rect().center());  // over the main window
+    }
+    help_->ShowText(QString::fromUtf8(kHelpFileName), DecodeTextFile(bytes));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void TForm1::SpeedButton15Click() {

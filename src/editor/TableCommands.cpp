@@ -8,9 +8,9 @@
 #include "dialogs/Prompts.h"
 #include "editor/DialogHost.h"
 #include "editor/FileNames.h"
+#include "editor/TableWrite.h"
 #include "model/Check.h"
 #include "model/History.h"
-#include "project/FileIo.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Layout.h"
@@ -22,10 +22,11 @@ namespace {
 
 void ShowError(Prompts& prompts, const std::string& text) { prompts.Error(QString::fromStdString(text)); }
 
-// Writes the table, reporting a failure. True when written.
-bool WriteTable(Prompts& prompts, const QString& path, const std::string& text) {
+// Writes the table over what was read from it, reporting a failure. True
+// when written.
+bool WriteTable(Prompts& prompts, const QString& path, const TableOrigin& origin, const std::string& text) {
     std::string error;
-    if (!WriteWholeFile(path.toStdString(), text, error)) {
+    if (!CommitTable(path, origin, text, error)) {
         ShowError(prompts, error);
         return false;
     }
@@ -48,20 +49,27 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
     TemplateTableSession session;
     QString nameBox = QString::fromStdString(s.CurrentTemplate.Name);
     std::string table, error;
-    if (QFileInfo::exists(target)) {
-        if (!LoadTable(target.toStdString(), table, error)) {
-            ShowError(prompts, error);
-            return false;
-        }
+    if (QFileInfo::exists(target) && !LoadTable(target.toStdString(), table, error)) {
+        ShowError(prompts, error);
+        return false;
+    }
+    // Rows appended to a project file or a picture would damage it.
+    if (const std::string problem = TextTableProblem(table); !problem.empty()) {
+        ShowError(prompts, target.toStdString() + ": " + problem);
+        return false;
+    }
+    const TableOrigin origin = TableOrigin::Of(table);
+    if (!table.empty()) {
         session.SetTable(std::move(table));
         if (!session.TemplateList.empty()) {
             const int result = dialogs.TemplateTable(session, TableDialogMode::Compile, nameBox);
             if (result == 6)
-                WriteTable(prompts, target, session.TableText);
+                WriteTable(prompts, target, origin, session.TableText);
             if (result != 1)
                 return false;
         }
     } else {
+        // A missing table, and an empty one, start from the header.
         const QString header = QDir(programFolder).filePath(QString::fromUtf8(kHeaderFileName));
         if (!LoadTable(header.toStdString(), table, error)) {
             ShowError(prompts, error);
@@ -81,11 +89,13 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
         ShowError(prompts, error);
         return false;
     }
-    return WriteTable(prompts, target, session.TableText);
+    return WriteTable(prompts, target, origin, session.TableText);
 }
 
 bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphLayout& layout,
-                   const std::function<bool()>& askSaveChanges) {
+                   const std::function<bool()>& askSaveChanges, std::vector<std::string>* losses) {
+    if (losses)
+        losses->clear();
     if (askSaveChanges && !askSaveChanges())
         return false;
     const QString path = prompts.OpenFileName(QString::fromUtf8(kTableFileFilter));
@@ -96,16 +106,24 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
         ShowError(prompts, error);
         return false;
     }
+    const TableOrigin origin = TableOrigin::Of(table);
     TemplateTableSession session;
     session.SetTable(std::move(table));
     if (session.TemplateList.empty()) {
-        prompts.Error(QString::fromUtf8(kNoTemplateFoundMessage));
+        // The likely cause, when there is one to name, on a line of its own.
+        std::string hint = TextTableProblem(session.TableText);
+        if (hint.empty())
+            hint = NoTemplateHint(session.TableText);
+        QString message = QString::fromUtf8(kNoTemplateFoundMessage);
+        if (!hint.empty())
+            message += u'\r' + QString::fromStdString(hint);
+        prompts.Error(message);
         return false;
     }
     QString nameBox = QString::fromUtf8(kChooseImportedTemplate);
     const int result = dialogs.TemplateTable(session, TableDialogMode::Import, nameBox);
     if (result == 6) {
-        WriteTable(prompts, path, session.TableText);
+        WriteTable(prompts, path, origin, session.TableText);
         return false;
     }
     const int k = session.ChosenTemplate;
@@ -113,7 +131,7 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
         return false;
 
     TRmg imported;
-    if (!ImportChosen(session.TableText, session.TemplateList[k], layout, imported, error)) {
+    if (!ImportChosen(session.TableText, session.TemplateList[k], layout, imported, error, losses)) {
         ShowError(prompts, error);
         return false;
     }
@@ -123,6 +141,15 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
     s.HoverObject = 0;
     s.DragSource = -1;
     return true;
+}
+
+QString ImportLossMessage(const std::vector<std::string>& losses) {
+    if (losses.empty())
+        return {};
+    QString text = QString::fromUtf8(kImportLossHeading);
+    for (const std::string& line : losses)
+        text += u'\r' + QString::fromStdString(line);
+    return text;
 }
 
 }  // namespace zw

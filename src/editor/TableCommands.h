@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QString>
 
@@ -17,12 +19,18 @@ class Prompts;
 inline constexpr const char* kTableFileFilter = "rmg.txt (rmg.txt);;Любой файл (*)";
 inline constexpr const char* kHeaderFileName = "header.txt";
 inline constexpr const char* kChooseImportedTemplate = "Выберите импортируемый шаблон";
+inline constexpr const char* kImportLossHeading =
+    "Шаблон импортирован, но часть данных таблицы в проект не перенесена:";
 
 // Checks the template, asks for the target table, lets the user manage
 // the templates already in it, and writes the table whole (or not at all).
-// A new table starts as header.txt from `programFolder`. The recomputed
-// existence numbers are stored into CurrentTemplate without a history
-// step. Returns true when the file was written with the template in it.
+// A new table, and an empty file, start as header.txt from
+// `programFolder`. A target that is not a text table, and a name the table
+// cannot hold, are refused before anything is written; so is a table that
+// another program changed while the dialog was open (see TableWrite.h).
+// The recomputed existence numbers are stored into CurrentTemplate without
+// a history step. Returns true when the file was written with the template
+// in it.
 bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const QString& programFolder);
 
 // Imports a template from a table into a fresh document (view reset,
@@ -30,8 +38,13 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
 // `askSaveChanges` runs first and returns false when the user chose to
 // stay with the current document. Returns true when the document was
 // replaced; the window then releases its tools, updates its caption and
-// buttons and redraws.
+// buttons and redraws. `losses` (when given) receives one line per kind of
+// table data the project could not keep; empty when nothing was lost.
 bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphLayout& layout,
-                   const std::function<bool()>& askSaveChanges);
+                   const std::function<bool()>& askSaveChanges, std::vector<std::string>* losses = nullptr);
+
+// The one box shown after an import that lost data: a heading and the lines.
+// Empty when nothing was lost.
+QString ImportLossMessage(const std::vector<std::string>& losses);
 
 }  // namespace zw

@@ -44,6 +44,10 @@ protected:
         return l;
     }
     void Select(int row) { form.ListBox1->setCurrentRow(row); }
+    void DeleteAllWithYes() {
+        prompts.answers = {Prompts::Answer::Yes};
+        form.Button4Click();
+    }
 };
 
 TEST_F(TableDialogTest, CompileModeSetUp) {
@@ -73,6 +77,59 @@ TEST_F(TableDialogTest, ImportModePicksByDoubleClick) {
     EXPECT_EQ(session.ChosenTemplate, 1);
     QTest::mouseClick(form.Button5, Qt::LeftButton);
     EXPECT_EQ(form.result(), 1);
+}
+
+// Without a mouse: the list gets the focus, arrows choose a line, Enter acts
+// as a double-click on it, Tab reaches the button and Space presses it.
+TEST_F(TableDialogTest, KeyboardAloneImportsAndReplaces) {
+    struct Case {
+        TableDialogMode mode;
+        int downs;           // arrow presses after the list gets the focus
+        QString chosen;      // the name box afterwards
+    };
+    const Case cases[] = {
+        {TableDialogMode::Import, 1, U("Бета")},
+        {TableDialogMode::Import, 0, U("Alpha")},  // Enter on the line the focus stands on
+        {TableDialogMode::Compile, 2, U("Гамма")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        const std::string table = kHeader + Block("Alpha") + Block("Бета") + Block("Гамма");
+        Open(table, c.mode);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.ListBox1->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form.ListBox1);
+        for (int i = 0; i < c.downs; ++i) QTest::keyClick(form.ListBox1, Qt::Key_Down);
+        QTest::keyClick(form.ListBox1, Qt::Key_Return);
+        EXPECT_EQ(form.Edit1->text(), c.chosen);
+
+        QPushButton* go = c.mode == TableDialogMode::Import ? form.Button5 : form.Button1;
+        EXPECT_TRUE(go->isEnabled());
+        for (int i = 0; i < 8 && QApplication::focusWidget() != go; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), go) << "Tab reaches the button";
+        QTest::keyClick(go, Qt::Key_Space);
+        EXPECT_EQ(form.result(), 1);
+        form.hide();
+        if (c.mode == TableDialogMode::Import) {
+            EXPECT_EQ(session.ChosenTemplate, Lines().indexOf(c.chosen));
+            EXPECT_EQ(session.TableText, table) << "nothing deleted";
+        } else {
+            EXPECT_EQ(session.TableText, kHeader + Block("Alpha") + Block("Бета")) << "the chosen one is replaced";
+        }
+    }
+}
+
+// Enter in a list with no line left does nothing.
+TEST_F(TableDialogTest, EnterWithoutALineDoesNothing) {
+    Open(kHeader + Block("Alpha"), TableDialogMode::Import);
+    DeleteAllWithYes();
+    QTest::keyClick(form.ListBox1, Qt::Key_Enter);
+    EXPECT_FALSE(form.Button5->isEnabled());
+    EXPECT_EQ(form.Edit1->text(), U("Выберите импортируемый шаблон"));
+    EXPECT_EQ(form.result(), -1) << "the dialog stays open";
 }
 
 TEST_F(TableDialogTest, DeletingOneKeepsTheOthersByteForByte) {

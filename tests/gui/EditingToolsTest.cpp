@@ -325,6 +325,89 @@ TEST_F(ToolsTest, RightClickEditsWhateverTheTool) {
     EXPECT_EQ(Steps(), 2);
 }
 
+// A connection whose two ends are the same zone (tables hold such passages)
+// under every tool. Zone 1 is tiny, so the connection around its node can
+// be pointed at: 7 pixels right of the node.
+class SelfConnectionTest : public ToolsTest {
+protected:
+    const int sx = Px(1) + 7, sy = Px(1);
+    void SetUp() override {
+        AddZone(1, 1);
+        s.CurrentTemplate.Zones[0].Size = -100;
+        AddZone(5, 1);
+        AddZone(5, 5);
+        AddConnection(0, 0, 2);
+        AddConnection(1, 2);
+    }
+    const TConnection& Self() const { return s.CurrentTemplate.Connections[0]; }
+};
+
+TEST_F(SelfConnectionTest, PropertiesAndDelete) {
+    RefreshHover(s, sx, sy);
+    ASSERT_EQ(s.HoverObject, -1);
+    d.editConnection = [](TConnection& c) { c.Passages[1].GuardStrength = 4321; };
+    EXPECT_TRUE(ToolRightPress(s, d, sx, sy));
+    EXPECT_EQ(d.lastConnectionShown.ZoneA, 0);
+    EXPECT_EQ(d.lastConnectionShown.ZoneB, 0);
+    EXPECT_EQ(Self().ZoneA, 0);
+    EXPECT_EQ(Self().ZoneB, 0);
+    EXPECT_EQ(Self().Passages[1].GuardStrength, 4321);
+
+    p.answers = {Prompts::Answer::Yes};
+    EXPECT_TRUE(Press(EditTool::Delete, sx, sy));
+    EXPECT_EQ(p.shown.back().text, U(kDeleteConnectionQuestion));
+    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 1u);
+    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneA, 1);
+    EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(SelfConnectionTest, DeletingItsZoneTakesItAlong) {
+    p.answers = {Prompts::Answer::Yes};
+    EXPECT_TRUE(Press(EditTool::Delete, Px(1), Px(1)));
+    ASSERT_EQ(s.CurrentTemplate.Zones.size(), 2u);
+    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 1u);
+    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneA, 0);
+    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneB, 1);
+}
+
+TEST_F(SelfConnectionTest, ConnectNeverMeetsIt) {
+    // From its zone to itself: nothing, as for any zone.
+    EXPECT_FALSE(DragNodes(EditTool::Connect, 1, 1, 1, 1));
+    EXPECT_EQ(d.connectionCalls, 0);
+    // To another zone: a new connection; the one to itself is no match.
+    EXPECT_TRUE(DragNodes(EditTool::Connect, 1, 1, 5, 1));
+    EXPECT_FALSE(d.addPassage.back());
+    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 3u);
+    EXPECT_EQ(Self().PassageCount, 2);
+    EXPECT_EQ(s.CurrentTemplate.Connections[2].ZoneA, 0);
+    EXPECT_EQ(s.CurrentTemplate.Connections[2].ZoneB, 1);
+}
+
+TEST_F(SelfConnectionTest, MovingAndCopyingAnEndJoinAnotherZone) {
+    // Both ends are at the same distance: the ZoneB end goes along.
+    EXPECT_TRUE(Drag(EditTool::Copy, sx, sy, Px(5), Px(5)));
+    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 3u);
+    EXPECT_EQ(s.CurrentTemplate.Connections[2].ZoneA, 0);
+    EXPECT_EQ(s.CurrentTemplate.Connections[2].ZoneB, 2);
+    EXPECT_EQ(Self().ZoneB, 0) << "the copied one stays";
+    // Dropped on its own zone: nothing.
+    EXPECT_FALSE(Drag(EditTool::Move, sx, sy, Px(1), Px(1)));
+    EXPECT_TRUE(Drag(EditTool::Move, sx, sy, Px(5), Px(1)));
+    EXPECT_EQ(Self().ZoneA, 0);
+    EXPECT_EQ(Self().ZoneB, 1);
+    EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(SelfConnectionTest, MovingAndCopyingItsZone) {
+    EXPECT_TRUE(DragNodes(EditTool::Move, 1, 1, 1, 8));
+    EXPECT_EQ(s.CurrentTemplate.Zones[0].GridY, 8);
+    EXPECT_EQ(Self().ZoneA, 0);
+    EXPECT_EQ(Self().ZoneB, 0);
+    EXPECT_TRUE(DragNodes(EditTool::Copy, 1, 8, 9, 8));
+    EXPECT_EQ(s.CurrentTemplate.Zones.size(), 4u);
+    EXPECT_EQ(s.CurrentTemplate.Connections.size(), 2u) << "a copied zone takes no connection along";
+}
+
 TEST(RemoveZoneTest, DropsAttachedAndKeepsOrder) {
     TRmg t;
     t.Zones.resize(4);

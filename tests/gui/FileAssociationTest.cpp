@@ -1,9 +1,13 @@
 // The .tpz association: the Windows values and the XDG files.
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "GuiSupport.h"
 #include "editor/FileAssociation.h"
+#include "editor/ProgramIcon.h"
 
 namespace {
 
@@ -52,6 +56,7 @@ TEST(FileAssociation, DesktopEntryQuotesTheProgram) {
         const QStringList lines = zw::XdgDesktopEntry(QString::fromUtf8(c.program)).split(u'\n');
         EXPECT_TRUE(lines.contains(QString::fromUtf8(c.exec))) << c.program;
         EXPECT_TRUE(lines.contains(QStringLiteral("MimeType=application/x-zonewright-project;")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Icon=zonewright")));
         EXPECT_EQ(lines.first(), QStringLiteral("[Desktop Entry]"));
     }
 }
@@ -114,4 +119,48 @@ TEST(FileAssociation, XdgBackendReportsAFolderItCannotCreate) {
     QString error;
     EXPECT_FALSE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The desktop entry names its icon; the icon is the program's own, in every
+// size, in the user's hicolor theme, and is written only when it differs.
+TEST(FileAssociation, XdgBackendInstallsTheIconWhenItDiffers) {
+    QTemporaryDir tmp;
+    const QString data = tmp.filePath(QStringLiteral("data"));
+    zw::XdgFileAssociation xdg(data, tmp.filePath(QStringLiteral("config")), false);
+    QString error;
+    ASSERT_TRUE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error)) << error.toStdString();
+
+    const std::vector<zw::ThemeIconFile> icons = zw::XdgThemeIcons();
+    QStringList paths;
+    for (const zw::ThemeIconFile& icon : icons) {
+        paths << icon.path;
+        EXPECT_FALSE(icon.bytes.isEmpty()) << icon.path.toStdString();
+        QFile f(data + u'/' + icon.path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << icon.path.toStdString();
+        EXPECT_EQ(f.readAll(), icon.bytes) << icon.path.toStdString();
+    }
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString path = QStringLiteral("icons/hicolor/%1x%1/apps/zonewright.png").arg(n);
+        EXPECT_TRUE(paths.contains(path)) << n;
+        EXPECT_EQ(QImage(data + u'/' + path).size(), QSize(n, n)) << n;
+    }
+    EXPECT_TRUE(paths.contains(QStringLiteral("icons/hicolor/scalable/apps/zonewright.svg")));
+
+    // A file that already holds the icon is left alone; one that differs is
+    // written again.
+    const QString same = data + QStringLiteral("/icons/hicolor/48x48/apps/zonewright.png");
+    const QString changed = data + QStringLiteral("/icons/hicolor/16x16/apps/zonewright.png");
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-30);
+    for (const QString& path : {same, changed}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (path == changed) f.write("old icon");
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(same).lastModified().toUTC(), old) << "not rewritten";
+    EXPECT_GT(QFileInfo(changed).lastModified().toUTC(), old);
+    QFile f(changed);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), zw::ProgramIconPng(16));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -92,9 +93,13 @@ public:
         t.Name = nextName;
         return true;
     }
-    int TemplateTable(zw::TemplateTableSession&, zw::TableDialogMode, QString&) override { return 0; }
+    int TemplateTable(zw::TemplateTableSession& session, zw::TableDialogMode mode, QString& name) override {
+        return table ? table(session, mode, name) : 0;
+    }
 
     std::string nextName;  // empty: the dialog is cancelled
+    // The template table dialog: acts on the session, returns the result.
+    std::function<int(zw::TemplateTableSession&, zw::TableDialogMode, QString&)> table;
     int templateDialogs = 0;
 };
 
@@ -102,6 +107,7 @@ struct Harness {
     FakePrompts prompts;
     zw::InMemoryFileAssociation association;
     QStringList opened;
+    bool openerSucceeds = true;  // what the desktop's opener reports
     std::unique_ptr<zw::TForm1> window;
 
     zw::TForm1& Start(QStringList args = {}, QString program = QStringLiteral("/opt/zw/zonewright")) {
@@ -109,7 +115,10 @@ struct Harness {
         zw::MainWindowEnvironment env;
         env.prompts = &prompts;
         env.association = &association;
-        env.openDocument = [this](const QString& p) { opened << p; };
+        env.openDocument = [this](const QString& p) {
+            opened << p;
+            return openerSucceeds;
+        };
         env.programPath = program;
         env.arguments = std::move(args);
         window = std::make_unique<zw::TForm1>(env);

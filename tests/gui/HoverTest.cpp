@@ -123,3 +123,26 @@ TEST(Hover, PanelPassesItsMouseToTheCanvas) {
     EXPECT_EQ(w.State().HoverObject, 0);
     EXPECT_FALSE(w.Panel2()->isVisible());
 }
+
+// A passage from a zone to itself: the panel sums it up like any other
+// connection, beside the pointer.
+TEST(Hover, ConnectionFromAZoneToItself) {
+    HoverWindow h;
+    zw::TForm1& w = h.w;
+    zw::TRmg& t = w.State().CurrentTemplate;
+    t.Zones[1].Size = -100;  // a tiny zone: its connection shows around it
+    zw::TConnection self = t.Connections[0];
+    self.ZoneA = self.ZoneB = 1;
+    self.Passages[0].PassageKind = 1;
+    t.Connections.insert(t.Connections.begin(), self);  // before the one that ends there too
+    w.redraw();
+    MoveTo(w.Image1(), QPoint(510 + 8, 90));  // node (8, 1) is drawn at (510, 90)
+    EXPECT_EQ(w.State().HoverObject, -1);
+    ASSERT_TRUE(w.Panel2()->isVisible());
+    EXPECT_EQ(h.Text(1), QStringLiteral("Широкий переход"));
+    EXPECT_EQ(w.Panel2()->height(), 49);
+    EXPECT_EQ(w.Panel2()->pos(), QPoint(518 - 50 - 185, 140));
+    MoveTo(w.Image1(), QPoint(510 + 12, 90));
+    EXPECT_EQ(w.State().HoverObject, 0);
+    EXPECT_FALSE(w.Panel2()->isVisible());
+}

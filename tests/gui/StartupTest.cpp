@@ -1,4 +1,4 @@
-// Start-up: the creation handler, the toolbar and the help button.
+// Start-up: the creation handler and the toolbar.
 #include <QLabel>
 #include <QToolButton>
 
@@ -149,13 +149,6 @@ TEST(Toolbar, ToolsFormOneGroupInWhichAllMayBeUp) {
     EXPECT_EQ(w.State().DragSource, -1);
 }
 
-TEST(Toolbar, HelpOpensTheFileBesideTheProgram) {
-    Harness h;
-    zw::TForm1& w = h.Start({}, QStringLiteral("/opt/my apps/zw/zonewright"));
-    w.Button(14)->click();
-    EXPECT_EQ(h.opened, QStringList{QStringLiteral("/opt/my apps/zw/Readme&help.txt")});
-}
-
 TEST(Toolbar, CheckButtonShowsTheFirstFailureOrSuccess) {
     Harness h;
     zw::TForm1& w = h.Start();
@@ -173,13 +166,4 @@ TEST(Toolbar, CheckButtonShowsTheFirstFailureOrSuccess) {
     w.Button(15)->click();
     EXPECT_EQ(h.prompts.infos.value(1), QStringLiteral("Ошибок не обнаружено"));
     EXPECT_FALSE(w.State().History.Changed()) << "the check changes nothing";
-}
-
-TEST(HelpFile, ShipsBesideTheProgramInRussian) {
-    QFile f(QStringLiteral(ZW_BIN_DIR "/Readme&help.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
-    for (const char* needle : {"Создать новый шаблон", "Шаг назад", "Создание локации", "Ctrl+Z", "rmg.txt",
-                               "Импорт", "Компил"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(needle))) << needle;
 }

@@ -12,7 +12,10 @@
 #include "ToolTestFakes.h"
 #include "editor/FileNames.h"
 #include "editor/TableCommands.h"
+#include "model/Cp1251.h"
 #include "project/FileIo.h"
+#include "project/FileLock.h"
+#include "project/ProjectFile.h"
 #include "table/Catalogue.h"
 #include "table/TableFile.h"
 
@@ -226,6 +229,132 @@ TEST_F(CompileTest, MissingHeaderOrUnwritableTargetIsReported) {
     EXPECT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
 }
 
+TEST_F(CompileTest, EmptyAndOverlongNamesAreRefusedBeforeWriting) {
+    const std::string table = TableWith({"Beta"});
+    // The limit counts the bytes of the table (Windows-1251), not of UTF-8.
+    auto repeat = [](const char* piece, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += piece;
+        return out;
+    };
+    struct Case { std::string name; bool ok; };
+    for (const Case& c : {Case{"", false}, Case{repeat("x", 1025), false}, Case{repeat("ж", 1025), false},
+                          Case{repeat("x", 1024), true}, Case{repeat("ж", 1024), true}}) {
+        SCOPED_TRACE(c.name.size());
+        WriteBytes(target, table);
+        p.files = {target};
+        p.shown.clear();
+        d.table = [&c](TemplateTableSession&, TableDialogMode, QString& name) {
+            name = QString::fromStdString(c.name);
+            return 1;
+        };
+        EXPECT_EQ(Compile(), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(p.Kinds(), std::vector<QString>{"save"});
+            EXPECT_EQ(ReadBytes(target), Appended(table, SmallTemplate("Alpha"), *Utf8ToCp1251(c.name)));
+        } else {
+            EXPECT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
+            EXPECT_EQ(ReadBytes(target), table);
+        }
+    }
+    // A new table is not created under an empty name either.
+    s.CurrentTemplate = SmallTemplate("");
+    const QString fresh = dir.filePath("fresh.txt");
+    p.files = {fresh};
+    p.shown.clear();
+    EXPECT_FALSE(Compile());
+    EXPECT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
+    EXPECT_EQ(p.shown[1].text, U("Название шаблона не может быть пустым."));
+    EXPECT_FALSE(QFile::exists(fresh));
+}
+
+TEST_F(CompileTest, TargetsThatAreNotTextTablesAreRefused) {
+    const std::string project = [] {
+        const QTemporaryDir tmp;
+        const QString path = tmp.filePath("p.tpz");
+        std::string error;
+        EXPECT_TRUE(SaveProjectFile(path.toStdString(), SmallTemplate("P"), error)) << error;
+        return ReadBytes(path);
+    }();
+    struct Case { const char* what; std::string bytes; const char* says; };
+    const Case cases[] = {
+        {"project file", project, "файл проекта"},
+        {"PNG picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "PNG"},
+        {"NUL byte in a table", TableWith({"Beta"}) + std::string(1, '\0'), "нулевые байты"},
+        {"UTF-16 table", std::string("\xFF\xFEH\0e\0a\0d\0\r\0\n\0", 14), "UTF-16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(target, c.bytes);
+        p.files = {target};
+        p.shown.clear();
+        EXPECT_FALSE(Compile());
+        ASSERT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
+        EXPECT_TRUE(p.shown[1].text.contains(U(c.says))) << p.shown[1].text.toStdString();
+        EXPECT_EQ(d.tableCalls, 0);
+        EXPECT_EQ(ReadBytes(target), c.bytes);
+        EXPECT_EQ(s.CurrentTemplate, SmallTemplate("Alpha"));
+    }
+}
+
+TEST_F(CompileTest, EmptyTableFileStartsFromTheHeader) {
+    WriteBytes(target, "");
+    EXPECT_TRUE(Compile());
+    EXPECT_EQ(d.tableCalls, 0);
+    EXPECT_EQ(ReadBytes(target), Appended(TableWith({}), SmallTemplate("Alpha"), "Alpha"));
+    EXPECT_EQ(ScanTemplates(ReadBytes(target)).size(), 1u);
+}
+
+// The table is locked only to re-read and write it: never while the dialog
+// is open, and not after.
+TEST_F(CompileTest, TableIsLockedOnlyForTheWrite) {
+    WriteBytes(target, TableWith({"Beta"}));
+    bool lockedDuringDialog = true;
+    d.table = [&](TemplateTableSession&, TableDialogMode, QString&) {
+        FileLock probe(target.toStdString());
+        std::string error;
+        lockedDuringDialog = !probe.Lock(0, error);
+        return 1;
+    };
+    EXPECT_TRUE(Compile());
+    EXPECT_FALSE(lockedDuringDialog);
+    EXPECT_FALSE(QFile::exists(target + ".lock"));
+}
+
+TEST_F(CompileTest, ALockHeldByAnotherProgramIsReported) {
+    const std::string table = TableWith({"Beta"});
+    WriteBytes(target, table);
+    FileLock other(target.toStdString());
+    std::string error;
+    ASSERT_TRUE(other.Lock(0, error)) << error;
+    d.table = [](TemplateTableSession&, TableDialogMode, QString&) { return 1; };
+    EXPECT_FALSE(Compile());
+    ASSERT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
+    EXPECT_TRUE(p.shown[1].text.contains(U("другая программа"))) << p.shown[1].text.toStdString();
+    EXPECT_EQ(ReadBytes(target), table);
+}
+
+// Another program writes the table while the dialog is open: neither the
+// compiled template (result 1) nor the deletions (result 6) may overwrite it.
+TEST_F(CompileTest, TableChangedWhileTheDialogWasOpenIsNotOverwritten) {
+    const std::string theirs = TableWith({"Theirs", "Beta"});
+    for (int result : {1, 6}) {
+        SCOPED_TRACE(result);
+        WriteBytes(target, TableWith({"Beta"}));
+        p.files = {target};
+        p.shown.clear();
+        d.table = [&](TemplateTableSession& session, TableDialogMode, QString&) {
+            session.DeleteOne(0);
+            WriteBytes(target, theirs);
+            return result;
+        };
+        EXPECT_FALSE(Compile());
+        ASSERT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
+        EXPECT_TRUE(p.shown[1].text.contains(U("изменился"))) << p.shown[1].text.toStdString();
+        EXPECT_EQ(ReadBytes(target), theirs);
+    }
+}
+
 class ImportTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -358,6 +487,35 @@ TEST_F(ImportTest, CancelWritesDeletionsOnlyWhenAsked) {
         EXPECT_EQ(s.CurrentTemplate, before);
         EXPECT_EQ(s.History.Pos(), 1);
     }
+}
+
+TEST_F(ImportTest, DeletionsAreNotSavedOverATableChangedMeanwhile) {
+    const QString path = dir.filePath("rmg.txt");
+    const std::string theirs = TableWith({"Theirs", "One", "Two"});
+    WriteBytes(path, TableWith({"One", "Two"}));
+    Edited();
+    d.table = [&](TemplateTableSession& session, TableDialogMode, QString&) {
+        session.DeleteOne(0);
+        WriteBytes(path, theirs);
+        return 6;
+    };
+    EXPECT_FALSE(Import(path));
+    ASSERT_EQ(p.Kinds(), (std::vector<QString>{"open", "error"}));
+    EXPECT_TRUE(p.shown[1].text.contains(U("изменился")));
+    EXPECT_EQ(ReadBytes(path), theirs);
+}
+
+TEST_F(ImportTest, NoTemplateFoundNamesTheLikelyCause) {
+    const QString path = dir.filePath("rmg.txt");
+    std::string lfOnly = TableWith({"One"});
+    for (size_t at; (at = lfOnly.find("\r\n")) != std::string::npos;) lfOnly.erase(at, 1);
+    WriteBytes(path, lfOnly);
+    EXPECT_FALSE(Import(path));
+    ASSERT_EQ(p.Kinds(), (std::vector<QString>{"open", "error"}));
+    const QStringList lines = p.shown[1].text.split(u'\r');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], U("Не найдено ни одного шаблона!"));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("CR LF")));
 }
 
 }  // namespace

@@ -347,6 +347,33 @@ TEST(RenderRobustness, OutOfRangeTemplatesDrawWithoutCrashing) {
     }
 }
 
+// A connection from a zone to itself is a line of no length at the zone's
+// node: whatever its kind and number of passages, the zone (drawn after the
+// connections) covers it, and nothing else of the picture changes.
+TEST(RenderSelfConnection, HiddenUnderItsZone) {
+    TRmg plain;
+    plain.Zones = {Zone(2, 2), Zone(8, 2)};
+    plain.Connections = {Connect(0, 1)};
+    for (const int zoom : {0, 1, 2}) {
+        const ViewState v{zoom, 0, 0};
+        const QImage expected = RenderTemplate(&plain, v, kCanvas);
+        for (int kind = 0; kind <= 2; ++kind) {
+            for (int count : {1, 2, 3, 8}) {
+                TRmg t = plain;
+                TConnection self = Connect(1, 1, count);
+                for (TPassage& p : self.Passages) {
+                    p.PassageKind = kind;
+                    p.GuardStrength = 20000;  // the widest guard pen
+                    p.AutoConditions = false;
+                }
+                t.Connections.insert(t.Connections.begin(), self);
+                EXPECT_EQ(RenderTemplate(&t, v, kCanvas), expected)
+                    << "zoom " << zoom << " kind " << kind << " passages " << count;
+            }
+        }
+    }
+}
+
 TEST(RenderRobustness, FarLinesKeepTheirDirection) {
     // A line from (2, 2) toward a zone at the 32-bit edge of the same row
     // stays on that row across the whole canvas.

@@ -117,6 +117,33 @@ TEST(ObjectAt, ConnectionHitNineVersusElevenPixels) {
     }
 }
 
+// A connection whose two ends are the same zone has no length: it is hit
+// within 10 pixels of the zone's node (where the zone does not cover it),
+// a disc and not the square of its bounding box.
+TEST(ObjectAt, ConnectionFromAZoneToItselfIsHitAroundTheNode) {
+    const ViewState v;  // node (1, 1) at pixel (90, 90)
+    TRmg t;
+    t.Zones = {ZoneAt(1, 1, -100), ZoneAt(5, 1)};  // radius 5 px, and a normal zone
+    TConnection self = DefaultConnection;
+    self.ZoneA = self.ZoneB = 0;
+    t.Connections = {self};
+    struct Case { double px, py; int32_t hit; };
+    for (const Case& c : {Case{90, 90, 1}, Case{94, 90, 1},     // the zone wins
+                          Case{97, 90, -1}, Case{90, 81, -1},    // 7 and 9 pixels away
+                          Case{96.5, 96.5, -1},                  // 9.2 pixels away, diagonally
+                          Case{99, 99, 0}, Case{81, 99, 0},      // the box's corners: 12.7 pixels
+                          Case{100.5, 90, 0}, Case{330, 90, 2}}) {
+        EXPECT_EQ(ObjectAt(t, v, c.px, c.py), c.hit) << c.px << "," << c.py;
+    }
+    // Every zoom level: 10 pixels either way, nothing beyond.
+    for (int32_t zoom = 0; zoom <= 5; ++zoom) {
+        const ViewState z{zoom, 0, 0};
+        const double centre = z.HalfStep() * 3.0;
+        EXPECT_EQ(ObjectAt(t, z, centre + 9.5, centre), -1) << zoom;
+        EXPECT_EQ(ObjectAt(t, z, centre, centre - 10.5), 0) << zoom;
+    }
+}
+
 TEST(ObjectAt, ZonesBeforeConnectionsLowerIndexFirst) {
     const ViewState v;
     TRmg t;

@@ -54,6 +54,10 @@ bool ConnectionHit(double ax, double ay, double bx, double by, GridPos f, double
           f.y < std::max(ay, by) + e))
         return false;
     const double d = std::hypot(ax - f.x, ay - f.y);
+    // A connection whose two ends are the same zone is a line of no length:
+    // there is no direction to measure across, only the distance to it.
+    if (ax == bx && ay == by)
+        return d < e;
     const double t1 = std::atan2(ay - by, ax - bx);
     const double t2 = std::atan2(ay - f.y, ax - f.x);
     double alpha = std::fabs(t1 - t2);

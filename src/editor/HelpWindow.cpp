@@ -1,0 +1,50 @@
+#include "editor/HelpWindow.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "model/Cp1251.h"
+
+namespace zw {
+
+QString DecodeTextFile(std::string_view bytes) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kBom.size()) == kBom)
+        bytes.remove_prefix(kBom.size());
+    if (IsValidUtf8(bytes))
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromStdString(Cp1251ToUtf8(bytes));
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    resize(760, 560);
+    auto* layout = new QVBoxLayout(this);
+    text_ = new QPlainTextEdit(this);
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Help files line their text up with spaces.
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(text_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    close_ = new QPushButton(QStringLiteral("Закрыть"), this);
+    buttons->addWidget(close_);
+    layout->addLayout(buttons);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::ShowText(const QString& title, const QString& text) {
+    setWindowTitle(title);
+    text_->setPlainText(text);
+    text_->moveCursor(QTextCursor::Start);
+    text_->setFocus();
+}
+
+}  // namespace zw

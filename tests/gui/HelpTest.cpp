@@ -1,0 +1,100 @@
+// The help button: the desktop's opener first; the editor's own read-only
+// window when the opener fails; a box when the help file is missing.
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "GuiSupport.h"
+#include "editor/HelpWindow.h"
+
+using namespace zwtest;
+
+namespace {
+
+// A program folder holding a help file with `bytes`.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString program() const { return dir.filePath(QStringLiteral("zonewright")); }
+    QString help() const { return dir.filePath(QStringLiteral("Readme&help.txt")); }
+    void Write(const QByteArray& bytes) const {
+        QFile f(help());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+}  // namespace
+
+TEST(Help, TheDesktopOpensTheFileBesideTheProgram) {
+    ProgramFolder folder;
+    folder.Write("help");
+    Harness h;
+    zw::TForm1& w = h.Start({}, folder.program());
+    w.Button(14)->click();
+    EXPECT_EQ(h.opened, QStringList{folder.help()});
+    EXPECT_EQ(w.Help(), nullptr) << "no window of ours when the desktop opened it";
+    EXPECT_TRUE(h.prompts.errors.isEmpty());
+}
+
+TEST(Help, WhenTheOpenerFailsTheFileIsShownReadOnly) {
+    // UTF-8 as shipped, and a Windows-1251 file a user may have put there.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"utf-8", QByteArray("Справка\nВторая строка\n")},
+        {"utf-8 with BOM", QByteArray("\xEF\xBB\xBFСправка\nВторая строка\n")},
+        {"windows-1251", QByteArray("\xD1\xEF\xF0\xE0\xE2\xEA\xE0\n"
+                                    "\xC2\xF2\xEE\xF0\xE0\xFF \xF1\xF2\xF0\xEE\xEA\xE0\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        folder.Write(c.bytes);
+        Harness h;
+        h.openerSucceeds = false;
+        zw::TForm1& w = h.Start({}, folder.program());
+        w.Button(14)->click();
+        EXPECT_EQ(h.opened, QStringList{folder.help()}) << "the desktop is asked first";
+        zw::HelpWindow* help = w.Help();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_TRUE(help->isWindow());
+        EXPECT_EQ(help->windowTitle(), QStringLiteral("Readme&help.txt"));
+        EXPECT_EQ(help->Text()->toPlainText(), QStringLiteral("Справка\nВторая строка\n"));
+        EXPECT_TRUE(help->Text()->isReadOnly());
+
+        // Typing changes nothing; the button closes it; a second click
+        // shows the same window again.
+        QTest::keyClicks(help->Text(), QStringLiteral("xyz"));
+        EXPECT_EQ(help->Text()->toPlainText(), QStringLiteral("Справка\nВторая строка\n"));
+        QTest::mouseClick(help->CloseButton(), Qt::LeftButton);
+        EXPECT_FALSE(help->isVisible());
+        w.Button(14)->click();
+        EXPECT_EQ(w.Help(), help);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_TRUE(h.prompts.errors.isEmpty());
+    }
+}
+
+TEST(Help, AMissingFileIsSaidInABox) {
+    ProgramFolder folder;  // no help file in it
+    Harness h;
+    zw::TForm1& w = h.Start({}, folder.program());
+    w.Button(14)->click();
+    ASSERT_EQ(h.prompts.errors.size(), 1);
+    EXPECT_EQ(h.prompts.errors[0], QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(folder.help()));
+    EXPECT_TRUE(h.opened.isEmpty());
+    EXPECT_EQ(w.Help(), nullptr);
+}
+
+TEST(HelpFile, ShipsBesideTheProgramInRussian) {
+    QFile f(QStringLiteral(ZW_BIN_DIR "/Readme&help.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    for (const char* needle : {"Создать новый шаблон", "Шаг назад", "Создание локации", "Ctrl+Z", "rmg.txt",
+                               "Импорт", "Компил"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(needle))) << needle;
+}

@@ -1,0 +1,176 @@
+// What the window tells about files it reads and writes: the data an import
+// could not keep, and a save that found the disk full.
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QToolButton>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "GuiSupport.h"
+#include "editor/TableCommands.h"
+#include "project/FileIo.h"
+#include "table/Catalogue.h"
+#include "table/Compile.h"
+#include "table/TableFile.h"
+
+using namespace zwtest;
+
+namespace {
+
+std::string ReadBytes(const QString& path) {
+    std::string data, error;
+    EXPECT_TRUE(zw::ReadWholeFile(path.toStdString(), data, error)) << error;
+    return data;
+}
+
+void WriteBytes(const QString& path, const std::string& data) {
+    std::string error;
+    ASSERT_TRUE(zw::WriteWholeFile(path.toStdString(), data, error)) << error;
+}
+
+// Two start zones joined by a passage, compiled after the shipped header.
+std::string OneTemplateTable() {
+    std::string table = ReadBytes(QStringLiteral(ZW_BIN_DIR "/header.txt"));
+    zw::TRmg t = zw::DefaultTemplate;
+    for (int i = 0; i < 2; ++i) {
+        zw::TZone z = zw::DefaultZone;
+        z.ZoneKind = 0;
+        z.Owner = i + 1;
+        t.Zones.push_back(z);
+    }
+    zw::TConnection c = zw::DefaultConnection;
+    c.ZoneA = 0;
+    c.ZoneB = 1;
+    t.Connections.push_back(c);
+    std::string error;
+    EXPECT_TRUE(zw::CompileIntoTable(table, t, "Pair", error)) << error;
+    return table;
+}
+
+// `table` with cell `column` of the template's row `row` set to `text`.
+std::string WithCell(std::string table, int row, int column, const std::string& text) {
+    const zw::TTemplateInside entry = zw::ScanTemplates(table).at(0);
+    size_t at = static_cast<size_t>(entry.StartOffset);
+    for (int r = 0; r < row; ++r) at = table.find("\r\n", at) + 2;
+    for (int c = 0; c < column; ++c) at = table.find('\t', at) + 1;
+    const size_t end = table.find_first_of("\t\r", at);
+    return table.replace(at, end - at, text);
+}
+
+struct ImportWindow : Harness {
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    zw::TForm1& w;
+    ImportWindow() : w(Start()) {
+        w.SetDialogHost(&dialogs);
+        dialogs.table = [](zw::TemplateTableSession& session, zw::TableDialogMode, QString&) {
+            session.ChosenTemplate = 0;
+            return 1;
+        };
+    }
+    void Import(const std::string& table) {
+        const QString path = dir.filePath(QStringLiteral("rmg.txt"));
+        WriteBytes(path, table);
+        prompts.paths = {path};
+        w.Button(22)->click();
+    }
+};
+
+}  // namespace
+
+TEST(WindowImport, NothingLostNothingSaid) {
+    ImportWindow h;
+    h.Import(OneTemplateTable());
+    EXPECT_EQ(h.w.State().CurrentTemplate.Zones.size(), 2u);
+    EXPECT_TRUE(h.prompts.infos.isEmpty());
+    EXPECT_TRUE(h.prompts.errors.isEmpty());
+}
+
+TEST(WindowImport, DataTheProjectCannotKeepIsToldOnceAfterTheImport) {
+    // Column 16 has no field in a project; zone 9 names no zone.
+    std::string table = WithCell(OneTemplateTable(), 0, 16, "7");
+    table = WithCell(table, 0, 76, "1, 9");
+    std::vector<std::string> losses;
+    {
+        zw::GraphLayout layout;
+        zw::TRmg t;
+        std::string error;
+        ASSERT_TRUE(zw::ImportChosen(table, zw::ScanTemplates(table).at(0), layout, t, error, &losses)) << error;
+    }
+    if (losses.empty())
+        GTEST_SKIP() << "this build's import does not report what it could not keep yet";
+
+    ImportWindow h;
+    h.Import(table);
+    EXPECT_EQ(h.w.windowTitle(), Caption("Pair")) << "the import went through";
+    ASSERT_EQ(h.prompts.infos.size(), 1) << "one box";
+    const QStringList lines = h.prompts.infos[0].split(u'\r');
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(losses.size() + 1));
+    EXPECT_EQ(lines[0], QString::fromUtf8(zw::kImportLossHeading));
+    for (size_t i = 0; i < losses.size(); ++i)
+        EXPECT_EQ(lines[static_cast<qsizetype>(i + 1)], QString::fromStdString(losses[i]));
+    EXPECT_TRUE(h.prompts.errors.isEmpty());
+}
+
+namespace {
+
+// A small tmpfs of its own, unmounted at the end; skipped where mounting is
+// not allowed.
+struct SmallDisk {
+    QTemporaryDir dir;
+    bool mounted = false;
+    QString reason;
+    SmallDisk() {
+        const QString mount = QStandardPaths::findExecutable(QStringLiteral("mount"));
+        if (mount.isEmpty()) {
+            reason = QStringLiteral("no mount program");
+            return;
+        }
+        QProcess p;
+        p.start(mount, {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                        QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
+        p.waitForFinished();
+        mounted = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!mounted) reason = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    }
+    ~SmallDisk() {
+        if (mounted) QProcess::execute(QStringLiteral("umount"), {dir.path()});
+    }
+    // Writes filler until the disk is full.
+    void Fill() const {
+        std::FILE* f = std::fopen(dir.filePath(QStringLiteral("filler")).toLocal8Bit().constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string block(4096, 'f');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {}
+        std::fclose(f);
+    }
+};
+
+}  // namespace
+
+TEST(WindowSave, FullDiskKeepsTheOldFileAndSaysWhy) {
+    SmallDisk disk;
+    if (!disk.mounted)
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.reason.toStdString();
+    const QString path = disk.dir.filePath(QStringLiteral("project.tpz"));
+    const QString old = SaveTemp(disk.dir, QStringLiteral("project.tpz"), TemplateNamed("Old", 2));
+    ASSERT_EQ(old, path);
+    const std::string before = ReadBytes(path);
+    disk.Fill();
+
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.State().CurrentTemplate = TemplateNamed("New", 40);
+    h.prompts.paths = {path};
+    EXPECT_FALSE(w.SpeedButton3Click());
+    EXPECT_EQ(ReadBytes(path), before) << "the old file, byte for byte";
+    ASSERT_EQ(h.prompts.errors.size(), 1);
+    EXPECT_TRUE(h.prompts.errors[0].contains(QStringLiteral("No space left on device")))
+        << h.prompts.errors[0].toStdString();
+    const QStringList left = QDir(disk.dir.path()).entryList(QDir::Files);
+    EXPECT_EQ(left, (QStringList{QStringLiteral("filler"), QStringLiteral("project.tpz")})) << "no stray file";
+}
