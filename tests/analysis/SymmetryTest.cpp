@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+
+namespace zw {
+namespace {
+
+using test::Link;
+using test::Start;
+using test::Treasure;
+using Classes = std::vector<std::vector<int>>;
+
+// Four start zones around a junction (zone 5). Players 1 and 2 each have a
+// treasure zone behind them, players 3 and 4 one with a gold mine: two
+// pairs of equivalent players. Player numbers are laid out crosswise so the
+// pairs are not neighbours in the zone order.
+TRmg TwoPairs()
+{
+    TRmg t = DefaultTemplate;
+    t.PlayerCountIndex = 2;
+    t.Zones = {Start(1, 0, 0), Start(3, 6, 0), Start(2, 6, 6), Start(4, 0, 6), Treasure(3, 3)};
+    t.Zones[4].ZoneKind = 2;
+    for (int i = 0; i < 4; ++i) {
+        TZone behind = Treasure(i * 3 - 20, -20);
+        const int player = t.Zones[static_cast<size_t>(i)].Owner;
+        if (player >= 3)
+            behind.Mines[6] = 1;
+        t.Zones.push_back(behind);
+        t.Connections.push_back(Link(i, 4));
+        t.Connections.push_back(Link(5 + i, i));
+    }
+    return t;
+}
+
+SymmetryResult Classify(const TRmg& t) { return EquivalentPlayers(t, {1, 2, 3, 4}); }
+
+TEST(Symmetry, TwoPairsOfEquivalentPlayers)
+{
+    const TRmg t = TwoPairs();
+    const BalanceReport r = Balance(t);
+    EXPECT_EQ(r.symmetry, (Classes{{1, 2}, {3, 4}}));
+    EXPECT_TRUE(r.symmetryComplete);
+    std::vector<std::string> messages;
+    for (const Finding& f : Analyse(t))
+        if (f.id == "symmetry")
+            messages.push_back(f.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Равноценные игроки: 1, 2", "Равноценные игроки: 3, 4"}));
+}
+
+TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
+{
+    struct Case {
+        const char* what;
+        void (*change)(TRmg&);
+        Classes classes;
+    };
+    const Case cases[] = {
+        {"grid positions and zone order do not matter",
+         [](TRmg& t) {
+             t.Zones[5].GridX = 99;
+             std::swap(t.Zones[5], t.Zones[6]);
+             for (TConnection& c : t.Connections)
+                 c.ZoneA = c.ZoneA == 5 ? 6 : c.ZoneA == 6 ? 5 : c.ZoneA;
+         },
+         {{1, 2}, {3, 4}}},
+        {"a stronger guard on one player's road",
+         [](TRmg& t) { t.Connections[0].Passages[0].GuardStrength = 9000; }, {{1}, {2}, {3, 4}}},
+        {"a second, equal passage on one road",
+         [](TRmg& t) { t.Connections[0].PassageCount = 2, t.Connections[0].Passages[1] = t.Connections[0].Passages[0]; },
+         {{1}, {2}, {3, 4}}},
+        {"passages of a connection compare as a set",
+         [](TRmg& t) {
+             for (int c : {0, 4}) {
+                 TConnection& k = t.Connections[static_cast<size_t>(c)];
+                 k.PassageCount = 2;
+                 k.Passages[1] = k.Passages[0];
+                 k.Passages[c == 0 ? 1 : 0].PassageKind = 1;
+             }
+         },
+         {{1, 2}, {3, 4}}},
+        {"the guard of a wide passage does not matter",
+         [](TRmg& t) {
+             t.Connections[0].Passages[0].PassageKind = 1, t.Connections[0].Passages[0].GuardStrength = 1;
+             t.Connections[4].Passages[0].PassageKind = 1;
+         },
+         {{1, 2}, {3, 4}}},
+        {"a player who is computer only", [](TRmg& t) { t.PlayerKinds[1] = 1; }, {{1}, {2}, {3, 4}}},
+        {"a treasure zone owned by the other player",
+         [](TRmg& t) { t.Zones[5].Owner = 2, t.Zones[5].TownMode = 1, t.Zones[7].Owner = 2, t.Zones[7].TownMode = 1; },
+         {{1}, {2}, {3, 4}}},
+        {"each player owning the zone behind him",
+         [](TRmg& t) {
+             for (int i = 0; i < 4; ++i)
+                 t.Zones[static_cast<size_t>(5 + i)].Owner = t.Zones[static_cast<size_t>(i)].Owner,
+                                          t.Zones[static_cast<size_t>(5 + i)].TownMode = 1;
+         },
+         {{1, 2}, {3, 4}}},
+        // Players 3 and 4 exist in different games, but a zone that exists
+        // with its owner follows its owner.
+        {"zones that exist with their owners",
+         [](TRmg& t) {
+             for (int i : {1, 3})
+                 t.Zones[static_cast<size_t>(5 + i)].Owner = t.Zones[static_cast<size_t>(i)].Owner,
+                                          t.Zones[static_cast<size_t>(5 + i)].TownMode = 1,
+                                          t.Zones[static_cast<size_t>(5 + i)].ExistenceMode = 1;
+         },
+         {{1, 2}, {3, 4}}},
+        {"only one of them existing with its owner",
+         [](TRmg& t) {
+             for (int i : {1, 3})
+                 t.Zones[static_cast<size_t>(5 + i)].Owner = t.Zones[static_cast<size_t>(i)].Owner,
+                                          t.Zones[static_cast<size_t>(5 + i)].TownMode = 1;
+             t.Zones[6].ExistenceMode = 1;
+         },
+         {{1, 2}, {3}, {4}}},
+        {"a connection of a zone with itself",
+         [](TRmg& t) { t.Connections.push_back(Link(5, 5)); }, {{1}, {2}, {3, 4}}},
+        {"terrains that compiling does not write",
+         [](TRmg& t) { t.Zones[0].TerrainMatchesTown = true, t.Zones[2].TerrainMatchesTown = true, t.Zones[2].Terrains = {}; },
+         {{1, 2}, {3, 4}}},
+    };
+    for (const Case& c : cases) {
+        TRmg t = TwoPairs();
+        c.change(t);
+        const SymmetryResult r = Classify(t);
+        EXPECT_EQ(r.classes, c.classes) << c.what;
+        EXPECT_TRUE(r.complete) << c.what;
+    }
+}
+
+// Eight players around a ring of junctions; each has a start zone and a
+// small region. Rotating the ring maps every player onto every other.
+TRmg Ring(int players, int regionSize)
+{
+    TRmg t = DefaultTemplate;
+    t.PlayerCountIndex = players - 2;
+    const int perPlayer = 2 + regionSize;
+    for (int p = 0; p < players; ++p) {
+        t.Zones.push_back(Start(p + 1, p * 20, 0));
+        t.Zones.push_back(Treasure(p * 20, 10));  // ring junction
+        t.Zones.back().ZoneKind = 2;
+        for (int k = 0; k < regionSize; ++k) {
+            t.Zones.push_back(Treasure(p * 20 + 3 * (k + 1), -10));
+            t.Zones.back().Size = 5 + k;  // a region without symmetry of its own
+            t.Connections.push_back(Link(p * perPlayer + (k == 0 ? 0 : 1 + k), p * perPlayer + 2 + k));
+        }
+        t.Connections.push_back(Link(p * perPlayer, p * perPlayer + 1));
+        t.Connections.push_back(Link(p * perPlayer + 1, ((p + 1) % players) * perPlayer + 1, 9000));
+    }
+    return t;
+}
+
+TEST(Symmetry, EightFoldRing)
+{
+    const SymmetryResult r = EquivalentPlayers(Ring(8, 6), {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(r.classes, (Classes{{1, 2, 3, 4, 5, 6, 7, 8}}));
+    EXPECT_TRUE(r.complete);
+
+    // Changing player 1's region leaves the mirror through player 1.
+    TRmg t = Ring(8, 6);
+    t.Zones[2].Size = 40;
+    const SymmetryResult mirrored = EquivalentPlayers(t, {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_TRUE(mirrored.complete);
+    EXPECT_EQ(mirrored.classes, (Classes{{1}, {2, 8}, {3, 7}, {4, 6}, {5}}));
+}
+
+// Colour refinement alone cannot tell these apart: player 1's start zone
+// hangs on the 4 x 4 rook's graph, player 2's on the Shrikhande graph; both
+// are strongly regular with the same parameters, yet not isomorphic. The
+// search has to look further and must not call the players equivalent.
+TEST(Symmetry, RefinementAloneIsNotTrusted)
+{
+    TRmg t = DefaultTemplate;
+    t.Zones = {Start(1, 0, 0), Start(2, 100, 0)};
+    const auto add = [&](int base, bool shrikhande) {
+        for (int v = 0; v < 16; ++v)
+            t.Zones.push_back(Treasure(base + (v % 4) * 3, 10 + (v / 4) * 3));
+        for (int u = 0; u < 16; ++u)
+            for (int v = u + 1; v < 16; ++v) {
+                const int dx = (v % 4 - u % 4 + 4) % 4, dy = (v / 4 - u / 4 + 4) % 4;
+                const bool joined = shrikhande ? ((dx == 0 && (dy == 1 || dy == 3)) || (dy == 0 && (dx == 1 || dx == 3)) ||
+                                                  (dx == dy && (dx == 1 || dx == 3)))
+                                               : (dx == 0 || dy == 0);
+                if (joined)
+                    t.Connections.push_back(Link(2 + (base ? 16 : 0) + u, 2 + (base ? 16 : 0) + v));
+            }
+    };
+    add(0, false);
+    add(100, true);
+    t.Connections.push_back(Link(0, 2));
+    t.Connections.push_back(Link(1, 18));
+    const SymmetryResult r = EquivalentPlayers(t, {1, 2});
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(r.classes, (Classes{{1}, {2}}));
+
+    // The same graph on both sides: equivalent.
+    TRmg same = t;
+    same.Connections.clear();
+    for (const TConnection& c : t.Connections)
+        if (c.ZoneA < 18 && c.ZoneB < 18 && c.ZoneA >= 2)
+            same.Connections.push_back(c), same.Connections.push_back(Link(c.ZoneA + 16, c.ZoneB + 16));
+    same.Connections.push_back(Link(0, 2));
+    same.Connections.push_back(Link(1, 23));
+    EXPECT_EQ(EquivalentPlayers(same, {1, 2}).classes, (Classes{{1, 2}}));
+}
+
+TEST(Symmetry, GivesUpPastItsLimit)
+{
+    const SymmetryResult r = EquivalentPlayers(Ring(8, 6), {1, 2, 3, 4, 5, 6, 7, 8}, SymmetryLimits{300});
+    EXPECT_FALSE(r.complete);
+    size_t players = 0;
+    for (const auto& c : r.classes)
+        players += c.size();
+    EXPECT_EQ(players, 8u);
+}
+
+}  // namespace
+}  // namespace zw
