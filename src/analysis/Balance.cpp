@@ -67,28 +67,40 @@ Crossing CrossingOf(const TConnection& c)
     return best;
 }
 
-// Smallest (guard total, border guards passed) from `sources` to every zone.
+constexpr Crossing kNoRoute{-1, 0};
+
+// Smallest (guard total, border guards passed) from `sources` to the zones,
+// until every zone marked in `wanted` (`count` of them) has its own.
 std::vector<Crossing> CheapestRoutes(const ZoneGraph& g, const std::vector<Crossing>& crossing,
-                                     const std::vector<int>& sources)
+                                     const std::vector<int>& sources, const std::vector<char>& wanted, size_t count)
 {
-    constexpr Crossing kNone{-1, 0};
-    std::vector<Crossing> best(static_cast<size_t>(g.ZoneCount()), kNone);
+    const auto n = static_cast<size_t>(g.ZoneCount());
+    std::vector<Crossing> best(n, kNoRoute);
+    std::vector<Crossing> tentative(n, kNoRoute);
     using Item = std::pair<Crossing, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-    for (int s : sources)
+    std::vector<Item> heap;
+    heap.reserve(g.neighbour.size() + sources.size());
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open(std::greater<Item>(), std::move(heap));
+    for (int s : sources) {
+        tentative[static_cast<size_t>(s)] = Crossing{0, 0};
         open.push({Crossing{0, 0}, s});
-    while (!open.empty()) {
+    }
+    while (!open.empty() && count > 0) {
         const auto [cost, z] = open.top();
         open.pop();
-        if (best[static_cast<size_t>(z)] != kNone)
+        if (best[static_cast<size_t>(z)] != kNoRoute)
             continue;
         best[static_cast<size_t>(z)] = cost;
+        if (wanted[static_cast<size_t>(z)])
+            --count;
         for (int e = g.offset[static_cast<size_t>(z)]; e < g.offset[static_cast<size_t>(z) + 1]; ++e) {
-            const int u = g.neighbour[static_cast<size_t>(e)];
-            if (best[static_cast<size_t>(u)] != kNone)
-                continue;
+            const auto u = static_cast<size_t>(g.neighbour[static_cast<size_t>(e)]);
             const Crossing& step = crossing[static_cast<size_t>(g.connection[static_cast<size_t>(e)])];
-            open.push({Crossing{cost.guard + step.guard, cost.borders + step.borders}, u});
+            const Crossing next{cost.guard + step.guard, cost.borders + step.borders};
+            if (best[u] != kNoRoute || (tentative[u] != kNoRoute && !(next < tentative[u])))
+                continue;
+            tentative[u] = next;
+            open.push({next, static_cast<int>(u)});
         }
     }
     return best;
@@ -124,11 +136,8 @@ BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits)
 
     const size_t players = report.players.size();
     std::vector<std::vector<int>> hops(players);
-    std::vector<std::vector<Crossing>> guards(players);
-    for (size_t i = 0; i < players; ++i) {
+    for (size_t i = 0; i < players; ++i)
         hops[i] = HopDistances(g, report.players[i].startZones);
-        guards[i] = CheapestRoutes(g, crossing, report.players[i].startZones);
-    }
 
     // Territory: the zones strictly nearest to one player.
     std::vector<size_t> nearest;
@@ -156,25 +165,38 @@ BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits)
         }
     }
 
-    for (size_t i = 0; i < players; ++i)
-        for (size_t j = 0; j < players; ++j) {
-            if (i == j)
-                continue;
+    // Routes are the same both ways: each pair is searched from the player
+    // listed first, only as far as the start zones of the players after it.
+    for (PlayerBalance& b : report.players)
+        b.routes.resize(players - 1);
+    std::vector<char> wanted(t.Zones.size());
+    size_t count = 0;
+    for (size_t j = 1; j < players; ++j)
+        for (int s : report.players[j].startZones)
+            count += !std::exchange(wanted[static_cast<size_t>(s)], 1);
+    for (size_t i = 0; i + 1 < players; ++i) {
+        const std::vector<Crossing> guards = CheapestRoutes(g, crossing, report.players[i].startZones, wanted, count);
+        for (size_t j = i + 1; j < players; ++j) {
             PlayerRoute r;
-            r.player = report.players[j].player;
-            Crossing cheapest{-1, 0};
+            Crossing cheapest = kNoRoute;
             for (int s : report.players[j].startZones) {
                 const int d = hops[i][static_cast<size_t>(s)];
                 if (d >= 0 && (r.distance < 0 || d < r.distance))
                     r.distance = d;
-                const Crossing& c = guards[i][static_cast<size_t>(s)];
+                const Crossing& c = guards[static_cast<size_t>(s)];
                 if (c.guard >= 0 && (cheapest.guard < 0 || c < cheapest))
                     cheapest = c;
             }
             r.routeGuard = cheapest.guard;
             r.borderGuard = cheapest.borders > 0;
-            report.players[i].routes.push_back(r);
+            r.player = report.players[j].player;
+            report.players[i].routes[j - 1] = r;
+            r.player = report.players[i].player;
+            report.players[j].routes[i] = r;
         }
+        for (int s : report.players[i + 1].startZones)
+            count -= std::exchange(wanted[static_cast<size_t>(s)], 0);
+    }
 
     std::vector<int> numbers;
     for (const PlayerBalance& b : report.players)

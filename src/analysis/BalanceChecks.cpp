@@ -31,9 +31,12 @@ std::vector<int> StartZones(const PlayerBalance& a, const PlayerBalance& b)
 
 }  // namespace
 
-// One finding per total (zones, size, castles, towns, each resource's mines,
-// treasure) whose largest and smallest value among the players differ by
-// more than kUnbalancedShare of the largest; it names the two players.
+// One finding per total (zones, size, castles, towns, mines of wood, of
+// ore, of the rare resources, of gold, treasure) whose largest and smallest
+// value among the players differ by more than kUnbalancedShare of the
+// largest; it names the two players. The four rare resources (mercury,
+// sulfur, crystals, gems) count together: templates often give each player
+// a different one on purpose, as each town needs its own.
 void CheckBalance(const BalanceReport& b, std::vector<Finding>& out)
 {
     if (b.players.size() < 2)
@@ -48,9 +51,15 @@ void CheckBalance(const BalanceReport& b, std::vector<Finding>& out)
         {Tr("городов с фортом"), [](const ZoneFigures& f) { return double(f.castles); }},
         {Tr("городов без форта"), [](const ZoneFigures& f) { return double(f.towns); }},
     };
-    for (size_t r = 0; r < ResourceNames.size(); ++r)
-        totals.push_back({Tr("шахты: %1", {Tr(ResourceNames[r])}),
-                          [r](const ZoneFigures& f) { return double(f.mines[r]); }});
+    const auto mines = [](size_t r) {
+        return Total{Tr("шахты: %1", {Tr(ResourceNames[r])}), [r](const ZoneFigures& f) { return double(f.mines[r]); }};
+    };
+    totals.push_back(mines(0));  // wood
+    totals.push_back(mines(2));  // ore
+    totals.push_back({Tr("шахты редких ресурсов"), [](const ZoneFigures& f) {
+                          return double(f.mines[1] + f.mines[3] + f.mines[4] + f.mines[5]);
+                      }});
+    totals.push_back(mines(6));  // gold
     totals.push_back({Tr("ценность сокровищ"), [](const ZoneFigures& f) { return f.treasure; }});
 
     for (const Total& total : totals) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 #include "analysis/Existence.h"
 #include "model/Ranges.h"
@@ -9,33 +10,59 @@
 
 namespace zw::symmetry {
 
-uint64_t Mix(uint64_t x)
-{
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 namespace {
 
-using Key = std::vector<int64_t>;
+// Keys of variable length, one after another in one array.
+struct Keys {
+    std::vector<int64_t> values;
+    std::vector<size_t> start = {0};
+    void Close() { start.push_back(values.size()); }
+    size_t Count() const { return start.size() - 1; }
+    const int64_t* Begin(size_t k) const { return values.data() + start[k]; }
+    const int64_t* End(size_t k) const { return values.data() + start[k + 1]; }
+};
 
 // Ids 0, 1, ... numbering the distinct keys in their sorted order, so equal
 // settings get equal ids whatever the order of the records.
-std::vector<int> Number(const std::vector<Key>& keys)
+// Keys are sorted by a hash of their contents, and compared whole only
+// within a run of equal hashes: the order still depends on the contents
+// alone, and equal ids still mean equal keys.
+std::vector<int> Number(const Keys& keys)
 {
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int x, int y) {
-        return keys[static_cast<size_t>(x)] < keys[static_cast<size_t>(y)];
-    });
-    std::vector<int> id(keys.size());
+    const size_t n = keys.Count();
+    std::vector<std::pair<uint64_t, int>> order(n);
+    for (size_t k = 0; k < n; ++k) {
+        uint64_t h = static_cast<uint64_t>(keys.End(k) - keys.Begin(k));
+        for (const int64_t* v = keys.Begin(k); v != keys.End(k); ++v)
+            h = Mix(h ^ static_cast<uint64_t>(*v));
+        order[k] = {h, static_cast<int>(k)};
+    }
+    std::sort(order.begin(), order.end());
+    const auto less = [&](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
+        const auto a = static_cast<size_t>(x.second), b = static_cast<size_t>(y.second);
+        return std::lexicographical_compare(keys.Begin(a), keys.End(a), keys.Begin(b), keys.End(b));
+    };
+    const auto equal = [&](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
+        const auto a = static_cast<size_t>(x.second), b = static_cast<size_t>(y.second);
+        return std::equal(keys.Begin(a), keys.End(a), keys.Begin(b), keys.End(b));
+    };
+    std::vector<int> id(n);
     int next = -1;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i == 0 || keys[static_cast<size_t>(order[i])] != keys[static_cast<size_t>(order[i - 1])])
-            ++next;
-        id[static_cast<size_t>(order[i])] = next;
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        while (j < n && order[j].first == order[i].first)
+            ++j;
+        // Different keys with one hash: put them in their own order.
+        const auto first = order.begin() + static_cast<std::ptrdiff_t>(i);
+        const auto last = order.begin() + static_cast<std::ptrdiff_t>(j);
+        if (!std::all_of(first + 1, last, [&](const auto& x) { return equal(x, *first); }))
+            std::sort(first, last, less);
+        for (size_t k = i; k < j; ++k) {
+            if (k == i || !equal(order[k - 1], order[k]))
+                ++next;
+            id[static_cast<size_t>(order[k].second)] = next;
+        }
+        i = j;
     }
     return id;
 }
@@ -52,10 +79,8 @@ int64_t Bits(const std::array<bool, N>& flags)
 // The zone exists exactly when its owner does.
 bool ExistsWithOwner(const TZone& z) { return z.ExistenceMode == 1 && IsPlayer(z.Owner); }
 
-Key ZoneKey(const TRmg& t, const TZone& z, GameSet allowed)
+void AddZoneKey(const TRmg& t, const TZone& z, GameSet allowed, std::vector<int64_t>& k)
 {
-    Key k;
-    k.reserve(40);
     k.push_back(0);  // a zone, not a player
     k.push_back(EffectiveZoneKind(z.ZoneKind));
     // A player owner is an edge to the player's vertex; any other owner the
@@ -86,16 +111,16 @@ Key ZoneKey(const TRmg& t, const TZone& z, GameSet allowed)
         k.push_back(0);
         k.push_back(static_cast<int64_t>(GamesWithin(ZoneExistenceNumbers(t, z), allowed)));
     }
-    return k;
 }
 
 // The passages of a connection as a sorted list of (kind, guard, existence).
-Key ConnectionKey(const TRmg& t, const TConnection& c, GameSet allowed)
+void AddConnectionKey(const TRmg& t, const TConnection& c, GameSet allowed, std::vector<int64_t>& out)
 {
     const bool followsOwner = ExistsWithOwner(t.Zones[static_cast<size_t>(c.ZoneA)]) ||
                               ExistsWithOwner(t.Zones[static_cast<size_t>(c.ZoneB)]);
-    std::vector<std::array<int64_t, 4>> passages;
-    for (int k = 0; k < EffectivePassageCount(c); ++k) {
+    std::array<std::array<int64_t, 4>, kMaxPassages> passages;
+    const int count = EffectivePassageCount(c);
+    for (int k = 0; k < count; ++k) {
         const TPassage& p = c.Passages[static_cast<size_t>(k)];
         const int kind = EffectivePassageKind(p.PassageKind);
         std::array<int64_t, 4> key{kind, kind == 0 ? p.GuardStrength : 0, 0, 0};
@@ -103,13 +128,11 @@ Key ConnectionKey(const TRmg& t, const TConnection& c, GameSet allowed)
             key[2] = 1;
         else
             key[3] = static_cast<int64_t>(GamesWithin(PassageExistenceNumbers(t, c, k), allowed));
-        passages.push_back(key);
+        passages[static_cast<size_t>(k)] = key;
     }
-    std::sort(passages.begin(), passages.end());
-    Key k;
-    for (const auto& p : passages)
-        k.insert(k.end(), p.begin(), p.end());
-    return k;
+    std::sort(passages.begin(), passages.begin() + count);
+    for (int k = 0; k < count; ++k)
+        out.insert(out.end(), passages[static_cast<size_t>(k)].begin(), passages[static_cast<size_t>(k)].end());
 }
 
 }  // namespace
@@ -122,21 +145,15 @@ ColouredGraph BuildColouredGraph(const TRmg& t)
     const GameSet allowed = AllowedGames(t);
 
     std::vector<size_t> kept;  // connections with both ends on zones
-    std::vector<Key> connectionKeys;
+    Keys connectionKeys;
+    connectionKeys.values.reserve(t.Connections.size() * 4);
     for (size_t c = 0; c < t.Connections.size(); ++c)
         if (HasValidEnds(t, t.Connections[c])) {
             kept.push_back(c);
-            connectionKeys.push_back(ConnectionKey(t, t.Connections[c], allowed));
+            AddConnectionKey(t, t.Connections[c], allowed, connectionKeys.values);
+            connectionKeys.Close();
         }
     const std::vector<int> connectionColour = Number(connectionKeys);
-
-    std::vector<Key> keys;
-    keys.reserve(static_cast<size_t>(g.vertexCount));
-    for (const TZone& z : t.Zones)
-        keys.push_back(ZoneKey(t, z, allowed));
-    const int players = EffectivePlayerCount(t);
-    for (int p = 1; p <= 8; ++p)
-        keys.push_back({1, t.PlayerKinds[static_cast<size_t>(p - 1)] != 0, p <= players});
 
     for (size_t i = 0; i < kept.size(); ++i) {
         const TConnection& c = t.Connections[kept[i]];
@@ -150,10 +167,23 @@ ColouredGraph BuildColouredGraph(const TRmg& t)
     }
     std::sort(g.edges.begin(), g.edges.end());
 
-    // A connection of a zone with itself is part of the zone's settings.
-    for (const Edge& e : g.edges)
-        if (e.a == e.b)
-            keys[static_cast<size_t>(e.a)].push_back(e.colour);  // edges are sorted: the list is too
+    // A connection of a zone with itself is part of the zone's settings;
+    // the edges are sorted, so each zone's list of them is too.
+    Keys keys;
+    keys.values.reserve(static_cast<size_t>(g.vertexCount) * 34);
+    auto loop = std::find_if(g.edges.begin(), g.edges.end(), [](const Edge& e) { return e.a == e.b; });
+    for (size_t z = 0; z < t.Zones.size(); ++z) {
+        AddZoneKey(t, t.Zones[z], allowed, keys.values);
+        for (; loop != g.edges.end() && static_cast<size_t>(loop->a) <= z; ++loop)
+            if (loop->a == loop->b && static_cast<size_t>(loop->a) == z)
+                keys.values.push_back(loop->colour);
+        keys.Close();
+    }
+    const int players = EffectivePlayerCount(t);
+    for (int p = 1; p <= 8; ++p) {
+        keys.values.insert(keys.values.end(), {1, t.PlayerKinds[static_cast<size_t>(p - 1)] != 0, p <= players});
+        keys.Close();
+    }
     g.colour = Number(keys);
 
     g.offset.assign(static_cast<size_t>(g.vertexCount) + 1, 0);
@@ -177,6 +207,16 @@ ColouredGraph BuildColouredGraph(const TRmg& t)
         g.weight[ia] = w;
         g.to[ib] = e.a;
         g.weight[ib] = w;
+    }
+    std::vector<std::pair<int, uint64_t>> list;
+    for (size_t v = 0; v < static_cast<size_t>(g.vertexCount); ++v) {
+        const auto first = static_cast<size_t>(g.offset[v]), last = static_cast<size_t>(g.offset[v + 1]);
+        list.clear();
+        for (size_t e = first; e < last; ++e)
+            list.emplace_back(g.to[e], g.weight[e]);
+        std::sort(list.begin(), list.end());
+        for (size_t e = first; e < last; ++e)
+            std::tie(g.to[e], g.weight[e]) = list[e - first];
     }
     return g;
 }

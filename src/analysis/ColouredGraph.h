@@ -26,7 +26,8 @@ struct ColouredGraph {
     std::vector<int> colour;          // per vertex: equal ids for equal settings
     // Adjacency lists in one array (connections between different zones and
     // owner edges, both directions), each entry weighted by a hash of its
-    // edge colour.
+    // edge colour that differs for different colours. Each vertex's list is
+    // sorted by (neighbour, weight).
     std::vector<int> offset;
     std::vector<int> to;
     std::vector<uint64_t> weight;
@@ -37,7 +38,13 @@ struct ColouredGraph {
 
 ColouredGraph BuildColouredGraph(const TRmg& t);
 
-// A well-mixed 64-bit hash step.
-uint64_t Mix(uint64_t x);
+// A well-mixed 64-bit hash step; different inputs give different outputs.
+inline uint64_t Mix(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
 
 }  // namespace zw::symmetry

@@ -5,13 +5,87 @@
 
 namespace zw::symmetry {
 
-int Partition::FirstNonSingleton() const
+int Partition::FirstNonSingleton(int from) const
 {
     const int n = static_cast<int>(elems.size());
-    for (int c = 0; c < n; c = cellEnd[static_cast<size_t>(c)])
+    for (int c = from; c < n; c = cellEnd[static_cast<size_t>(c)])
         if (cellEnd[static_cast<size_t>(c)] - c > 1)
             return c;
     return -1;
+}
+
+void Partition::Swap(int i, int j)
+{
+    if (i == j)
+        return;
+    const int a = elems[static_cast<size_t>(i)], b = elems[static_cast<size_t>(j)];
+    elems[static_cast<size_t>(i)] = b;
+    elems[static_cast<size_t>(j)] = a;
+    pos[static_cast<size_t>(a)] = j;
+    pos[static_cast<size_t>(b)] = i;
+    trail_.push_back({kSwap, i, j});
+}
+
+void Partition::SetCellEnd(int cell, int end)
+{
+    trail_.push_back({kCellEnd, cell, cellEnd[static_cast<size_t>(cell)]});
+    cellEnd[static_cast<size_t>(cell)] = end;
+}
+
+void Partition::SetCellOf(int v, int cell)
+{
+    trail_.push_back({kCellOf, v, cellOf[static_cast<size_t>(v)]});
+    cellOf[static_cast<size_t>(v)] = cell;
+}
+
+void Partition::AddCells(int n)
+{
+    trail_.push_back({kCells, cells, 0});
+    cells += n;
+}
+
+void Partition::SaveRange(int first, int last)
+{
+    trail_.push_back({kRange, first, static_cast<int>(saved_.size())});
+    saved_.push_back(last - first);
+    saved_.insert(saved_.end(), elems.begin() + first, elems.begin() + last);
+}
+
+void Partition::Undo(size_t mark)
+{
+    while (trail_.size() > mark) {
+        const auto [kind, a, b] = trail_.back();
+        trail_.pop_back();
+        switch (kind) {
+        case kSwap: {
+            const int x = elems[static_cast<size_t>(a)], y = elems[static_cast<size_t>(b)];
+            elems[static_cast<size_t>(a)] = y;
+            elems[static_cast<size_t>(b)] = x;
+            pos[static_cast<size_t>(y)] = a;
+            pos[static_cast<size_t>(x)] = b;
+            break;
+        }
+        case kCellEnd:
+            cellEnd[static_cast<size_t>(a)] = b;
+            break;
+        case kCellOf:
+            cellOf[static_cast<size_t>(a)] = b;
+            break;
+        case kCells:
+            cells = a;
+            break;
+        case kRange: {
+            const int length = saved_[static_cast<size_t>(b)];
+            for (int i = 0; i < length; ++i) {
+                const int v = saved_[static_cast<size_t>(b + 1 + i)];
+                elems[static_cast<size_t>(a + i)] = v;
+                pos[static_cast<size_t>(v)] = a + i;
+            }
+            saved_.resize(static_cast<size_t>(b));
+            break;
+        }
+        }
+    }
 }
 
 Refiner::Refiner(const ColouredGraph& g, int64_t maxWork)
@@ -69,6 +143,7 @@ Partition Refiner::Initial()
         ++p.cells;
     }
     Refine(p, 0);
+    p.Forget();
     return p;
 }
 
@@ -79,25 +154,21 @@ uint64_t Refiner::Individualize(Partition& p, int v)
     uint64_t trace = Mix(static_cast<uint64_t>(c) + 1);
     if (end - c == 1)
         return trace;
-    Spend(end - c);
-    const int u = p.elems[static_cast<size_t>(c)];
-    const int at = p.pos[static_cast<size_t>(v)];
-    std::swap(p.elems[static_cast<size_t>(c)], p.elems[static_cast<size_t>(at)]);
-    p.pos[static_cast<size_t>(v)] = c;
-    p.pos[static_cast<size_t>(u)] = at;
-    p.cellEnd[static_cast<size_t>(c)] = c + 1;
-    p.cellEnd[static_cast<size_t>(c) + 1] = end;
-    for (int i = c + 1; i < end; ++i)
-        p.cellOf[static_cast<size_t>(p.elems[static_cast<size_t>(i)])] = c + 1;
-    ++p.cells;
+    Spend(1);
+    // v becomes the cell's last position, a cell of its own; the others keep
+    // their cell, so nothing has to be renamed.
+    p.Swap(p.pos[static_cast<size_t>(v)], end - 1);
+    p.SetCellEnd(c, end - 1);
+    p.SetCellEnd(end - 1, end);
+    p.SetCellOf(v, end - 1);
+    p.AddCells(1);
     // The partition was equitable, so the new singleton is the only splitter.
-    Enqueue(c);
+    Enqueue(end - 1);
     return Refine(p, trace);
 }
 
 uint64_t Refiner::Refine(Partition& p, uint64_t trace)
 {
-    std::vector<int> starts;
     size_t head = 0;
     while (head < queue_.size() && !p.Discrete() && !OutOfWork()) {
         const int w = queue_[head++];
@@ -128,13 +199,7 @@ uint64_t Refiner::Refine(Partition& p, uint64_t trace)
             const auto c = static_cast<size_t>(p.cellOf[static_cast<size_t>(u)]);
             if (touchedCount_[c]++ == 0)
                 touchedCells_.push_back(static_cast<int>(c));
-            const int target = p.cellEnd[c] - touchedCount_[c];
-            const int from = p.pos[static_cast<size_t>(u)];
-            const int other = p.elems[static_cast<size_t>(target)];
-            p.elems[static_cast<size_t>(target)] = u;
-            p.elems[static_cast<size_t>(from)] = other;
-            p.pos[static_cast<size_t>(u)] = target;
-            p.pos[static_cast<size_t>(other)] = from;
+            p.Swap(p.pos[static_cast<size_t>(u)], p.cellEnd[c] - touchedCount_[c]);
         }
         std::sort(touchedCells_.begin(), touchedCells_.end());
 
@@ -150,48 +215,49 @@ uint64_t Refiner::Refine(Partition& p, uint64_t trace)
                 trace = Mix(trace ^ sum_[static_cast<size_t>(p.elems[static_cast<size_t>(c)])]);
                 continue;
             }
-            const auto first = p.elems.begin() + (end - t), last = p.elems.begin() + end;
-            std::sort(first, last, [&](int a, int b) {
-                return sum_[static_cast<size_t>(a)] < sum_[static_cast<size_t>(b)];
-            });
-            for (int i = end - t; i < end; ++i)
-                p.pos[static_cast<size_t>(p.elems[static_cast<size_t>(i)])] = i;
+            const auto bySum = [&](int a, int b) { return sum_[static_cast<size_t>(a)] < sum_[static_cast<size_t>(b)]; };
+            if (!std::is_sorted(p.elems.begin() + (end - t), p.elems.begin() + end, bySum)) {
+                p.SaveRange(end - t, end);
+                std::sort(p.elems.begin() + (end - t), p.elems.begin() + end, bySum);
+                for (int i = end - t; i < end; ++i)
+                    p.pos[static_cast<size_t>(p.elems[static_cast<size_t>(i)])] = i;
+            }
             Spend(t * 2);
-            starts.clear();
+            starts_.clear();
             if (t < end - c)
-                starts.push_back(c);  // the untouched vertices
+                starts_.push_back(c);  // the untouched vertices
             for (int i = end - t; i < end; ++i)
                 if (i == end - t || sum_[static_cast<size_t>(p.elems[static_cast<size_t>(i)])] !=
                                         sum_[static_cast<size_t>(p.elems[static_cast<size_t>(i - 1)])])
-                    starts.push_back(i);
-            if (starts.size() == 1) {
+                    starts_.push_back(i);
+            if (starts_.size() == 1) {
                 trace = Mix(trace ^ sum_[static_cast<size_t>(p.elems[static_cast<size_t>(c)])]);
                 continue;
             }
 
-            trace = Mix(trace ^ starts.size());
+            trace = Mix(trace ^ starts_.size());
             size_t largest = 0;
-            for (size_t k = 0; k < starts.size(); ++k) {
-                const int s = starts[k];
-                const int e = k + 1 < starts.size() ? starts[k + 1] : end;
+            for (size_t k = 0; k < starts_.size(); ++k) {
+                const int s = starts_[k];
+                const int e = k + 1 < starts_.size() ? starts_[k + 1] : end;
                 const bool untouched = k == 0 && t < end - c;
                 trace = Mix(trace ^ static_cast<uint64_t>(e - s));
                 trace = Mix(trace ^ (untouched ? 0x5bd1e995u : sum_[static_cast<size_t>(p.elems[static_cast<size_t>(s)])]));
-                p.cellEnd[static_cast<size_t>(s)] = e;
+                p.SetCellEnd(s, e);
                 if (k > 0)
                     for (int i = s; i < e; ++i)
-                        p.cellOf[static_cast<size_t>(p.elems[static_cast<size_t>(i)])] = s;
-                const int largestEnd = largest + 1 < starts.size() ? starts[largest + 1] : end;
-                if (e - s > largestEnd - starts[largest])
+                        p.SetCellOf(p.elems[static_cast<size_t>(i)], s);
+                const int largestEnd = largest + 1 < starts_.size() ? starts_[largest + 1] : end;
+                if (e - s > largestEnd - starts_[largest])
                     largest = k;
             }
-            p.cells += static_cast<int>(starts.size()) - 1;
+            p.AddCells(static_cast<int>(starts_.size()) - 1);
             // A cell still waiting splits all its parts; otherwise the
             // largest part is implied by the others (Hopcroft).
             const bool waiting = queued_[static_cast<size_t>(c)] != 0;
-            for (size_t k = 0; k < starts.size(); ++k)
+            for (size_t k = 0; k < starts_.size(); ++k)
                 if (waiting ? k > 0 : k != largest)
-                    Enqueue(starts[k]);
+                    Enqueue(starts_[k]);
         }
         for (const int u : touchedList_)
             touched_[static_cast<size_t>(u)] = 0;

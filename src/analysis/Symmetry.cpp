@@ -19,92 +19,132 @@ using symmetry::Refiner;
 enum class Outcome { Found, None, GaveUp };
 
 // Searches for an automorphism taking vertex `from` to vertex `to`.
+//
+// Both sides are refined alike; at every step the search first tries the
+// mapping that pairs the two partitions position by position, which is
+// right at once wherever the remaining cells hold interchangeable zones.
+// Only when that fails does it individualise one more vertex: the first
+// of the first open cell on the left, each of the same cell in turn on the
+// right. Both sides step back through their partitions' records, so the
+// search keeps no copies.
 class MappingSearch {
 public:
     MappingSearch(const ColouredGraph& g, Refiner& refiner, const Partition& base)
-        : g_(g), refiner_(refiner), base_(base)
+        : g_(g), refiner_(refiner), left_(base), right_(base)
     {
     }
 
     Outcome Find(int from, int to, std::vector<int>& mapping)
     {
-        // One path down the left side, always individualising the first
-        // vertex of the first open cell, fixes a target labelling.
-        Partition left = base_;
-        traces_.assign(1, refiner_.Individualize(left, from));
-        cellCounts_.assign(1, left.cells);
-        targets_.clear();
-        while (!left.Discrete()) {
-            if (refiner_.OutOfWork())
-                return Outcome::GaveUp;
-            const int c = left.FirstNonSingleton();
-            targets_.push_back(c);
-            traces_.push_back(refiner_.Individualize(left, left.elems[static_cast<size_t>(c)]));
-            cellCounts_.push_back(left.cells);
-        }
+        left_.Undo(0);
+        right_.Undo(0);
+        mapping.assign(static_cast<size_t>(g_.vertexCount), -1);
+        const uint64_t traceLeft = refiner_.Individualize(left_, from);
+        const uint64_t traceRight = refiner_.Individualize(right_, to);
         if (refiner_.OutOfWork())
             return Outcome::GaveUp;
-        leaf_ = left.elems;
-
-        Partition right = base_;
-        const uint64_t trace = refiner_.Individualize(right, to);
-        if (refiner_.OutOfWork())
-            return Outcome::GaveUp;
-        if (trace != traces_[0] || right.cells != cellCounts_[0])
+        if (traceLeft != traceRight || left_.cells != right_.cells)
             return Outcome::None;
-        return Descend(right, 0, mapping);
+        return Descend(0, mapping);
     }
 
 private:
-    Outcome Descend(const Partition& right, size_t level, std::vector<int>& mapping)
+    // Both sides are refined alike, every cell before position `open`
+    // being a single vertex. Returns with both as they were unless a mapping
+    // was found or the search gave up.
+    Outcome Descend(int open, std::vector<int>& mapping)
     {
-        if (level == targets_.size()) {
-            mapping.assign(static_cast<size_t>(g_.vertexCount), -1);
-            for (size_t i = 0; i < leaf_.size(); ++i)
-                mapping[static_cast<size_t>(leaf_[i])] = right.elems[i];
-            return IsAutomorphism(mapping) ? Outcome::Found : Outcome::None;
-        }
-        const int c = targets_[level];
-        const int end = right.cellEnd[static_cast<size_t>(c)];
+        refiner_.Spend(static_cast<int64_t>(mapping.size()));
+        for (size_t i = 0; i < left_.elems.size(); ++i)
+            mapping[static_cast<size_t>(left_.elems[i])] = right_.elems[i];
+        if (IsAutomorphism(mapping))
+            return Outcome::Found;
+        if (refiner_.OutOfWork())
+            return Outcome::GaveUp;
+        if (left_.Discrete())
+            return Outcome::None;
+
+        const int c = left_.FirstNonSingleton(open);
+        const int end = left_.cellEnd[static_cast<size_t>(c)];
+        const size_t leftMark = left_.Mark(), rightMark = right_.Mark();
+        const uint64_t trace = refiner_.Individualize(left_, left_.elems[static_cast<size_t>(c)]);
+        const int cells = left_.cells;
+        const size_t childMark = left_.Mark();
+        // The right side's candidates, in the order they stand now. A twin
+        // of one already tried is skipped: swapping the two is itself a
+        // mapping of the template, so it would end the same way.
+        std::vector<int> tried;
         for (int i = c; i < end; ++i) {
-            if (refiner_.Spend(static_cast<int64_t>(right.elems.size())))
+            if (refiner_.Spend(1) || refiner_.OutOfWork())
                 return Outcome::GaveUp;
-            Partition next = right;
-            const uint64_t trace = refiner_.Individualize(next, right.elems[static_cast<size_t>(i)]);
+            const int w = right_.elems[static_cast<size_t>(i)];
+            if (std::any_of(tried.begin(), tried.end(), [&](int x) { return Twins(w, x); }))
+                continue;
+            tried.push_back(w);
+            const uint64_t t = refiner_.Individualize(right_, w);
             if (refiner_.OutOfWork())
                 return Outcome::GaveUp;
-            if (trace != traces_[level + 1] || next.cells != cellCounts_[level + 1])
-                continue;
-            const Outcome o = Descend(next, level + 1, mapping);
-            if (o != Outcome::None)
-                return o;
+            if (t == trace && right_.cells == cells) {
+                const Outcome o = Descend(c, mapping);
+                if (o != Outcome::None)
+                    return o;
+                left_.Undo(childMark);
+            }
+            right_.Undo(rightMark);
         }
+        left_.Undo(leftMark);
         return Outcome::None;
     }
 
+    // Whether exchanging u and w, and nothing else, maps the template onto
+    // itself: equal colours, and the same edges to every other vertex.
+    bool Twins(int u, int w)
+    {
+        const auto around = [&](int v, int other, std::vector<std::pair<int, uint64_t>>& list) {
+            list.clear();
+            for (int e = g_.offset[static_cast<size_t>(v)]; e < g_.offset[static_cast<size_t>(v) + 1]; ++e) {
+                const int x = g_.to[static_cast<size_t>(e)];
+                list.emplace_back(x == other ? -1 : x, g_.weight[static_cast<size_t>(e)]);
+            }
+            std::sort(list.begin(), list.end());
+        };
+        if (g_.colour[static_cast<size_t>(u)] != g_.colour[static_cast<size_t>(w)])
+            return false;
+        refiner_.Spend(g_.offset[static_cast<size_t>(u) + 1] - g_.offset[static_cast<size_t>(u)] + 1);
+        around(u, w, around_);
+        around(w, u, twin_);
+        return around_ == twin_;
+    }
+
+    // Exact: equal colours (which include each zone's connections with
+    // itself) and, around every vertex, the same neighbours by the same kinds
+    // of edges. A wrong mapping usually fails within a few vertices.
     bool IsAutomorphism(const std::vector<int>& m)
     {
-        refiner_.Spend(static_cast<int64_t>(g_.edges.size()) * 4 + g_.vertexCount);
-        for (size_t v = 0; v < m.size(); ++v)
-            if (g_.colour[v] != g_.colour[static_cast<size_t>(m[v])])
+        for (size_t v = 0; v < m.size(); ++v) {
+            const auto image = static_cast<size_t>(m[v]);
+            const auto first = static_cast<size_t>(g_.offset[v]), last = static_cast<size_t>(g_.offset[v + 1]);
+            refiner_.Spend(static_cast<int64_t>(last - first) + 1);
+            if (g_.colour[v] != g_.colour[image] ||
+                last - first != static_cast<size_t>(g_.offset[image + 1] - g_.offset[image]))
                 return false;
-        mapped_.clear();
-        for (const Edge& e : g_.edges) {
-            const int a = m[static_cast<size_t>(e.a)], b = m[static_cast<size_t>(e.b)];
-            mapped_.push_back({std::min(a, b), std::max(a, b), e.colour});
+            around_.clear();
+            for (size_t e = first; e < last; ++e)
+                around_.emplace_back(m[static_cast<size_t>(g_.to[e])], g_.weight[e]);
+            std::sort(around_.begin(), around_.end());
+            for (size_t k = 0; k < around_.size(); ++k) {
+                const auto e = static_cast<size_t>(g_.offset[image]) + k;
+                if (around_[k] != std::pair{g_.to[e], g_.weight[e]})
+                    return false;
+            }
         }
-        std::sort(mapped_.begin(), mapped_.end());
-        return mapped_ == g_.edges;
+        return true;
     }
 
     const ColouredGraph& g_;
     Refiner& refiner_;
-    const Partition& base_;
-    std::vector<uint64_t> traces_;
-    std::vector<int> cellCounts_;
-    std::vector<int> targets_;
-    std::vector<int> leaf_;
-    std::vector<Edge> mapped_;
+    Partition left_, right_;
+    std::vector<std::pair<int, uint64_t>> around_, twin_;
 };
 
 int Find(std::array<int, 9>& parent, int p)
@@ -134,9 +174,15 @@ SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players,
     std::iota(parent.begin(), parent.end(), 0);
     Apartness apart{};  // pairs proven not equivalent
 
-    if (players.size() > 1) {
+    // What building the coloured graph costs, in the search's steps.
+    const int64_t building = 128 * (static_cast<int64_t>(t.Zones.size()) + static_cast<int64_t>(t.Connections.size()));
+    if (players.size() > 1 && building > limits.maxWork) {
+        result.complete = false;
+        result.work = building;
+    } else if (players.size() > 1) {
         const ColouredGraph g = symmetry::BuildColouredGraph(t);
         Refiner refiner(g, limits.maxWork);
+        refiner.Spend(building);
         const Partition base = refiner.Initial();
         MappingSearch search(g, refiner, base);
         std::vector<int> mapping;
@@ -176,6 +222,7 @@ SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players,
                                 apart[static_cast<size_t>(b)][static_cast<size_t>(a)] = true;
                 }
             }
+        result.work = refiner.Work();
     }
 
     for (int p : players) {

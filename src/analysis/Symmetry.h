@@ -31,13 +31,18 @@
 
 namespace zw {
 
+// Steps are units of the search's own work (vertices and edges visited,
+// vertices copied); the default keeps the longest search to a few tens of
+// milliseconds. Building the coloured graph is charged up front, so a
+// template too large for the limit is not searched at all.
 struct SymmetryLimits {
-    int64_t maxWork = 20'000'000;
+    int64_t maxWork = 5'000'000;
 };
 
 struct SymmetryResult {
     std::vector<std::vector<int>> classes;  // sorted, ordered by first player; singletons included
     bool complete = true;                   // false when the search gave up
+    int64_t work = 0;                       // steps spent
 };
 
 // The classes among `players` (player numbers 1..8).

@@ -91,6 +91,23 @@ TEST(Balance, HandComputedTwoPlayerTemplate)
                                                     "шахты: Золото", "ценность сокровищ"}));
 }
 
+TEST(Balance, RareResourcesAreComparedTogether)
+{
+    const auto unbalanced = [](const TRmg& t) {
+        std::vector<std::string> totals;
+        for (const Finding& f : Analyse(t))
+            if (f.id == "unbalanced")
+                totals.push_back(f.Argument("total"));
+        return totals;
+    };
+    TRmg t = test::Duel();
+    t.Zones[0].Mines[1] = 1;  // mercury
+    t.Zones[1].Mines[3] = 1;  // sulfur
+    EXPECT_TRUE(unbalanced(t).empty());
+    t.Zones[0].Mines[4] = 1;  // and crystals
+    EXPECT_EQ(unbalanced(t), std::vector<std::string>{"шахты редких ресурсов"});
+}
+
 TEST(Balance, RouteGuards)
 {
     // A border guard as strong as the ordinary passage beside it: the

@@ -36,6 +36,7 @@ TEST(RealTables, EveryTemplateIsAnalysedWithoutACrash)
     const bool print = std::getenv("ZW_PRINT_FINDINGS") != nullptr;
     std::map<std::string, int> perId;
     int templates = 0;
+    int64_t mostWork = 0;
     GraphLayout layout;
     for (const std::string& path : tables) {
         std::string table, error;
@@ -61,9 +62,14 @@ TEST(RealTables, EveryTemplateIsAnalysedWithoutACrash)
                               << SeverityName(f.severity) << " [" << f.id << "] " << f.message << "\n";
             }
             EXPECT_EQ(a.balance.symmetryComplete, true) << path << " #" << k + 1;
+            std::vector<int> players;
+            for (const PlayerBalance& p : a.balance.players)
+                players.push_back(p.player);
+            mostWork = std::max(mostWork, EquivalentPlayers(t, players).work);
         }
     }
-    std::cout << templates << " templates analysed; findings per id:\n";
+    std::cout << templates << " templates analysed; at most " << mostWork
+              << " steps of the symmetry search; findings per id:\n";
     for (const auto& [id, count] : perId)
         std::cout << "  " << id << ": " << count << "\n";
     EXPECT_GT(templates, 0);

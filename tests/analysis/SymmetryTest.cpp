@@ -204,14 +204,43 @@ TEST(Symmetry, RefinementAloneIsNotTrusted)
     EXPECT_EQ(EquivalentPlayers(same, {1, 2}).classes, (Classes{{1, 2}}));
 }
 
+// Eight players, each with squares of identical zones hanging on the start
+// zone: every square's mirror image has to be chosen one by one.
+TRmg Squares(int squares)
+{
+    TRmg t = DefaultTemplate;
+    t.PlayerCountIndex = 6;
+    for (int p = 0; p < 8; ++p) {
+        t.Zones.push_back(Start(p + 1, p * 100, 0));
+        const int start = static_cast<int>(t.Zones.size()) - 1;
+        for (int k = 0; k < squares; ++k) {
+            const int a = static_cast<int>(t.Zones.size());
+            for (int i = 0; i < 4; ++i)
+                t.Zones.push_back(Treasure(p * 100 + k * 3, 10 + 3 * i));
+            t.Connections.push_back(Link(start, a));
+            for (int i = 0; i < 4; ++i)
+                t.Connections.push_back(Link(a + i, a + (i + 1) % 4));
+        }
+    }
+    return t;
+}
+
 TEST(Symmetry, GivesUpPastItsLimit)
 {
-    const SymmetryResult r = EquivalentPlayers(Ring(8, 6), {1, 2, 3, 4, 5, 6, 7, 8}, SymmetryLimits{300});
-    EXPECT_FALSE(r.complete);
-    size_t players = 0;
-    for (const auto& c : r.classes)
-        players += c.size();
-    EXPECT_EQ(players, 8u);
+    const std::vector<int> players = {1, 2, 3, 4, 5, 6, 7, 8};
+    const SymmetryResult full = EquivalentPlayers(Squares(20), players);
+    EXPECT_TRUE(full.complete);
+    EXPECT_EQ(full.classes, (Classes{{1, 2, 3, 4, 5, 6, 7, 8}}));
+
+    // Within the search, and before it for a template too large to search.
+    for (const int64_t limit : {full.work / 2, int64_t{300}}) {
+        const SymmetryResult r = EquivalentPlayers(Squares(20), players, SymmetryLimits{limit});
+        EXPECT_FALSE(r.complete) << limit;
+        size_t count = 0;
+        for (const auto& c : r.classes)
+            count += c.size();
+        EXPECT_EQ(count, 8u) << limit;
+    }
 }
 
 }  // namespace
