@@ -61,7 +61,7 @@ zw::TRmg EightSectors(int sectors = 8, int side = 10)
 }
 
 // 4 players, each with a start zone, two treasure zones and a junction
-// toward the 14-zone centre: 30 zones, 42 connections.
+// toward a ring of 14 central zones: 30 zones, 38 connections.
 zw::TRmg Typical()
 {
     zw::TRmg t = zw::DefaultTemplate;
@@ -134,12 +134,36 @@ void BM_AnalyseTypical(benchmark::State& state)
 }
 BENCHMARK(BM_AnalyseTypical)->Unit(benchmark::kMicrosecond);
 
-// The longest the symmetry search may run: a template too large to finish
-// within the default limit (8 sectors of 150 x 150 zones) gives up there.
+// The longest the symmetry search runs: every player's start zone carries
+// 200 squares of identical zones, whose mirror images the search has to
+// choose one at a time; it gives up at its default limit.
+zw::TRmg HangingSquares(int squares)
+{
+    zw::TRmg t = zw::DefaultTemplate;
+    t.PlayerCountIndex = 6;
+    for (int p = 0; p < 8; ++p) {
+        zw::TZone start = zw::DefaultZone;
+        start.ZoneKind = 0;
+        start.Owner = p + 1;
+        start.TownMode = 1;
+        t.Zones.push_back(start);
+        const int s = static_cast<int>(t.Zones.size()) - 1;
+        for (int k = 0; k < squares; ++k) {
+            const int a = static_cast<int>(t.Zones.size());
+            for (int i = 0; i < 4; ++i)
+                t.Zones.push_back(zw::DefaultZone);
+            t.Connections.push_back(Link(s, a, 6000));
+            for (int i = 0; i < 4; ++i)
+                t.Connections.push_back(Link(a + i, a + (i + 1) % 4, 6000));
+        }
+    }
+    return t;
+}
+
 void BM_SymmetryAtItsLimit(benchmark::State& state)
 {
-    const zw::TRmg t = EightSectors(8, 150);
-    std::vector<int> players = {1, 2, 3, 4, 5, 6, 7, 8};
+    const zw::TRmg t = HangingSquares(200);
+    const std::vector<int> players = {1, 2, 3, 4, 5, 6, 7, 8};
     for (auto _ : state) {
         zw::SymmetryResult r = zw::EquivalentPlayers(t, players);
         benchmark::DoNotOptimize(r);

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "analysis/Analyse.h"
+#include <QtGlobal>
+
 #include "analysis/Checks.h"
 #include "analysis/Text.h"
 #include "model/Tables.h"
@@ -46,21 +48,21 @@ void CheckBalance(const BalanceReport& b, std::vector<Finding>& out)
         std::function<double(const ZoneFigures&)> value;
     };
     std::vector<Total> totals = {
-        {Tr("число локаций"), [](const ZoneFigures& f) { return double(f.zones); }},
-        {Tr("общий размер"), [](const ZoneFigures& f) { return double(f.size); }},
-        {Tr("городов с фортом"), [](const ZoneFigures& f) { return double(f.castles); }},
-        {Tr("городов без форта"), [](const ZoneFigures& f) { return double(f.towns); }},
+        {Tr(QT_TRANSLATE_NOOP("Analysis", "число локаций")), [](const ZoneFigures& f) { return double(f.zones); }},
+        {Tr(QT_TRANSLATE_NOOP("Analysis", "общий размер")), [](const ZoneFigures& f) { return double(f.size); }},
+        {Tr(QT_TRANSLATE_NOOP("Analysis", "городов с фортом")), [](const ZoneFigures& f) { return double(f.castles); }},
+        {Tr(QT_TRANSLATE_NOOP("Analysis", "городов без форта")), [](const ZoneFigures& f) { return double(f.towns); }},
     };
     const auto mines = [](size_t r) {
-        return Total{Tr("шахты: %1", {Tr(ResourceNames[r])}), [r](const ZoneFigures& f) { return double(f.mines[r]); }};
+        return Total{Tr(QT_TRANSLATE_NOOP("Analysis", "шахты: %1"), {Tr(ResourceNames[r])}), [r](const ZoneFigures& f) { return double(f.mines[r]); }};
     };
     totals.push_back(mines(0));  // wood
     totals.push_back(mines(2));  // ore
-    totals.push_back({Tr("шахты редких ресурсов"), [](const ZoneFigures& f) {
+    totals.push_back({Tr(QT_TRANSLATE_NOOP("Analysis", "шахты редких ресурсов")), [](const ZoneFigures& f) {
                           return double(f.mines[1] + f.mines[3] + f.mines[4] + f.mines[5]);
                       }});
     totals.push_back(mines(6));  // gold
-    totals.push_back({Tr("ценность сокровищ"), [](const ZoneFigures& f) { return f.treasure; }});
+    totals.push_back({Tr(QT_TRANSLATE_NOOP("Analysis", "ценность сокровищ")), [](const ZoneFigures& f) { return f.treasure; }});
 
     for (const Total& total : totals) {
         size_t most = 0, least = 0;
@@ -79,7 +81,7 @@ void CheckBalance(const BalanceReport& b, std::vector<Finding>& out)
         const std::string pn = std::to_string(p.player), qn = std::to_string(q.player);
         const std::string pv = Figure(high), qv = Figure(low);
         out.push_back(Make(finding_id::kUnbalanced, Severity::Warning,
-                           Tr("Доли игроков неравны, %1: у игрока %2 — %3, у игрока %4 — %5",
+                           Tr(QT_TRANSLATE_NOOP("Analysis", "Доли игроков неравны, %1: у игрока %2 — %3, у игрока %4 — %5"),
                               {total.name, pn, pv, qn, qv}),
                            {{"total", total.name}, {"player", pn}, {"value", pv}, {"otherPlayer", qn},
                             {"otherValue", qv}},
@@ -98,13 +100,13 @@ void ReportSymmetry(const BalanceReport& b, std::vector<Finding>& out)
                 zones.insert(zones.end(), p.startZones.begin(), p.startZones.end());
         std::sort(zones.begin(), zones.end());
         const std::string players = PlayerList(group);
-        out.push_back(Make(finding_id::kSymmetry, Severity::Info, Tr("Равноценные игроки: %1", {players}),
+        out.push_back(Make(finding_id::kSymmetry, Severity::Info, Tr(QT_TRANSLATE_NOOP("Analysis", "Равноценные игроки: %1"), {players}),
                            {{"players", players}}, std::move(zones)));
     }
     if (!b.symmetryComplete)
         out.push_back(Make(finding_id::kSymmetryIncomplete, Severity::Info,
-                           Tr("Симметрия игроков проверена не до конца: шаблон слишком сложен для быстрой "
-                              "проверки, и часть равноценных игроков может быть не найдена")));
+                           Tr(QT_TRANSLATE_NOOP("Analysis", "Симметрия игроков проверена не до конца: шаблон слишком сложен для быстрой "
+                              "проверки, и часть равноценных игроков может быть не найдена"))));
 }
 
 }  // namespace zw::analysis

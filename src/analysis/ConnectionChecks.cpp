@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QtGlobal>
+
 #include "analysis/Checks.h"
 #include "analysis/Text.h"
 #include "model/Ranges.h"
@@ -44,7 +46,7 @@ void CheckReach(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& out)
         std::sort(group.begin(), group.end());
         const std::string zones = NumberList(group);
         out.push_back(Make(finding_id::kUnreachable, Severity::Warning,
-                           Tr("Ни из одной стартовой локации не попасть в локации: %1", {zones}),
+                           Tr(QT_TRANSLATE_NOOP("Analysis", "Ни из одной стартовой локации не попасть в локации: %1"), {zones}),
                            {{"zones", zones}}, std::move(group)));
     }
 }
@@ -59,7 +61,7 @@ void CheckConnections(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& o
         if (IsolatedZone(g, z)) {
             const std::string zone = std::to_string(z + 1);
             out.push_back(Make(finding_id::kIsolated, Severity::Warning,
-                               Tr("Локация %1 не соединена ни с одной другой локацией", {zone}), {{"zone", zone}},
+                               Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1 не соединена ни с одной другой локацией"), {zone}), {{"zone", zone}},
                                {static_cast<int>(z)}));
         }
 
@@ -69,7 +71,7 @@ void CheckConnections(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& o
             continue;
         const std::string connection = std::to_string(k + 1), zone = std::to_string(int64_t{c.ZoneA} + 1);
         out.push_back(Make(finding_id::kSelfConnection, Severity::Warning,
-                           Tr("Переход %1 соединяет локацию %2 с ней самой", {connection, zone}),
+                           Tr(QT_TRANSLATE_NOOP("Analysis", "Переход %1 соединяет локацию %2 с ней самой"), {connection, zone}),
                            {{"connection", connection}, {"zone", zone}}, {c.ZoneA}, {static_cast<int>(k)}));
     }
 
@@ -96,7 +98,7 @@ void CheckConnections(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& o
             const std::string za = std::to_string(a + 1), zb = std::to_string(b + 1);
             const std::string list = NumberList(connections);
             duplicates.push_back(Make(finding_id::kDuplicateConnection, Severity::Warning,
-                                      Tr("Локации %1 и %2 соединены несколькими переходами: %3", {za, zb, list}),
+                                      Tr(QT_TRANSLATE_NOOP("Analysis", "Локации %1 и %2 соединены несколькими переходами: %3"), {za, zb, list}),
                                       {{"zoneA", za}, {"zoneB", zb}, {"connections", list}}, {a, b},
                                       std::move(connections)));
         }

@@ -1,5 +1,7 @@
 // never-exists and passage-never: zones and passages whose existence
 // conditions hold in no game the template allows.
+#include <QtGlobal>
+
 #include "analysis/Checks.h"
 #include "analysis/Existence.h"
 #include "analysis/Text.h"
@@ -36,8 +38,8 @@ void CheckExistence(const TRmg& t, std::vector<Finding>& out)
         never[i] = true;
         std::vector<FindingArgument> args = NumberArguments(n);
         const std::string zone = std::to_string(i + 1);
-        std::string message = Tr("Локация %1 не существует ни в одной игре по этому шаблону: "
-                                 "людей от %2 до %3, игроков всего от %4 до %5",
+        std::string message = Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1 не существует ни в одной игре по этому шаблону: "
+                                 "людей от %2 до %3, игроков всего от %4 до %5"),
                                  {zone, args[0].value, args[1].value, args[2].value, args[3].value});
         args.insert(args.begin(), FindingArgument{"zone", zone});
         out.push_back(Make(finding_id::kNeverExists, Severity::Warning, std::move(message), std::move(args),
@@ -53,8 +55,8 @@ void CheckExistence(const TRmg& t, std::vector<Finding>& out)
                 continue;
             std::vector<FindingArgument> args = NumberArguments(n);
             const std::string passage = std::to_string(p + 1), connection = std::to_string(k + 1);
-            std::string message = Tr("Проход %1 перехода %2 не существует ни в одной игре по этому шаблону: "
-                                     "людей от %3 до %4, игроков всего от %5 до %6",
+            std::string message = Tr(QT_TRANSLATE_NOOP("Analysis", "Проход %1 перехода %2 не существует ни в одной игре по этому шаблону: "
+                                     "людей от %3 до %4, игроков всего от %5 до %6"),
                                      {passage, connection, args[0].value, args[1].value, args[2].value,
                                       args[3].value});
             args.insert(args.begin(), {{"passage", passage}, {"connection", connection}});

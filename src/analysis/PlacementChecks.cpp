@@ -4,6 +4,8 @@
 #include <numeric>
 #include <unordered_map>
 
+#include <QtGlobal>
+
 #include "analysis/Checks.h"
 #include "analysis/Text.h"
 #include "model/Ranges.h"
@@ -45,7 +47,7 @@ void CheckTreasure(const TRmg& t, std::vector<Finding>& out)
             continue;
         const std::string zone = std::to_string(i + 1);
         out.push_back(Make(finding_id::kEmptyTreasure, Severity::Warning,
-                           Tr("В локации %1 нет сокровищ: все три группы пусты", {zone}), {{"zone", zone}},
+                           Tr(QT_TRANSLATE_NOOP("Analysis", "В локации %1 нет сокровищ: все три группы пусты"), {zone}), {{"zone", zone}},
                            {static_cast<int>(i)}));
     }
 }
@@ -84,7 +86,7 @@ void CheckOverlap(const TRmg& t, std::vector<Finding>& out)
         if (group.size() > 1) {
             const std::string zones = NumberList(group);
             out.push_back(Make(finding_id::kOverlap, Severity::Warning,
-                               Tr("Локации %1 стоят на одном узле сетки или на соседних узлах", {zones}),
+                               Tr(QT_TRANSLATE_NOOP("Analysis", "Локации %1 стоят на одном узле сетки или на соседних узлах"), {zones}),
                                {{"zones", zones}}, std::move(group)));
         }
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 
+#include <QtGlobal>
+
 #include "analysis/Checks.h"
 #include "analysis/Text.h"
 #include "analysis/ZoneCheck.h"
@@ -14,7 +16,7 @@ namespace zw::analysis {
 
 namespace {
 
-std::string Logical(const std::string& text) { return Tr("Обнаружена логическая ошибка.") + "\r" + text; }
+std::string Logical(const std::string& text) { return Tr(QT_TRANSLATE_NOOP("Analysis", "Обнаружена логическая ошибка.")) + "\r" + text; }
 
 Finding PlayerFinding(std::string text, std::vector<FindingArgument> arguments, std::vector<int> zones = {})
 {
@@ -32,7 +34,7 @@ void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
 {
     if (t.PlayerCountIndex < 0 || t.PlayerCountIndex > 6) {
         const std::string count = std::to_string(int64_t{t.PlayerCountIndex} + 2);
-        out.push_back(PlayerFinding(Tr("Недопустимое количество игроков: %1", {count}), {{"players", count}}));
+        out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "Недопустимое количество игроков: %1"), {count}), {{"players", count}}));
     }
     const int players = EffectivePlayerCount(t);
 
@@ -45,7 +47,7 @@ void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
         if (z.ZoneKind == 0) {
             if (!IsPlayer(z.Owner)) {
                 const std::string number = std::to_string(i + 1);
-                out.push_back(PlayerFinding(Tr("Стартовая локация %1 не принадлежит ни одному игроку", {number}),
+                out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "Стартовая локация %1 не принадлежит ни одному игроку"), {number}),
                                             {{"zone", number}}, {zone}));
                 continue;
             }
@@ -57,7 +59,7 @@ void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
             } else {
                 const std::string player = std::to_string(z.Owner);
                 twice[z.Owner] = out.size();
-                out.push_back(PlayerFinding(Tr("У игрока %1 больше одной стартовой локации", {player}),
+                out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 больше одной стартовой локации"), {player}),
                                             {{"player", player}}, {first, zone}));
             }
         }
@@ -67,7 +69,7 @@ void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
             } else {
                 const std::string player = std::to_string(z.Owner);
                 absent[z.Owner] = out.size();
-                out.push_back(PlayerFinding(Tr("У игрока %1 есть замки, но этого игрока на карте нет", {player}),
+                out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 есть замки, но этого игрока на карте нет"), {player}),
                                             {{"player", player}}, {zone}));
             }
         }
@@ -75,7 +77,7 @@ void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
     for (int p = 1; p <= players; ++p)
         if (firstStart[static_cast<size_t>(p)] < 0) {
             const std::string player = std::to_string(p);
-            out.push_back(PlayerFinding(Tr("У игрока %1 нет стартовой локации", {player}), {{"player", player}}));
+            out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 нет стартовой локации"), {player}), {{"player", player}}));
         }
 }
 
@@ -87,7 +89,7 @@ void CheckZonesAsDialog(const TRmg& t, std::vector<Finding>& out)
             continue;
         const std::string zone = std::to_string(i + 1);
         out.push_back(Make(finding_id::kZoneDialog, Severity::Error,
-                           Tr("Локация %1: %2", {zone, ZoneCheckText(check)}),
+                           Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1: %2"), {zone, ZoneCheckText(check)}),
                            {{"zone", zone}, {"check", std::to_string(check)}}, {static_cast<int>(i)}));
     }
 }
@@ -111,7 +113,7 @@ void CheckSizeRange(const TRmg& t, std::vector<Finding>& out)
     }
     const std::string low = std::to_string(t.MinSize), high = std::to_string(t.MaxSize);
     out.push_back(Make(finding_id::kSizeRange, Severity::Error,
-                       Tr("Не выбран ни один размер карты: в диапазон [%1, %2] не входит ни один размер", {low, high}),
+                       Tr(QT_TRANSLATE_NOOP("Analysis", "Не выбран ни один размер карты: в диапазон [%1, %2] не входит ни один размер"), {low, high}),
                        {{"minSize", low}, {"maxSize", high}}));
 }
 

@@ -1,5 +1,7 @@
 // Building the analysis' messages: Russian source texts through the
-// translation (context "Analysis"), handed out as UTF-8.
+// translation (context "Analysis"), handed out as UTF-8. Callers mark each
+// source text with QT_TRANSLATE_NOOP("Analysis", ...) so the translation
+// tools find it.
 #pragma once
 
 #include <initializer_list>
