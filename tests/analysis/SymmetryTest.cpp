@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 #include "Fixtures.h"
 
 namespace zw {
@@ -240,6 +244,130 @@ TEST(Symmetry, GivesUpPastItsLimit)
         for (const auto& c : r.classes)
             count += c.size();
         EXPECT_EQ(count, 8u) << limit;
+    }
+}
+
+// The classes found against every permutation of the zones, on small
+// random templates that vary only what both sides compare the same way:
+// kind, size, a gold mine, owners, and the guards of single-passage
+// connections (parallel ones and connections of a zone with itself
+// included). Each player gets a copy of one random region, joined in a ring
+// and to an optional centre, and half of the templates are then changed in
+// one place, so both equivalent and nearly equivalent players are common.
+TEST(Symmetry, AgreesWithTryingEveryPermutation)
+{
+    std::mt19937 random(20261216);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 400; ++round) {
+        TRmg t = DefaultTemplate;
+        const int players = 2 + pick(2);
+        const int region = 1 + pick(players == 2 ? 3 : 2);  // zones per player, start included
+        const bool centre = pick(2) == 0;
+        const int zones = players * region + centre;
+        t.PlayerCountIndex = players - 2;
+        std::vector<TZone> pattern;
+        for (int k = 0; k < region; ++k) {
+            TZone zone = Treasure(0, 0);
+            zone.Size = pick(2) ? 5 : 10;
+            zone.Mines[6] = pick(3) == 0;
+            zone.TownMode = pick(4) == 0;  // owned by the region's player
+            pattern.push_back(zone);
+        }
+        std::vector<std::tuple<int, int, int>> inside, ring, toCentre;  // zone in region, zone, guard
+        for (int e = pick(region + 1); e > 0; --e)
+            inside.emplace_back(pick(region), pick(region), pick(3) ? 6000 : 3000);
+        for (int e = pick(3); e > 0; --e)
+            ring.emplace_back(pick(region), pick(region), pick(3) ? 6000 : 3000);
+        for (int e = centre ? 1 + pick(2) : 0; e > 0; --e)
+            toCentre.emplace_back(pick(region), 0, pick(3) ? 6000 : 3000);
+        for (int p = 0; p < players; ++p)
+            for (int k = 0; k < region; ++k) {
+                TZone zone = pattern[static_cast<size_t>(k)];
+                if (k == 0)
+                    zone.ZoneKind = 0, zone.TownMode = 1;
+                if (zone.TownMode == 1)
+                    zone.Owner = p + 1;
+                t.Zones.push_back(zone);
+            }
+        if (centre)
+            t.Zones.push_back(Treasure(0, 0));
+        for (int p = 0; p < players; ++p) {
+            const int here = p * region, next = ((p + 1) % players) * region;
+            for (const auto& [a, b, guard] : inside)
+                t.Connections.push_back(Link(here + a, here + b, guard));
+            for (const auto& [a, b, guard] : ring)
+                t.Connections.push_back(Link(here + a, next + b, guard));
+            for (const auto& [a, b, guard] : toCentre)
+                t.Connections.push_back(Link(here + a, zones - 1, guard));
+        }
+        switch (pick(6)) {
+        case 0: t.Zones[static_cast<size_t>(pick(zones))].Size = 7; break;
+        case 1: t.Connections.push_back(Link(pick(zones), pick(zones))); break;
+        case 2:
+            if (!t.Connections.empty())
+                t.Connections[static_cast<size_t>(pick(static_cast<int>(t.Connections.size())))].Passages[0].GuardStrength = 1;
+            break;
+        default: break;
+        }
+        // Zones in a random order.
+        std::vector<int> order(static_cast<size_t>(zones));
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        std::vector<TZone> shuffled(static_cast<size_t>(zones));
+        for (int z = 0; z < zones; ++z)
+            shuffled[static_cast<size_t>(order[static_cast<size_t>(z)])] = t.Zones[static_cast<size_t>(z)];
+        t.Zones = shuffled;
+        for (TConnection& c : t.Connections)
+            c.ZoneA = order[static_cast<size_t>(c.ZoneA)], c.ZoneB = order[static_cast<size_t>(c.ZoneB)];
+
+        // Brute force: zone permutations keeping each zone's settings and
+        // the connections, whose owners map by one permutation of players.
+        const auto key = [](const TZone& z) { return std::tuple{z.ZoneKind, z.Size, z.Mines[6], z.Owner > 0}; };
+        std::vector<std::tuple<int, int, int>> links;
+        for (const TConnection& c : t.Connections)
+            links.emplace_back(std::min(c.ZoneA, c.ZoneB), std::max(c.ZoneA, c.ZoneB), c.Passages[0].GuardStrength);
+        std::sort(links.begin(), links.end());
+        std::vector<std::vector<bool>> same(players + 1, std::vector<bool>(players + 1));
+        std::vector<int> sigma(static_cast<size_t>(zones));
+        std::iota(sigma.begin(), sigma.end(), 0);
+        do {
+            std::vector<int> pi(players + 1, 0);
+            bool ok = true;
+            for (int z = 0; z < zones && ok; ++z) {
+                const TZone& a = t.Zones[static_cast<size_t>(z)];
+                const TZone& b = t.Zones[static_cast<size_t>(sigma[static_cast<size_t>(z)])];
+                ok = key(a) == key(b);
+                if (ok && a.Owner > 0)
+                    ok = pi[static_cast<size_t>(a.Owner)] == 0 ? (pi[static_cast<size_t>(a.Owner)] = b.Owner, true)
+                                                               : pi[static_cast<size_t>(a.Owner)] == b.Owner;
+            }
+            if (!ok)
+                continue;
+            std::vector<std::tuple<int, int, int>> mapped;
+            for (const auto& [a, b, guard] : links) {
+                const int x = sigma[static_cast<size_t>(a)], y = sigma[static_cast<size_t>(b)];
+                mapped.emplace_back(std::min(x, y), std::max(x, y), guard);
+            }
+            std::sort(mapped.begin(), mapped.end());
+            if (mapped == links)
+                for (int p = 1; p <= players; ++p)
+                    same[static_cast<size_t>(p)][static_cast<size_t>(pi[static_cast<size_t>(p)])] = true;
+        } while (std::next_permutation(sigma.begin(), sigma.end()));
+        Classes expected;
+        for (int p = 1; p <= players; ++p) {
+            std::vector<int> group;
+            for (int q = 1; q <= players; ++q)
+                if (same[static_cast<size_t>(p)][static_cast<size_t>(q)])
+                    group.push_back(q);
+            if (group.front() == p)
+                expected.push_back(group);
+        }
+
+        std::vector<int> all(static_cast<size_t>(players));
+        std::iota(all.begin(), all.end(), 1);
+        const SymmetryResult r = EquivalentPlayers(t, all);
+        ASSERT_TRUE(r.complete) << round;
+        ASSERT_EQ(r.classes, expected) << round;
     }
 }
 
