@@ -1,0 +1,49 @@
+// The analysis of a template: what would stop it from compiling or from
+// working in the game, what is almost always a mistake, and the balance
+// report between its players. It reads the template and never changes it.
+//
+//   Analysis a = AnalyseTemplate(CurrentTemplate);         // after every change
+//   for (const Finding& f : a.findings) ...                 // the problems
+//   a.balance.players, a.balance.symmetry                   // the balance report
+//
+// Findings come in the order of their ids below, and within one id in the
+// order of the zones or connections they concern:
+//   errors:   players, zone-dialog, name, size-range
+//   warnings: unreachable, isolated, self-connection, duplicate-connection,
+//             never-exists, passage-never, empty-treasure, overlap,
+//             unbalanced, import-loss
+//   info:     symmetry, symmetry-incomplete
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/Balance.h"
+#include "analysis/Finding.h"
+#include "analysis/Symmetry.h"
+#include "model/Template.h"
+
+namespace zw {
+
+struct AnalysisOptions {
+    // What the import reported it could not keep (ImportChosen's `losses`),
+    // for a template just imported from a table: one finding per line.
+    std::vector<std::string> importLosses;
+    SymmetryLimits symmetry;
+};
+
+struct Analysis {
+    std::vector<Finding> findings;
+    BalanceReport balance;
+};
+
+Analysis AnalyseTemplate(const TRmg& t, const AnalysisOptions& options = {});
+
+// The findings alone.
+std::vector<Finding> Analyse(const TRmg& t, const AnalysisOptions& options = {});
+
+// A player's territory differs from another's by more than this share of
+// the largest value.
+inline constexpr double kUnbalancedShare = 0.2;
+
+}  // namespace zw

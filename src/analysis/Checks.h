@@ -1,0 +1,39 @@
+// The analysis' groups of checks; each appends its findings in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/Balance.h"
+#include "analysis/Finding.h"
+#include "analysis/ZoneGraph.h"
+#include "model/Template.h"
+
+namespace zw::analysis {
+
+// players, zone-dialog, name, size-range.
+void CheckPlayers(const TRmg& t, std::vector<Finding>& out);
+void CheckZonesAsDialog(const TRmg& t, std::vector<Finding>& out);
+void CheckName(const TRmg& t, std::vector<Finding>& out);
+void CheckSizeRange(const TRmg& t, std::vector<Finding>& out);
+
+// unreachable, isolated, self-connection, duplicate-connection.
+void CheckConnections(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& out);
+
+// never-exists, passage-never.
+void CheckExistence(const TRmg& t, std::vector<Finding>& out);
+
+// empty-treasure, overlap.
+void CheckTreasure(const TRmg& t, std::vector<Finding>& out);
+void CheckOverlap(const TRmg& t, std::vector<Finding>& out);
+
+// unbalanced, then (after import-loss) symmetry and symmetry-incomplete.
+void CheckBalance(const BalanceReport& b, std::vector<Finding>& out);
+void ReportSymmetry(const BalanceReport& b, std::vector<Finding>& out);
+
+// A finding with its message already built.
+Finding Make(const char* id, Severity severity, std::string message,
+             std::vector<FindingArgument> arguments = {}, std::vector<int> zones = {},
+             std::vector<int> connections = {});
+
+}  // namespace zw::analysis

@@ -1,0 +1,120 @@
+// players, zone-dialog, name and size-range: what stops a template from
+// being compiled or used.
+#include <array>
+#include <map>
+
+#include <QtGlobal>
+
+#include "analysis/Checks.h"
+#include "analysis/Text.h"
+#include "analysis/ZoneCheck.h"
+#include "model/Ranges.h"
+#include "model/Tables.h"
+#include "table/Compile.h"
+
+namespace zw::analysis {
+
+namespace {
+
+std::string Logical(const std::string& text) { return Tr(QT_TRANSLATE_NOOP("Analysis", "Обнаружена логическая ошибка.")) + "\r" + text; }
+
+Finding PlayerFinding(std::string text, std::vector<FindingArgument> arguments, std::vector<int> zones = {})
+{
+    return Make(finding_id::kPlayers, Severity::Error, Logical(text), std::move(arguments), std::move(zones));
+}
+
+}  // namespace
+
+// The rules of the consistency check, in its order, without stopping at the
+// first failure. The first finding is the check's own message. A player's
+// second start zone and an absent player's zones each give one finding per
+// player, listing every zone concerned, placed where the check meets the
+// first of them.
+void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
+{
+    if (t.PlayerCountIndex < 0 || t.PlayerCountIndex > 6) {
+        const std::string count = std::to_string(int64_t{t.PlayerCountIndex} + 2);
+        out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "Недопустимое количество игроков: %1"), {count}), {{"players", count}}));
+    }
+    const int players = EffectivePlayerCount(t);
+
+    std::array<int, 9> firstStart;
+    firstStart.fill(-1);
+    std::map<int32_t, size_t> twice, absent;  // player -> its finding in `out`
+    for (size_t i = 0; i < t.Zones.size(); ++i) {
+        const TZone& z = t.Zones[i];
+        const int zone = static_cast<int>(i);
+        if (z.ZoneKind == 0) {
+            if (!IsPlayer(z.Owner)) {
+                const std::string number = std::to_string(i + 1);
+                out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "Стартовая локация %1 не принадлежит ни одному игроку"), {number}),
+                                            {{"zone", number}}, {zone}));
+                continue;
+            }
+            int& first = firstStart[static_cast<size_t>(z.Owner)];
+            if (first < 0) {
+                first = zone;
+            } else if (auto it = twice.find(z.Owner); it != twice.end()) {
+                out[it->second].zones.push_back(zone);
+            } else {
+                const std::string player = std::to_string(z.Owner);
+                twice[z.Owner] = out.size();
+                out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 больше одной стартовой локации"), {player}),
+                                            {{"player", player}}, {first, zone}));
+            }
+        }
+        if (z.Owner > players) {
+            if (auto it = absent.find(z.Owner); it != absent.end()) {
+                out[it->second].zones.push_back(zone);
+            } else {
+                const std::string player = std::to_string(z.Owner);
+                absent[z.Owner] = out.size();
+                out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 есть замки, но этого игрока на карте нет"), {player}),
+                                            {{"player", player}}, {zone}));
+            }
+        }
+    }
+    for (int p = 1; p <= players; ++p)
+        if (firstStart[static_cast<size_t>(p)] < 0) {
+            const std::string player = std::to_string(p);
+            out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 нет стартовой локации"), {player}), {{"player", player}}));
+        }
+}
+
+void CheckZonesAsDialog(const TRmg& t, std::vector<Finding>& out)
+{
+    for (size_t i = 0; i < t.Zones.size(); ++i) {
+        const int check = FirstFailingZoneCheck(t.Zones[i]);
+        if (check == 0)
+            continue;
+        const std::string zone = std::to_string(i + 1);
+        out.push_back(Make(finding_id::kZoneDialog, Severity::Error,
+                           Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1: %2"), {zone, ZoneCheckText(check)}),
+                           {{"zone", zone}, {"check", std::to_string(check)}}, {static_cast<int>(i)}));
+    }
+}
+
+void CheckName(const TRmg& t, std::vector<Finding>& out)
+{
+    std::string bytes, error;
+    if (!TableName(t.Name, bytes, error))
+        out.push_back(Make(finding_id::kName, Severity::Error, error, {{"name", t.Name}}));
+}
+
+// The template dialog ticks the map sizes whose codes lie in the range; a
+// range that holds none (the dialog stores [0, 0] then, a file may hold
+// MinSize > MaxSize) leaves the template for no map at all.
+void CheckSizeRange(const TRmg& t, std::vector<Finding>& out)
+{
+    for (int item = 0; item < 8; ++item) {
+        const int32_t code = MapSizeCode(item);
+        if (t.MinSize <= code && code <= t.MaxSize)
+            return;
+    }
+    const std::string low = std::to_string(t.MinSize), high = std::to_string(t.MaxSize);
+    out.push_back(Make(finding_id::kSizeRange, Severity::Error,
+                       Tr(QT_TRANSLATE_NOOP("Analysis", "Не выбран ни один размер карты: в диапазон [%1, %2] не входит ни один размер"), {low, high}),
+                       {{"minSize", low}, {"maxSize", high}}));
+}
+
+}  // namespace zw::analysis

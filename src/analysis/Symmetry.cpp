@@ -1,0 +1,243 @@
+#include "analysis/Symmetry.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "analysis/ColouredGraph.h"
+#include "analysis/Refinement.h"
+
+namespace zw {
+
+namespace {
+
+using symmetry::ColouredGraph;
+using symmetry::Edge;
+using symmetry::Partition;
+using symmetry::Refiner;
+
+enum class Outcome { Found, None, GaveUp };
+
+// Searches for an automorphism taking vertex `from` to vertex `to`.
+//
+// Both sides are refined alike; at every step the search first tries the
+// mapping that pairs the two partitions position by position, which is
+// right at once wherever the remaining cells hold interchangeable zones.
+// Only when that fails does it individualise one more vertex: the first
+// of the first open cell on the left, each of the same cell in turn on the
+// right. Both sides step back through their partitions' records, so the
+// search keeps no copies.
+class MappingSearch {
+public:
+    MappingSearch(const ColouredGraph& g, Refiner& refiner, const Partition& base)
+        : g_(g), refiner_(refiner), left_(base), right_(base)
+    {
+    }
+
+    Outcome Find(int from, int to, std::vector<int>& mapping)
+    {
+        left_.Undo(0);
+        right_.Undo(0);
+        mapping.assign(static_cast<size_t>(g_.vertexCount), -1);
+        const uint64_t traceLeft = refiner_.Individualize(left_, from);
+        const uint64_t traceRight = refiner_.Individualize(right_, to);
+        if (refiner_.OutOfWork())
+            return Outcome::GaveUp;
+        if (traceLeft != traceRight || left_.cells != right_.cells)
+            return Outcome::None;
+        return Descend(0, mapping);
+    }
+
+private:
+    // Both sides are refined alike, every cell before position `open`
+    // being a single vertex. Returns with both as they were unless a mapping
+    // was found or the search gave up.
+    Outcome Descend(int open, std::vector<int>& mapping)
+    {
+        refiner_.Spend(static_cast<int64_t>(mapping.size()));
+        for (size_t i = 0; i < left_.elems.size(); ++i)
+            mapping[static_cast<size_t>(left_.elems[i])] = right_.elems[i];
+        if (IsAutomorphism(mapping))
+            return Outcome::Found;
+        if (refiner_.OutOfWork())
+            return Outcome::GaveUp;
+        if (left_.Discrete())
+            return Outcome::None;
+
+        const int c = left_.FirstNonSingleton(open);
+        const int end = left_.cellEnd[static_cast<size_t>(c)];
+        const size_t leftMark = left_.Mark(), rightMark = right_.Mark();
+        const uint64_t trace = refiner_.Individualize(left_, left_.elems[static_cast<size_t>(c)]);
+        const int cells = left_.cells;
+        const size_t childMark = left_.Mark();
+        // The right side's candidates, in the order they stand now. A twin
+        // of one already tried is skipped: swapping the two is itself a
+        // mapping of the template, so it would end the same way.
+        std::vector<int> tried;
+        for (int i = c; i < end; ++i) {
+            if (refiner_.Spend(1) || refiner_.OutOfWork())
+                return Outcome::GaveUp;
+            const int w = right_.elems[static_cast<size_t>(i)];
+            if (std::any_of(tried.begin(), tried.end(), [&](int x) { return Twins(w, x); }))
+                continue;
+            tried.push_back(w);
+            const uint64_t t = refiner_.Individualize(right_, w);
+            if (refiner_.OutOfWork())
+                return Outcome::GaveUp;
+            if (t == trace && right_.cells == cells) {
+                const Outcome o = Descend(c, mapping);
+                if (o != Outcome::None)
+                    return o;
+                left_.Undo(childMark);
+            }
+            right_.Undo(rightMark);
+        }
+        left_.Undo(leftMark);
+        return Outcome::None;
+    }
+
+    // Whether exchanging u and w, and nothing else, maps the template onto
+    // itself: equal colours, and the same edges to every other vertex.
+    bool Twins(int u, int w)
+    {
+        const auto around = [&](int v, int other, std::vector<std::pair<int, uint64_t>>& list) {
+            list.clear();
+            for (int e = g_.offset[static_cast<size_t>(v)]; e < g_.offset[static_cast<size_t>(v) + 1]; ++e) {
+                const int x = g_.to[static_cast<size_t>(e)];
+                list.emplace_back(x == other ? -1 : x, g_.weight[static_cast<size_t>(e)]);
+            }
+            std::sort(list.begin(), list.end());
+        };
+        if (g_.colour[static_cast<size_t>(u)] != g_.colour[static_cast<size_t>(w)])
+            return false;
+        refiner_.Spend(g_.offset[static_cast<size_t>(u) + 1] - g_.offset[static_cast<size_t>(u)] + 1);
+        around(u, w, around_);
+        around(w, u, twin_);
+        return around_ == twin_;
+    }
+
+    // Exact: equal colours (which include each zone's connections with
+    // itself) and, around every vertex, the same neighbours by the same kinds
+    // of edges. A wrong mapping usually fails within a few vertices.
+    bool IsAutomorphism(const std::vector<int>& m)
+    {
+        for (size_t v = 0; v < m.size(); ++v) {
+            const auto image = static_cast<size_t>(m[v]);
+            const auto first = static_cast<size_t>(g_.offset[v]), last = static_cast<size_t>(g_.offset[v + 1]);
+            refiner_.Spend(static_cast<int64_t>(last - first) + 1);
+            if (g_.colour[v] != g_.colour[image] ||
+                last - first != static_cast<size_t>(g_.offset[image + 1] - g_.offset[image]))
+                return false;
+            around_.clear();
+            for (size_t e = first; e < last; ++e)
+                around_.emplace_back(m[static_cast<size_t>(g_.to[e])], g_.weight[e]);
+            std::sort(around_.begin(), around_.end());
+            for (size_t k = 0; k < around_.size(); ++k) {
+                const auto e = static_cast<size_t>(g_.offset[image]) + k;
+                if (around_[k] != std::pair{g_.to[e], g_.weight[e]})
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    const ColouredGraph& g_;
+    Refiner& refiner_;
+    Partition left_, right_;
+    std::vector<std::pair<int, uint64_t>> around_, twin_;
+};
+
+int Find(std::array<int, 9>& parent, int p)
+{
+    while (parent[static_cast<size_t>(p)] != p)
+        p = parent[static_cast<size_t>(p)] = parent[static_cast<size_t>(parent[static_cast<size_t>(p)])];
+    return p;
+}
+
+using Apartness = std::array<std::array<bool, 9>, 9>;
+
+bool Apart(const Apartness& apart, const std::vector<int>& a, const std::vector<int>& b)
+{
+    for (int x : a)
+        for (int y : b)
+            if (apart[static_cast<size_t>(x)][static_cast<size_t>(y)])
+                return true;
+    return false;
+}
+
+}  // namespace
+
+SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players, const SymmetryLimits& limits)
+{
+    SymmetryResult result;
+    std::array<int, 9> parent{};
+    std::iota(parent.begin(), parent.end(), 0);
+    Apartness apart{};  // pairs proven not equivalent
+
+    // What building the coloured graph costs, in the search's steps.
+    const int64_t building = 128 * (static_cast<int64_t>(t.Zones.size()) + static_cast<int64_t>(t.Connections.size()));
+    if (players.size() > 1 && building > limits.maxWork) {
+        result.complete = false;
+        result.work = building;
+    } else if (players.size() > 1) {
+        const ColouredGraph g = symmetry::BuildColouredGraph(t);
+        Refiner refiner(g, limits.maxWork);
+        refiner.Spend(building);
+        const Partition base = refiner.Initial();
+        MappingSearch search(g, refiner, base);
+        std::vector<int> mapping;
+        const auto classOf = [&](int p) {
+            std::vector<int> members;
+            for (int q : players)
+                if (Find(parent, q) == Find(parent, p))
+                    members.push_back(q);
+            return members;
+        };
+        for (size_t i = 0; i < players.size() && result.complete; ++i)
+            for (size_t j = i + 1; j < players.size() && result.complete; ++j) {
+                const int p = players[i], q = players[j];
+                if (refiner.OutOfWork()) {
+                    result.complete = false;
+                    break;
+                }
+                if (Find(parent, p) == Find(parent, q) || Apart(apart, classOf(p), classOf(q)))
+                    continue;
+                const int vp = g.PlayerVertex(p), vq = g.PlayerVertex(q);
+                const Outcome o = base.cellOf[static_cast<size_t>(vp)] == base.cellOf[static_cast<size_t>(vq)]
+                                      ? search.Find(vp, vq, mapping)
+                                      : Outcome::None;
+                if (o == Outcome::GaveUp) {
+                    result.complete = false;
+                } else if (o == Outcome::Found) {
+                    // The mapping may pair up other players as well.
+                    for (int r : players) {
+                        const int image = mapping[static_cast<size_t>(g.PlayerVertex(r))] - g.zoneCount + 1;
+                        if (image >= 1 && image <= 8)
+                            parent[static_cast<size_t>(Find(parent, r))] = Find(parent, image);
+                    }
+                } else {
+                    for (int a : classOf(p))
+                        for (int b : classOf(q))
+                            apart[static_cast<size_t>(a)][static_cast<size_t>(b)] =
+                                apart[static_cast<size_t>(b)][static_cast<size_t>(a)] = true;
+                }
+            }
+        result.work = refiner.Work();
+    }
+
+    for (int p : players) {
+        const int root = Find(parent, p);
+        auto it = std::find_if(result.classes.begin(), result.classes.end(),
+                               [&](const std::vector<int>& c) { return Find(parent, c.front()) == root; });
+        if (it == result.classes.end())
+            result.classes.push_back({p});
+        else
+            it->push_back(p);
+    }
+    for (auto& c : result.classes)
+        std::sort(c.begin(), c.end());
+    std::sort(result.classes.begin(), result.classes.end());
+    return result;
+}
+
+}  // namespace zw
