@@ -5,6 +5,13 @@
 #include <cmath>
 #include <cstdint>
 
+// The layout must come out the same on every platform, so no multiply and
+// add may be fused into one differently rounded step. (GCC does not fuse
+// in standard C++ mode; Clang would on processors that have the step.)
+#if defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
+#endif
+
 namespace zw::tidy {
 
 struct Vec {

@@ -10,7 +10,13 @@ namespace {
 int Sign(int64_t v) { return (v > 0) - (v < 0); }
 int Sign(double v) { return (v > 0) - (v < 0); }
 
-Node Round(Vec p) { return {static_cast<int64_t>(std::llround(p.X)), static_cast<int64_t>(std::llround(p.Y))}; }
+// The nearest grid node, kept well inside the range where products of
+// coordinate differences fit in 64 bits.
+Node Round(Vec p)
+{
+    return {static_cast<int64_t>(std::llround(std::clamp(p.X, -1e9, 1e9))),
+            static_cast<int64_t>(std::llround(std::clamp(p.Y, -1e9, 1e9)))};
+}
 
 bool BoxesMeet(Node a, Node b, Node c, Node d)
 {
@@ -53,20 +59,29 @@ std::vector<Node> SnapToGrid(const std::vector<Vec>& pos)
     std::vector<Node> nodes(n);
     if (n == 0)
         return nodes;
+    // A position that is not a number (it cannot come out of the stress
+    // steps, but nothing here may depend on that) goes to the centre.
+    auto finite = [](Vec p) { return std::isfinite(p.X) && std::isfinite(p.Y); };
     Vec centre;
+    size_t counted = 0;
     for (Vec p : pos)
-        centre = centre + p;
-    centre = centre * (1.0 / static_cast<double>(n));
+        if (finite(p)) {
+            centre = centre + p;
+            ++counted;
+        }
+    if (counted > 0)
+        centre = centre * (1.0 / static_cast<double>(counted));
     std::vector<int> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const Vec da = pos[static_cast<size_t>(a)] - centre, db = pos[static_cast<size_t>(b)] - centre;
-        return Dot(da, da) < Dot(db, db);
-    });
+    auto away = [&](int v) {
+        const Vec d = pos[static_cast<size_t>(v)] - centre;
+        return finite(pos[static_cast<size_t>(v)]) ? Dot(d, d) : 0.0;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return away(a) < away(b); });
     Occupancy taken;
     for (int v : order) {
-        const Vec p = pos[static_cast<size_t>(v)];
+        const Vec p = finite(pos[static_cast<size_t>(v)]) ? pos[static_cast<size_t>(v)] : centre;
         const Node c = Round(p);
         // Rings of growing Chebyshev radius around the nearest node; once
         // one holds a free node, the next ring may still hold a closer one.
