@@ -2,6 +2,13 @@
 // which are neighbours (Chebyshev distance at least 2), then improving it
 // node by node on the grid: fewer crossing connections, no connection
 // running over a zone it does not join, connected zones close together.
+//
+// The cost weighs crossings and node-to-connection closeness against the
+// stress of the drawing, after the energy of
+//   R. Davidson, D. Harel: "Drawing Graphs Nicely Using Simulated
+//   Annealing", ACM Transactions on Graphics 15(4), 1996,
+// but the search is a plain descent over grid moves and swaps, so that the
+// result is the same on every run.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,14 @@
+// The steps of the tidy layout, for each connected part of the template:
+//   1. hop distances between all its zones (breadth-first search);
+//   2. a few starting drawings: the zones' current positions, one by pivot
+//      multidimensional scaling and, for small parts, some scattered ones;
+//   3. stress majorization of each (Stress.h);
+//   4. turning each so that connections follow the grid's directions and
+//      the start zones keep their sides (Orientation.h);
+//   5. snapping to grid nodes under the placing rule and a local search
+//      against crossings (GridLayout.h); the best drawing is searched on;
+// then the parts are put side by side (Packing.h) and the whole is moved to
+// where the template was.
 #include "layout/TidyLayout.h"
 
 #include <algorithm>

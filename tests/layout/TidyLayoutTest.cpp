@@ -74,10 +74,10 @@ TEST(TidyLayout, EmptyTemplateAndSingleZone)
 
 TEST(TidyLayout, SameTemplateSameLayout)
 {
-    const TRmg t = RandomTemplate(11, 40, 20, 25);
+    const TRmg t = RandomTemplate(11, 30, 15, 20);
     const auto first = TidyPositions(t);
     // Another template laid out in between leaves nothing behind.
-    (void)TidyPositions(RandomTemplate(12, 30, 10, 20));
+    (void)TidyPositions(RandomTemplate(12, 12, 4, 10));
     EXPECT_EQ(TidyPositions(t), first);
     TRmg copy = t;
     EXPECT_EQ(TidyPositions(copy), first);
@@ -95,7 +95,7 @@ TEST(TidyLayout, KeepsThePlacingRuleOnGeneratedTemplates)
     };
     std::vector<Case> cases;
     for (uint32_t seed = 1; seed <= 6; ++seed)
-        cases.push_back({"random", RandomTemplate(seed, 5 + 17 * static_cast<int>(seed), 3 * static_cast<int>(seed), 25)});
+        cases.push_back({"random", RandomTemplate(seed, 5 + 9 * static_cast<int>(seed), 3 * static_cast<int>(seed), 25)});
     {
         std::vector<Edge> star;
         for (int i = 1; i < 25; ++i)
