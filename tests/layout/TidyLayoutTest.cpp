@@ -131,8 +131,8 @@ TEST(TidyLayout, KeepsThePlacingRuleOnGeneratedTemplates)
 
 TEST(TidyLayout, PlanarGraphsComeOutWithoutCrossings)
 {
-    // A cycle of 12 with chords that a circle draws without crossings, and
-    // a wheel (hub joined to a cycle of 10).
+    // A cycle of 12 with chords that a circle draws without crossings, a
+    // wheel (hub joined to a cycle of 10) and a tree.
     std::vector<Edge> chords;
     for (int i = 0; i < 12; ++i)
         chords.push_back({i, (i + 1) % 12});
@@ -150,10 +150,18 @@ TEST(TidyLayout, PlanarGraphsComeOutWithoutCrossings)
             at.emplace_back(static_cast<int32_t>(r.Below(30)), static_cast<int32_t>(r.Below(30)));
         return at;
     };
-    const TRmg cases[] = {Grid(5, 5), Grid(8, 3), MakeTemplate(scattered(12), chords), MakeTemplate(scattered(11), wheel)};
+    std::vector<Edge> tree;  // binary, four levels below the root
+    for (int i = 1; i < 31; ++i)
+        tree.push_back({(i - 1) / 2, i});
+    // Two players' zones as a real two-player table has them, drawn as the
+    // import lays them out: without crossings, but snapping a compact
+    // drawing of it to the grid makes some that the search must remove.
+    const TRmg duel = MakeTemplate({{-14, 5}, {4, -15}, {0, 0}, {-8, -1}, {-2, -8}, {-10, -9}},
+                                   {{0, 2}, {0, 3}, {0, 5}, {1, 2}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {3, 5}, {4, 5}}, {0, 1});
+    const TRmg cases[] = {Grid(5, 5), Grid(8, 3), MakeTemplate(scattered(12), chords), MakeTemplate(scattered(11), wheel),
+                          MakeTemplate(scattered(31), tree), duel};
     for (const TRmg& t : cases) {
         SCOPED_TRACE(t.Zones.size());
-        ASSERT_GT(MeasureLayout(t).Crossings, 0);  // the starting drawing is a tangle
         const TRmg tidy = Placed(t, TidyPositions(t));
         EXPECT_EQ(MeasureLayout(tidy).Crossings, 0);
         EXPECT_EQ(ConnectionsOverZones(tidy), 0);
