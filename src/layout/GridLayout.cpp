@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zw::tidy {
 
@@ -32,6 +33,24 @@ bool Shares(std::pair<int, int> e, std::pair<int, int> f)
 }
 
 constexpr double kEpsilon = 1e-9;
+
+// The cell lists cost time in proportion to the lengths of connections, so
+// a drawing spread wider than this is neither searched nor scored (no
+// drawing made here comes near it).
+bool Manageable(const std::vector<Node>& nodes)
+{
+    constexpr int64_t kMaxExtent = int64_t{1} << 20;
+    if (nodes.empty())
+        return true;
+    int64_t minX = nodes[0].X, maxX = minX, minY = nodes[0].Y, maxY = minY;
+    for (Node p : nodes) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    return maxX - minX <= kMaxExtent && maxY - minY <= kMaxExtent;
+}
 constexpr int kMaxTries = 16;
 
 }  // namespace
@@ -254,6 +273,10 @@ double GridProblem::Geometry(const std::vector<Node>& nodes, const int* set, int
 GridScore GridProblem::Score(const std::vector<Node>& nodes) const
 {
     GridScore score;
+    if (!Manageable(nodes)) {
+        score.Total = std::numeric_limits<double>::infinity();
+        return score;
+    }
     GridIndex index(g_.Edges, nodes);
     const size_t m = g_.Edges.size();
     for (size_t e = 0; e < m; ++e) {
@@ -286,6 +309,8 @@ GridScore GridProblem::Score(const std::vector<Node>& nodes) const
 
 void GridProblem::Refine(std::vector<Node>& nodes, int64_t& budget) const
 {
+    if (!Manageable(nodes))
+        return;
     const int n = g_.N;
     Occupancy taken;
     for (int v = 0; v < n; ++v)

@@ -73,6 +73,8 @@ public:
     GridProblem(const Graph& g, const StressModel& model, std::vector<double> clearance, std::vector<int> starts,
                 const std::vector<Vec>& original, GridCosts costs = {});
 
+    // The total is infinite for a drawing spread over more than 2^20 grid
+    // units.
     GridScore Score(const std::vector<Node>& nodes) const;
     // Moves and swaps nodes while that lowers the total cost. Each step of
     // work is taken from `budget`; the search ends when it is spent.

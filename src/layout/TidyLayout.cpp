@@ -73,6 +73,19 @@ bool Spread(const std::vector<Vec>& pos)
     return false;
 }
 
+// The larger side of the box around `pos`.
+double Extent(const std::vector<Vec>& pos)
+{
+    double minX = pos[0].X, maxX = minX, minY = pos[0].Y, maxY = minY;
+    for (const Vec& p : pos) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    return std::max(maxX - minX, maxY - minY);
+}
+
 // Starting drawings: the user's own, the one from pivot scaling and, for
 // small parts where there is time for them, a few scattered ones.
 std::vector<std::vector<Vec>> StartingDrawings(const tidy::StressModel& model, const std::vector<Vec>& original,
@@ -125,32 +138,39 @@ std::vector<Node> LayoutPart(const Graph& g, const std::vector<Vec>& original, c
     const tidy::StressModel model(k, tidy::HopDistances(g), kUnit);
     const tidy::GridProblem problem(g, model, std::move(clearance), starts, original);
     const auto drawings = StartingDrawings(model, original, g.Edges.size());
+    const bool single = drawings.size() == 1;
+    // The user's drawing as it stands is a candidate too, so that laying
+    // out a tidy template again keeps it (or improves it) rather than
+    // trading it for another drawing of the same worth.
+    // (Not when it is spread over a huge area: then it is no tidy drawing,
+    // and its long connections would only cost time.)
+    const bool asDrawn = !single && Spread(original) && Extent(original) <= 64.0 + 8.0 * k;
     const double pairs = static_cast<double>(k) * static_cast<double>(k);
     const int sweeps = static_cast<int>(std::clamp(kStressWork / static_cast<double>(drawings.size()) / pairs, 10.0, 300.0));
-    // Half the search is shared among the starting drawings, the rest goes
-    // to improving the best of them further.
+    // Half the search is shared among the candidates, the rest goes to
+    // improving the best of them further.
     int64_t budget = kRefineWork * std::max<int64_t>(1, k / 200);
-    const int64_t share = budget / 2 / static_cast<int64_t>(drawings.size());
+    const int64_t share = budget / 2 / static_cast<int64_t>(drawings.size() + (asDrawn ? 1 : 0));
 
     std::vector<Node> best;
     double bestTotal = 0;
+    auto consider = [&](std::vector<Node> nodes) {
+        int64_t left = share;
+        problem.Refine(nodes, left);
+        budget -= share - left;
+        const double total = single ? 0.0 : problem.Score(nodes).Total;
+        if (best.empty() || total < bestTotal) {
+            best = std::move(nodes);
+            bestTotal = total;
+        }
+    };
+    if (asDrawn)
+        consider(tidy::SnapToGrid(original));
     for (std::vector<Vec> pos : drawings) {
         tidy::ScaleToModel(pos, model);
         tidy::MajorizeStress(pos, model, sweeps, 1e-4);
         tidy::Orient(pos, g.Edges, original, starts);
-        std::vector<Node> nodes = tidy::SnapToGrid(pos);
-        int64_t left = share;
-        problem.Refine(nodes, left);
-        budget -= share - left;
-        if (drawings.size() == 1) {
-            best = std::move(nodes);
-            break;
-        }
-        const tidy::GridScore score = problem.Score(nodes);
-        if (best.empty() || score.Total < bestTotal) {
-            best = std::move(nodes);
-            bestTotal = score.Total;
-        }
+        consider(tidy::SnapToGrid(pos));
     }
     problem.Refine(best, budget);
     return best;
@@ -195,6 +215,9 @@ std::vector<GridPosition> TidyPositions(const TRmg& t)
         centre = centre + original[i];
     }
     centre = centre * (1.0 / static_cast<double>(n));
+    // Positions relative to a whole-number point near the centre stay whole
+    // numbers, so the drawing as it stands snaps onto itself.
+    const Vec anchor{std::round(centre.X), std::round(centre.Y)};
     std::vector<std::pair<int, int>> links;
     const auto count = static_cast<int64_t>(n);
     for (const TConnection& c : t.Connections)
@@ -211,7 +234,7 @@ std::vector<GridPosition> TidyPositions(const TRmg& t)
         std::vector<double> clearance;
         for (size_t i = 0; i < members.size(); ++i) {
             const size_t z = static_cast<size_t>(members[i]);
-            own.push_back(original[z] - centre);
+            own.push_back(original[z] - anchor);
             part.Original = part.Original + own.back();
             clearance.push_back(Clearance(t.Zones[z]));
             if (t.Zones[z].ZoneKind == 0)

@@ -169,6 +169,15 @@ TEST(TidyLayout, PlanarGraphsComeOutWithoutCrossings)
     }
 }
 
+TEST(TidyLayout, LayingOutATidyTemplateAgainKeepsIt)
+{
+    for (const TRmg& t : {Grid(4, 4), RandomTemplate(2, 10, 5, 12), RandomTemplate(5, 16, 8, 12),
+                          RandomTemplate(7, 24, 12, 12)}) {
+        const auto once = TidyPositions(t);
+        EXPECT_EQ(TidyPositions(Placed(t, once)), once);
+    }
+}
+
 TEST(TidyLayout, ConnectedZonesEndAsCloseAsAllowed)
 {
     // A path of five zones drawn far apart comes back with its links one
