@@ -200,6 +200,40 @@ void BM_TidyLayoutGenerated(benchmark::State& state)
 }
 BENCHMARK(BM_TidyLayoutGenerated)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
+// The hardest kind of the same size: 200 zones scattered at random, each
+// joined to an earlier one, and 400 more connections between random pairs,
+// so that no drawing comes near being free of crossings and the search
+// runs until its work limit.
+void BM_TidyLayoutRandomDense200(benchmark::State& state)
+{
+    TRmg t = DefaultTemplate;
+    uint32_t s = 777;
+    auto below = [&](uint32_t n) {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<int32_t>((static_cast<uint64_t>(s) * n) >> 32);
+    };
+    for (int i = 0; i < 200; ++i) {
+        TZone z = DefaultZone;
+        z.GridX = below(40);
+        z.GridY = below(40);
+        t.Zones.push_back(z);
+        TConnection c = DefaultConnection;
+        c.ZoneA = i > 0 ? below(static_cast<uint32_t>(i)) : 0;
+        c.ZoneB = i;
+        if (i > 0)
+            t.Connections.push_back(c);
+    }
+    for (int k = 0; k < 400; ++k) {
+        TConnection c = DefaultConnection;
+        c.ZoneA = below(200);
+        c.ZoneB = below(200);
+        t.Connections.push_back(c);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TidyPositions(t).data());
+}
+BENCHMARK(BM_TidyLayoutRandomDense200)->Unit(benchmark::kMillisecond);
+
 // The largest template accepted: a ring of zones with chords.
 void BM_TidyLayoutAtTheLimit(benchmark::State& state)
 {
