@@ -1,0 +1,290 @@
+// The steps of the tidy layout, for each connected part of the template:
+//   1. hop distances between all its zones (breadth-first search);
+//   2. a few starting drawings: the zones' current positions, one by pivot
+//      multidimensional scaling and, for small parts, some scattered ones;
+//   3. stress majorization of each (Stress.h);
+//   4. turning each so that connections follow the grid's directions and
+//      the start zones keep their sides (Orientation.h);
+//   5. snapping to grid nodes under the placing rule and a local search
+//      against crossings (GridLayout.h); the best drawing is searched on;
+// then the parts are put side by side (Packing.h) and the whole is moved to
+// where the template was.
+#include "layout/TidyLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "layout/GridLayout.h"
+#include "layout/LayoutGraph.h"
+#include "layout/Orientation.h"
+#include "layout/Packing.h"
+#include "layout/Stress.h"
+
+namespace zw {
+
+namespace {
+
+using tidy::Graph;
+using tidy::Node;
+using tidy::Vec;
+
+// Connected zones should lie one grid node apart with one free node
+// between them: two grid units.
+constexpr double kUnit = 2.0;
+// Boxes of separate parts keep this many grid units between them.
+constexpr int64_t kPartGap = 3;
+// Work limits, in the rough units of one pair looked at: they bound the
+// time for hostile templates and make it independent of the machine.
+constexpr double kStressWork = 1e7;
+constexpr int64_t kRefineWork = 12'000'000;
+
+// How near a connection it does not join may pass a zone's centre: the
+// zone's radius on the canvas (factor / 12 grid units) and a little more.
+double Clearance(const TZone& z)
+{
+    const int factor = std::clamp<int32_t>(z.Size / 4 + 4, 1, 11);
+    return factor / 12.0 + 0.15;
+}
+
+// A small deterministic generator for the extra starting drawings
+// (SplitMix64).
+class Mixer {
+public:
+    explicit Mixer(uint64_t seed) : state_(seed) {}
+    double Next()  // [-1, 1)
+    {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) / 4503599627370496.0 - 1.0;
+    }
+
+private:
+    uint64_t state_;
+};
+
+bool Spread(const std::vector<Vec>& pos)
+{
+    for (const Vec& p : pos)
+        if (p.X != pos[0].X || p.Y != pos[0].Y)
+            return true;
+    return false;
+}
+
+// The larger side of the box around `pos`.
+double Extent(const std::vector<Vec>& pos)
+{
+    double minX = pos[0].X, maxX = minX, minY = pos[0].Y, maxY = minY;
+    for (const Vec& p : pos) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    return std::max(maxX - minX, maxY - minY);
+}
+
+// Starting drawings: the user's own, the one from pivot scaling and, for
+// small parts where there is time for them, a few scattered ones.
+std::vector<std::vector<Vec>> StartingDrawings(const tidy::StressModel& model, const std::vector<Vec>& original,
+                                               size_t edges)
+{
+    const int k = model.N();
+    std::vector<std::vector<Vec>> starts;
+    // A large, dense part gets one drawing: comparing drawings means
+    // counting all their crossings, which grows with the square of the
+    // connections.
+    const bool large = static_cast<double>(k) * static_cast<double>(edges) > 2e6;
+    if (Spread(original) && !large)
+        starts.push_back(original);
+    starts.push_back(tidy::PivotMds(model, 50));
+    const int extra = large ? 0 : (k <= 40 ? 6 : (k <= 100 ? 3 : (k <= 250 ? 1 : 0)));
+    for (int s = 0; s < extra; ++s) {
+        Mixer mix(0x7A6F6E65ull + static_cast<uint64_t>(s));
+        std::vector<Vec> pos(static_cast<size_t>(k));
+        const double side = kUnit * std::sqrt(static_cast<double>(k));
+        for (Vec& p : pos)
+            p = {mix.Next() * side, mix.Next() * side};
+        starts.push_back(std::move(pos));
+    }
+    // Nudge every drawing a little, the same way each time, so that no
+    // drawing lies on one line (majorization would keep it there).
+    Mixer nudge(0x6E75646765ull);
+    std::vector<Vec> offsets(static_cast<size_t>(k));
+    for (Vec& o : offsets)
+        o = {nudge.Next() * 0.01 * kUnit, nudge.Next() * 0.01 * kUnit};
+    for (auto& pos : starts) {
+        Vec centre;
+        for (const Vec& p : pos)
+            centre = centre + p;
+        centre = centre * (1.0 / k);
+        double spread = 0;
+        for (const Vec& p : pos)
+            spread = std::max(spread, Length(p - centre));
+        const double scale = spread > 0 ? spread / (kUnit * std::sqrt(static_cast<double>(k))) : 1.0;
+        for (size_t i = 0; i < pos.size(); ++i)
+            pos[i] = pos[i] - centre + offsets[i] * scale;
+    }
+    return starts;
+}
+
+// One connected part of two or more zones, on grid nodes of its own frame.
+std::vector<Node> LayoutPart(const Graph& g, const std::vector<Vec>& original, const std::vector<int>& starts,
+                             std::vector<double> clearance)
+{
+    const int k = g.N;
+    const tidy::StressModel model(k, tidy::HopDistances(g), kUnit);
+    const tidy::GridProblem problem(g, model, std::move(clearance), starts, original);
+    const auto drawings = StartingDrawings(model, original, g.Edges.size());
+    const bool single = drawings.size() == 1;
+    // The user's drawing as it stands is a candidate too, so that laying
+    // out a tidy template again keeps it (or improves it) rather than
+    // trading it for another drawing of the same worth.
+    // (Not when it is spread over a huge area: then it is no tidy drawing,
+    // and its long connections would only cost time.)
+    const bool asDrawn = !single && Spread(original) && Extent(original) <= 64.0 + 8.0 * k;
+    const double pairs = static_cast<double>(k) * static_cast<double>(k);
+    const int sweeps = static_cast<int>(std::clamp(kStressWork / static_cast<double>(drawings.size()) / pairs, 10.0, 300.0));
+    // Half the search is shared among the candidates, the rest goes to
+    // improving the best of them further.
+    int64_t budget = kRefineWork * std::max<int64_t>(1, k / 200);
+    const int64_t share = budget / 2 / static_cast<int64_t>(drawings.size() + (asDrawn ? 1 : 0));
+
+    std::vector<Node> best;
+    double bestTotal = 0;
+    auto consider = [&](std::vector<Node> nodes) {
+        int64_t left = share;
+        problem.Refine(nodes, left);
+        budget -= share - left;
+        const double total = single ? 0.0 : problem.Score(nodes).Total;
+        if (best.empty() || total < bestTotal) {
+            best = std::move(nodes);
+            bestTotal = total;
+        }
+    };
+    if (asDrawn)
+        consider(tidy::SnapToGrid(original));
+    for (std::vector<Vec> pos : drawings) {
+        tidy::ScaleToModel(pos, model);
+        tidy::MajorizeStress(pos, model, sweeps, 1e-4);
+        tidy::Orient(pos, g.Edges, original, starts);
+        consider(tidy::SnapToGrid(pos));
+    }
+    problem.Refine(best, budget);
+    return best;
+}
+
+std::string ZoneCountMessage(size_t n)
+{
+    return "Шаблон содержит слишком много локаций (" + std::to_string(n) +
+           "); упорядочить расположение можно, когда их не более " + std::to_string(kMaxTidyZones) + ".";
+}
+
+std::string ConnectionCountMessage(size_t n)
+{
+    return "Шаблон содержит слишком много переходов (" + std::to_string(n) +
+           "); упорядочить расположение можно, когда их не более " + std::to_string(kMaxTidyConnections) + ".";
+}
+
+}  // namespace
+
+std::string TidyLayoutProblem(const TRmg& t)
+{
+    if (t.Zones.size() > static_cast<size_t>(kMaxTidyZones))
+        return ZoneCountMessage(t.Zones.size());
+    if (t.Connections.size() > static_cast<size_t>(kMaxTidyConnections))
+        return ConnectionCountMessage(t.Connections.size());
+    return {};
+}
+
+std::vector<GridPosition> TidyPositions(const TRmg& t)
+{
+    const size_t n = t.Zones.size();
+    std::vector<GridPosition> result(n);
+    for (size_t i = 0; i < n; ++i)
+        result[i] = {t.Zones[i].GridX, t.Zones[i].GridY};
+    if (n == 0 || !TidyLayoutProblem(t).empty())
+        return result;
+
+    std::vector<Vec> original(n);
+    Vec centre;
+    for (size_t i = 0; i < n; ++i) {
+        original[i] = {static_cast<double>(t.Zones[i].GridX), static_cast<double>(t.Zones[i].GridY)};
+        centre = centre + original[i];
+    }
+    centre = centre * (1.0 / static_cast<double>(n));
+    // Positions relative to a whole-number point near the centre stay whole
+    // numbers, so the drawing as it stands snaps onto itself.
+    const Vec anchor{std::round(centre.X), std::round(centre.Y)};
+    std::vector<std::pair<int, int>> links;
+    const auto count = static_cast<int64_t>(n);
+    for (const TConnection& c : t.Connections)
+        if (c.ZoneA >= 0 && c.ZoneA < count && c.ZoneB >= 0 && c.ZoneB < count)
+            links.emplace_back(c.ZoneA, c.ZoneB);
+    const Graph g = tidy::BuildGraph(static_cast<int>(n), links);
+
+    std::vector<tidy::Part> parts;
+    for (const std::vector<int>& members : tidy::Components(g)) {
+        tidy::Part part;
+        part.Nodes = members;
+        std::vector<Vec> own;
+        std::vector<int> starts;
+        std::vector<double> clearance;
+        for (size_t i = 0; i < members.size(); ++i) {
+            const size_t z = static_cast<size_t>(members[i]);
+            own.push_back(original[z] - anchor);
+            part.Original = part.Original + own.back();
+            clearance.push_back(Clearance(t.Zones[z]));
+            if (t.Zones[z].ZoneKind == 0)
+                starts.push_back(static_cast<int>(i));
+        }
+        part.Original = part.Original * (1.0 / static_cast<double>(members.size()));
+        if (members.size() == 1)
+            part.Local = {Node{}};
+        else
+            part.Local = LayoutPart(tidy::Subgraph(g, members), own, starts, std::move(clearance));
+        parts.push_back(std::move(part));
+    }
+    std::vector<Node> nodes = tidy::PackParts(parts, static_cast<int>(n), kPartGap);
+
+    // Put the drawing's centre where the template's was, inside the range
+    // of grid positions.
+    Vec mean;
+    for (Node p : nodes)
+        mean = mean + tidy::ToVec(p);
+    mean = mean * (1.0 / static_cast<double>(n));
+    int64_t minX = nodes[0].X, maxX = minX, minY = nodes[0].Y, maxY = minY;
+    for (Node p : nodes) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    auto shiftFor = [&](double want, int64_t least, int64_t most) {
+        const int64_t s = std::llround(std::clamp(want, -4e9, 4e9));
+        return std::clamp(s, lo - least, hi - most);
+    };
+    const int64_t sx = shiftFor(centre.X - mean.X, minX, maxX);
+    const int64_t sy = shiftFor(centre.Y - mean.Y, minY, maxY);
+    for (size_t i = 0; i < n; ++i)
+        result[i] = {static_cast<int32_t>(nodes[i].X + sx), static_cast<int32_t>(nodes[i].Y + sy)};
+    return result;
+}
+
+bool ApplyTidyLayout(TRmg& t, std::string& error)
+{
+    error = TidyLayoutProblem(t);
+    if (!error.empty())
+        return false;
+    const std::vector<GridPosition> positions = TidyPositions(t);
+    for (size_t i = 0; i < t.Zones.size(); ++i) {
+        t.Zones[i].GridX = positions[i].X;
+        t.Zones[i].GridY = positions[i].Y;
+    }
+    return true;
+}
+
+}  // namespace zw

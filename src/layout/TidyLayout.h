@@ -1,0 +1,56 @@
+// The tidy layout: re-places the zones of a template on the grid so that it
+// reads well. Every zone lands on a grid node, no two zones on the same or
+// neighbouring nodes (Chebyshev distance at least 2, the editor's placing
+// rule); connected zones lie as close as that allows; connections cross as
+// little as the search can manage and do not run over zones they do not
+// join. The result depends only on the template: the same template gives
+// the same layout on every run.
+//
+// The drawing starts from the zones' current positions: the layout keeps
+// their overall arrangement, in particular the sides on which start zones
+// lie relative to each other (player 1 drawn on the left stays on the
+// left) wherever that costs no crossings, and sits where the template was.
+// Connected parts that are not joined to each other, and zones without any
+// connection, are placed next to the largest part, in the direction in
+// which the user had them, a few nodes apart.
+//
+// Self-connections and repeated connections between the same two zones
+// change nothing; connections naming a zone that does not exist are
+// ignored.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Template.h"
+
+namespace zw {
+
+struct GridPosition {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool operator==(const GridPosition&) const = default;
+};
+
+// The layout's work grows with the square of the number of zones (the
+// distances between all pairs of zones are kept), so templates beyond
+// these sizes are refused. Real templates have a few hundred zones at most;
+// a template at the limits takes a few seconds.
+constexpr int kMaxTidyZones = 2000;
+constexpr int kMaxTidyConnections = 20000;
+
+// Empty when the template can be laid out; otherwise the message for the
+// user that says why not.
+std::string TidyLayoutProblem(const TRmg& t);
+
+// The new grid position of every zone, in zone order. A template that
+// TidyLayoutProblem refuses keeps its current positions.
+std::vector<GridPosition> TidyPositions(const TRmg& t);
+
+// Rewrites GridX and GridY of every zone of `t` and returns true; or leaves
+// `t` untouched, sets `error` and returns false when the template is
+// refused.
+bool ApplyTidyLayout(TRmg& t, std::string& error);
+
+}  // namespace zw

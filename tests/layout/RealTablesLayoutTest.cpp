@@ -1,0 +1,49 @@
+// The tidy layout on every template of the real tables, imported as the
+// command-line import does (a fresh generator for each).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "LayoutTestSupport.h"
+#include "layout/LayoutMeasures.h"
+#include "layout/TidyLayout.h"
+#include "table/TableFile.h"
+
+using namespace zw;
+using namespace zw::test;
+namespace fs = std::filesystem;
+
+TEST(RealTablesLayout, PlacingRuleHoldsAndCrossingsHalve)
+{
+    std::vector<fs::path> paths;
+    std::error_code ec;
+    if (fs::is_directory(ZW_TEST_DATA_DIR, ec))
+        for (const auto& e : fs::directory_iterator(ZW_TEST_DATA_DIR))
+            if (e.is_regular_file() && e.path().extension() == ".txt")
+                paths.push_back(e.path());
+    if (paths.empty())
+        GTEST_SKIP() << "no real template tables in " << ZW_TEST_DATA_DIR;
+    std::sort(paths.begin(), paths.end());
+
+    int templates = 0;
+    int64_t imported = 0, tidied = 0;
+    for (const fs::path& path : paths) {
+        std::string table, error;
+        ASSERT_TRUE(LoadTable(path.string(), table, error)) << error;
+        const auto list = ScanTemplates(table);
+        for (size_t k = 0; k < list.size(); ++k) {
+            SCOPED_TRACE(path.filename().string() + " #" + std::to_string(k + 1));
+            GraphLayout layout;
+            TRmg t;
+            ASSERT_TRUE(ImportChosen(table, list[k], layout, t, error)) << error;
+            const auto p = TidyPositions(t);
+            EXPECT_TRUE(KeepsPlacingRule(p));
+            imported += MeasureLayout(t).Crossings;
+            tidied += MeasureLayout(Placed(t, p)).Crossings;
+            ++templates;
+        }
+    }
+    EXPECT_GT(templates, 0);
+    EXPECT_LE(tidied * 2, imported);
+}
