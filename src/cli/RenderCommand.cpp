@@ -9,7 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
-#include "editor/render/Renderer.h"
+#include "render/Renderer.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 
