@@ -10,7 +10,6 @@
 #include "editor/FileNames.h"
 #include "editor/TableWrite.h"
 #include "model/Check.h"
-#include "model/History.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Layout.h"
@@ -36,7 +35,8 @@ bool WriteTable(Prompts& prompts, const QString& path, const TableOrigin& origin
 }  // namespace
 
 bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const QString& programFolder) {
-    const CheckResult check = chkerror(s.CurrentTemplate);
+    const TRmg& current = s.Document.CurrentTemplate();
+    const CheckResult check = chkerror(current);
     if (!check.ok) {
         prompts.Information(QString::fromStdString(check.message));
         return false;
@@ -47,7 +47,7 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
     const QString target = WithExtension(chosen, QStringLiteral(".txt"));
 
     TemplateTableSession session;
-    QString nameBox = QString::fromStdString(s.CurrentTemplate.Name);
+    QString nameBox = QString::fromStdString(current.Name);
     std::string table, error;
     if (QFileInfo::exists(target) && !LoadTable(target.toStdString(), table, error)) {
         ShowError(prompts, error);
@@ -85,10 +85,12 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
     }
     // The recomputed existence numbers reach the document (without a history
     // step) only once the rows are in the table text.
-    if (!CompileIntoTable(session.TableText, s.CurrentTemplate, name, error)) {
+    TRmg compiled = current;
+    if (!CompileIntoTable(session.TableText, compiled, name, error)) {
         ShowError(prompts, error);
         return false;
     }
+    s.Document.StoreWithoutStep([&](TRmg& t) { t = std::move(compiled); });
     return WriteTable(prompts, target, origin, session.TableText);
 }
 
@@ -135,11 +137,10 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
         ShowError(prompts, error);
         return false;
     }
-    s.History.Clear();
-    s.CurrentTemplate = std::move(imported);
     s.View = ViewState{};
     s.HoverObject = 0;
     s.DragSource = -1;
+    s.Document.Replace(std::move(imported));
     return true;
 }
 
