@@ -16,18 +16,9 @@
 #include "cli/Commands.h"
 #include "model/Template.h"
 #include "project/FileIo.h"
+#include "support/Application.h"
 
 namespace zw::test {
-
-// Commands find header.txt in the program's folder, which needs an
-// application object (another suite of this program may have made one).
-inline void App() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "zw_cli_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
 
 struct CliRun {
     int code;
@@ -35,7 +26,7 @@ struct CliRun {
 };
 
 inline CliRun Cli(const QStringList& args) {
-    App();
+    App();  // commands find header.txt in the program's folder
     std::ostringstream out, err;
     const int code = cli::RunCli(args, {out, err});
     return {code, out.str(), err.str()};

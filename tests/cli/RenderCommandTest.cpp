@@ -2,30 +2,21 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <sstream>
 
 #include "cli/Commands.h"
 #include "project/ProjectFile.h"
+#include "support/Application.h"
 
 namespace zw::cli {
 namespace {
 
-// Drawing needs fonts and so a QGuiApplication for the whole run.
+// Drawing needs fonts and so an application object for the whole run.
 class RenderGuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) app_ = new QGuiApplication(argc_, argv_);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "zw_cli_tests";
-    char* argv_[2] = {name_, nullptr};
-    QGuiApplication* app_ = nullptr;
+    void SetUp() override { test::App(); }
 };
 [[maybe_unused]] const auto* const kRenderEnvironment =
     ::testing::AddGlobalTestEnvironment(new RenderGuiEnvironment);
