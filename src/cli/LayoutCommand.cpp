@@ -16,10 +16,10 @@ int RunLayout(const QStringList& args, Io io) {
     parser.addPositionalArgument("OUT.tpz", "The project to write; PROJECT.tpz itself when omitted.", "[OUT.tpz]");
     if (const int code = ParseCommandLine(
             parser, args, kLayoutSynopsis,
-            "Re-places the zones of a template project on the grid so that it reads well, as the "
-            "editor's tidy layout does: every zone on a node, no two zones on the same or neighbouring "
-            "nodes, connected zones close, few crossing connections; the same project always gives the "
-            "same layout. Only the zones' positions change. The project is replaced whole or not at "
+            "Gives a template project the tidy layout, which re-places its zones on the grid so that it "
+            "reads well: every zone on a node, no two zones on the same or neighbouring nodes, connected "
+            "zones close, few crossing connections, the start zones on the sides where they were; the "
+            "same project always gives the same layout. Only the zones' positions change. The project is replaced whole or not at "
             "all; a template too large to lay out is refused and nothing is written.",
             io);
         code >= 0)
