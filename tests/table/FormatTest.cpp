@@ -12,10 +12,12 @@ TEST(ReadIntDef, MirrorsTheStandardConversion)
     } cases[] = {
         {"0", 0}, {"42", 42}, {"  42", 42}, {"+7", 7}, {"-7", -7}, {"007", 7}, {"-0", 0},
         {"$1F", 31}, {"x1f", 31}, {"X10", 16}, {"0x10", 16}, {"0X10", 16}, {"-$10", -16},
-        {"$FFFFFFFF", -1}, {"$80000000", INT32_MIN}, {"-$80000000", INT32_MIN}, {"$00000000FF", 255},
+        {"$7FFFFFFF", INT32_MAX}, {"-$80000000", INT32_MIN}, {"-0x80000000", INT32_MIN}, {"$00000000FF", 255},
         {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
-        {std::string("12\0zz", 5), 12},
-        // Everything below gives the default.
+        // Everything below gives the default: hexadecimal overflows like
+        // decimal, and a NUL byte is not part of any number.
+        {"$FFFFFFFF", -99}, {"0xFFFFFFFF", -99}, {"$80000000", -99}, {"-$80000001", -99}, {"-$FFFFFFFF", -99},
+        {std::string("12\0zz", 5), -99}, {std::string("5\0", 2), -99}, {std::string("\0", 1), -99},
         {"", -99}, {" ", -99}, {"42 ", -99}, {"4 2", -99}, {"\t4", -99}, {"--4", -99}, {"-", -99},
         {"+", -99}, {"$", -99}, {"0x", -99}, {"x", -99}, {"1.5", -99}, {"$G", -99}, {"abc", -99},
         {"2147483648", -99}, {"-2147483649", -99}, {"99999999999", -99}, {"$100000000", -99},
@@ -72,4 +74,37 @@ TEST(SplitBlock, LastRowWithoutTabIsDropped)
     EXPECT_EQ(SplitBlock("a\tb").size(), 1u);
     EXPECT_TRUE(SplitBlock("").empty());
     EXPECT_EQ(SplitBlock("a\tb\r").size(), 1u);
+}
+
+TEST(BlockRows, ViewsIntoTheBlockAndLinesWithoutCells)
+{
+    const std::string block = "A\t1\t2\r\n \t\t\tx\r\n\r\n\r\r\n\t\t\t\t\t9";
+    BlockRows rows(block);
+    const RowView* row = rows.Next();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((*row)[2], "2");
+    EXPECT_EQ((*row)[2].data(), block.data() + 4);  // not a copy
+    row = rows.Next();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((*row)[0], "");
+    EXPECT_EQ((*row)[3], "x");
+    for (int empty = 0; empty < 2; ++empty) {  // CR LF alone, then CR CR (the second CR is skipped)
+        row = rows.Next();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ((*row)[3], "") << "cells of the row before must not show through";
+    }
+    row = rows.Next();
+    ASSERT_NE(row, nullptr);  // "\n\t\t\t\t\t9": the LF left after CR CR stays in cell 0
+    EXPECT_EQ((*row)[5], "9");
+    EXPECT_EQ(rows.Next(), nullptr);
+    EXPECT_EQ(rows.Next(), nullptr);
+
+    // A block of bare CRs: one empty row per pair of bytes.
+    const std::string crs(1001, '\r');
+    BlockRows bare(crs);
+    size_t count = 0;
+    while (bare.Next())
+        ++count;
+    EXPECT_EQ(count, 501u);
+    EXPECT_EQ(SplitBlock(crs).size(), 501u);
 }
