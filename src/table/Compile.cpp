@@ -123,7 +123,9 @@ public:
         if (!open_)
             rows_.emplace_back();
         open_ = true;
-        rows_.back()[static_cast<size_t>(column)] = text;
+        // Every cell is written once into an empty string. (Assigning here
+        // makes GCC 12 at -O3 warn of overlapping copies that cannot occur.)
+        rows_.back()[static_cast<size_t>(column)].append(text);
     }
     void EndRow()
     {

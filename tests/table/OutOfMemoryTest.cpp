@@ -1,125 +1,120 @@
 // Running out of memory in the core's entry points is an error message, not
-// an exception: each is run in a child process whose address space leaves
-// only a few megabytes free.
+// an exception. The test program's allocator can be told to refuse every
+// block above a size, as a machine without memory to spare would refuse the
+// large ones first.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
-#include <functional>
+#include <cstdlib>
+#include <new>
 
 #include "../core/ProjectTestUtil.h"
 #include "model/Limits.h"
 #include "project/ProjectFile.h"
 #include "table/TableFile.h"
 
-using namespace zw;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZW_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZW_ASAN 1
-#endif
-#endif
-
 namespace {
 
-long VmSizeBytes()
+// The largest block that may be allocated; 0 without limit.
+std::size_t gLargestBlock = 0;
+
+void* Allocate(std::size_t n)
 {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kib = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmSize:", 7) == 0)
-            kib = std::atol(line + 7);
-    std::fclose(f);
-    return kib < 0 ? -1 : kib * 1024;
+    if (gLargestBlock > 0 && n > gLargestBlock)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
 }
 
-// Runs `body` in a child limited to its present address space plus 4 MB;
-// the child's exit status is body's result (0 for success).
-int InTightChild(const std::function<int()>& body)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const long size = VmSizeBytes();
-        rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(size + (4L << 20));
-        if (size < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
-            _exit(100);
-        int code = 101;
-        try {
-            code = body();
-        } catch (...) {
-            code = 102;  // an exception escaped
-        }
-        _exit(code);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-}
-
-bool SaysOutOfMemory(const std::string& error) { return error.find(kOutOfMemoryMessage) != std::string::npos; }
+// Refuses blocks larger than `bytes` while it lives.
+class LargestBlock {
+public:
+    explicit LargestBlock(std::size_t bytes) { gLargestBlock = bytes; }
+    ~LargestBlock() { gLargestBlock = 0; }
+};
 
 }  // namespace
 
-TEST(OutOfMemory, EntryPointsReportIt)
+void* operator new(std::size_t n) { return Allocate(n); }
+void* operator new[](std::size_t n) { return Allocate(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace zw;
+
+namespace {
+
+bool SaysOutOfMemory(const std::string& error) { return error.find("Недостаточно памяти") != std::string::npos; }
+
+}  // namespace
+
+TEST(OutOfMemory, CompileReportsItAndChangesNothing)
 {
-#ifdef ZW_ASAN
-    GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
-#else
-    // The largest template a project may hold: its table text is about 20 MB.
     TRmg big = DefaultTemplate;
-    big.Zones.assign(static_cast<size_t>(kMaxTemplateZones), DefaultZone);
+    big.Zones.assign(2000, DefaultZone);
     TConnection c = DefaultConnection;
     c.PassageCount = kMaxPassages;
-    for (int64_t i = 0; i < kMaxTemplateConnections; ++i) {
-        c.ZoneA = static_cast<int32_t>(i % kMaxTemplateZones);
-        c.ZoneB = static_cast<int32_t>((i * 7 + 1) % kMaxTemplateZones);
+    for (int32_t i = 0; i < 4000; ++i) {
+        c.ZoneA = i % 2000;
+        c.ZoneB = (i * 7 + 1) % 2000;
         big.Connections.push_back(c);
     }
-    EXPECT_EQ(InTightChild([&] {
-                  std::string table = "header\r\n", error;
-                  const bool ok = CompileIntoTable(table, big, "Big", error);
-                  return !ok && SaysOutOfMemory(error) && table == "header\r\n" && big.Zones[0] == DefaultZone ? 0 : 1;
-              }),
-              0);
+    const TRmg before = big;
+    // Too little to copy the template, then enough to copy it but not to
+    // hold its 3 MB of rows.
+    for (const std::size_t budget : {std::size_t{64} << 10, std::size_t{2} << 20}) {
+        std::string table = "header\r\n", error;
+        bool ok = true;
+        {
+            LargestBlock limit(budget);
+            ok = CompileIntoTable(table, big, "Big", error);
+        }
+        EXPECT_FALSE(ok) << budget;
+        EXPECT_TRUE(SaysOutOfMemory(error)) << budget << ": " << error;
+        EXPECT_EQ(table, "header\r\n") << budget;
+        EXPECT_EQ(big, before) << budget;
+    }
+}
 
-    // A project that unpacks to 16 MB (less than the payload cap).
-    const std::string bomb =
-        test::FileOf(test::ShortName("b") + test::DefaultHeader() + test::Le32(0) + test::Le32(0) +
-                     std::string(size_t{16} << 20, '\0'));
-    EXPECT_EQ(InTightChild([&] {
-                  const ProjectReadResult r = ReadProject(bomb);
-                  return !r.ok && r.error.find("Недостаточно памяти") != std::string::npos ? 0 : 1;
-              }),
-              0);
+TEST(OutOfMemory, ReadingAProjectReportsIt)
+{
+    const std::string file = test::FileOf(test::ShortName("b") + test::DefaultHeader() + test::Le32(0) +
+                                          test::Le32(0) + std::string(size_t{4} << 20, '\0'));
+    ProjectReadResult r;
+    {
+        LargestBlock limit(64 << 10);
+        r = ReadProject(file);
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(SaysOutOfMemory(r.error)) << r.error;
+}
 
-    // A template of 10000 zones: its layout needs 12.5 MB of links.
+TEST(OutOfMemory, ImportReportsItAndLeavesTheGeneratorAsItWas)
+{
+    // 3000 zones of about 200 bytes each.
     std::string table = "header\r\nZ\t1\t2\t1\r\n";
-    for (int64_t z = 2; z <= kMaxTemplateZones; ++z)
+    for (int z = 2; z <= 3000; ++z)
         table += "\t\t\t" + std::to_string(z) + "\r\n";
     const auto list = ScanTemplates(table);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(InTightChild([&] {
-                  GraphLayout layout;
-                  layout.Random.State = 5;
-                  TRmg t;
-                  std::string error;
-                  std::vector<std::string> losses{"stale"};
-                  const bool ok = ImportChosen(table, list[0], layout, t, error, &losses);
-                  return !ok && SaysOutOfMemory(error) && layout.Random.State == 5 && losses.empty() &&
-                                 t.Zones.empty()
-                             ? 0
-                             : 1;
-              }),
-              0);
-#endif
+    GraphLayout layout;
+    layout.Random.State = 5;
+    TRmg t;
+    std::string error;
+    std::vector<std::string> losses{"stale"};
+    bool ok = true;
+    {
+        LargestBlock limit(64 << 10);
+        ok = ImportChosen(table, list[0], layout, t, error, &losses);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(SaysOutOfMemory(error)) << error;
+    EXPECT_EQ(layout.Random.State, 5u);
+    EXPECT_TRUE(losses.empty());
+    EXPECT_TRUE(t.Zones.empty());
+    // With memory to spare the same import succeeds.
+    EXPECT_TRUE(ImportChosen(table, list[0], layout, t, error)) << error;
+    EXPECT_EQ(t.Zones.size(), 3000u);
 }
