@@ -33,7 +33,10 @@ struct HeadCells {
 //   5 at the first byte of cell 3 (the template-line test happens there).
 // The last byte of the text is never examined, and the first line of the
 // text is never a template line because only CR LF starts cell reading.
-// Outside cell reading the scan jumps from CR to CR with memchr.
+// Every examined CR leads to state 1, whatever the state before it, so cell
+// reading starts after every CR LF whose LF is examined: outside cell
+// reading the scan jumps from LF to LF with memchr and looks at the byte
+// before each.
 // Calls found(name, start) for each template's first line, in order.
 template <class Found>
 void ScanTemplateLines(std::string_view table, Found&& found)
@@ -48,17 +51,13 @@ void ScanTemplateLines(std::string_view table, Found&& found)
     size_t pos = 0;
 
     for (;;) {
-        // State 0: look for CR.
-        const void* cr = pos < last ? std::memchr(p + pos, kCr, last - pos) : nullptr;
-        if (!cr)
+        // States 0 and 1: the next examined LF that follows a CR.
+        const void* lf = pos < last ? std::memchr(p + pos, kLf, last - pos) : nullptr;
+        if (!lf)
             break;
-        pos = static_cast<size_t>(static_cast<const char*>(cr) - p) + 1;
-        // State 1: the byte after CR.
-        if (pos >= last)
-            break;
-        if (p[pos] != kLf)
-            continue;  // state 0 again; a CR here is found by the next search
-        ++pos;
+        pos = static_cast<size_t>(static_cast<const char*>(lf) - p) + 1;
+        if (pos < 2 || p[pos - 2] != kCr)
+            continue;
         const size_t lineStart = pos;
         // States 2..4: cells 0..2.
         int cell = 0;
@@ -88,7 +87,7 @@ void ScanTemplateLines(std::string_view table, Found&& found)
             cells.Text(cell)[cells.length[cell]++] = b;
         }
         if (sawCr || givenUp || cell < 3)
-            continue;  // back to state 0 (a CR at pos is found by the search)
+            continue;  // back to state 0 (a CR at pos is seen by the search)
         // State 5: pos is the first byte of cell 3; it must be examined.
         if (pos >= last)
             break;
@@ -106,6 +105,12 @@ std::vector<TTemplateInside> ScanTemplates(std::string_view table)
 {
     std::vector<TTemplateInside> list;
     ScanTemplateLines(table, [&](std::string_view name, size_t start) {
+        // Real tables hold dozens of templates; a hostile one can hold
+        // millions of tiny ones. Those are counted first, so the list is
+        // allocated once instead of growing to twice its size.
+        constexpr size_t kCountBeyond = 65536;
+        if (list.size() == kCountBeyond)
+            list.reserve(ScanTemplatesTail(table).Count);
         if (!list.empty())
             list.back().ByteLength = static_cast<int32_t>(start - static_cast<size_t>(list.back().StartOffset));
         list.push_back({std::string(name), static_cast<int32_t>(start), 0});

@@ -147,6 +147,19 @@ TEST(ScanTemplates, MatchesTheByteByByteMachineOnRandomText)
     }
 }
 
+// A hostile table of tiny templates: past 65536 entries the list is counted
+// before it grows further.
+TEST(ScanTemplates, ManyTinyTemplates)
+{
+    std::string text = kHeader;
+    for (int k = 0; k < 70000; ++k)
+        text += "\t1\t1\tx\r\n";
+    const auto list = ScanTemplates(text);
+    ASSERT_EQ(list.size(), 70000u);
+    EXPECT_EQ(list, ReferenceScan(text));
+    EXPECT_EQ(list.capacity(), list.size());
+}
+
 TEST(DeleteTemplate, KeepsEveryOtherByte)
 {
     const std::string a = Tpl("A") + "\t\t\t1\r\n", b = Tpl("B") + "\t\t\t1\r\n", c = Tpl("C");
