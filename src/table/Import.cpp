@@ -360,20 +360,20 @@ bool ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout,
     // First pass: sizes, zone numbers, players and unused cells; nothing is
     // allocated for the rows yet.
     Survey survey;
-    bool first = true;
-    int64_t line = firstLine;
+    t.Name.clear();  // what a first row without cells gives
+    t.MinSize = 1;
+    t.MaxSize = 32;
     BlockRows rows(block);
-    for (const RowView* row; (row = rows.Next()); ++line) {
-        if (first) {
+    while (const RowView* row = rows.Next()) {
+        if (rows.Index() == 0) {
             std::string name(Cell(*row, 0));
             std::erase(name, '\n');
             t.Name = Cp1251ToUtf8(name);
             t.MinSize = Num(*row, 1, 1);
             t.MaxSize = Num(*row, 2, 32);
-            first = false;
         }
         SurveyPlayers(*row, t);
-        SurveyRow(*row, line, survey);
+        SurveyRow(*row, firstLine + static_cast<int64_t>(rows.Index()), survey);
     }
     if (survey.zoneRows > kMaxTemplateZones) {
         error = TooMany("локаций", survey.zoneRows, kMaxTemplateZones);
@@ -394,9 +394,8 @@ bool ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout,
             passages.NoteZone(*row);
         }
     rows = BlockRows(block);
-    line = firstLine;
-    for (const RowView* row; (row = rows.Next()); ++line)
-        if (!passages.ReadRow(*row, line)) {
+    while (const RowView* row = rows.Next())
+        if (!passages.ReadRow(*row, firstLine + static_cast<int64_t>(rows.Index()))) {
             error = "Шаблон содержит слишком много переходов; импортировать можно не более " +
                     std::to_string(kMaxTemplateConnections) + ".";
             return false;

@@ -109,6 +109,11 @@ const RowView* BlockRows::Next()
         row_[c] = {};
     const char* p = block_.data();
     const size_t n = block_.size();
+    while (pos_ < n && p[pos_] == '\r') {
+        pos_ = std::min(pos_ + 2, n);
+        ++next_;
+    }
+    index_ = next_++;
     size_t column = 0;
     size_t i = pos_;
     for (;;) {
@@ -121,7 +126,10 @@ const RowView* BlockRows::Next()
         }
         if (j >= n) {
             done_ = true;
-            return column == 0 ? nullptr : &row_;
+            if (column > 0)
+                return &row_;
+            next_ = index_;  // a last row without TAB is no row
+            return nullptr;
         }
         if (p[j] == '\t') {
             ++column;
@@ -138,10 +146,12 @@ std::vector<TableRow> SplitBlock(std::string_view block)
     std::vector<TableRow> rows;
     BlockRows reader(block);
     while (const RowView* row = reader.Next()) {
+        rows.resize(reader.Index());  // rows without cells
         TableRow& out = rows.emplace_back();
         for (size_t c = 0; c < out.size(); ++c)
             out[c] = std::string((*row)[c]);
     }
+    rows.resize(reader.Count());
     return rows;
 }
 

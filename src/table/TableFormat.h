@@ -47,16 +47,24 @@ using RowView = std::array<std::string_view, kTableColumns>;
 // the column (bytes beyond column 84 are dropped), CR skips the byte after
 // it and ends the row, a lone LF stays in its cell. A last row without any
 // TAB is dropped. Every cell is trimmed of leading and trailing bytes <= 32.
-// Rows are counted from 0; row r of a block is r lines below its first.
+// Rows that end before their first byte (a CR at their start) hold no cell
+// at all: they are counted but not returned.
 class BlockRows {
 public:
     explicit BlockRows(std::string_view block) : block_(block) {}
     // The next row, valid until the following call; null after the last.
     const RowView* Next();
+    // The number of the row last returned, from 0.
+    size_t Index() const { return index_; }
+    // The rows read so far, counted ones included: after the last row, the
+    // number of rows in the block.
+    size_t Count() const { return next_; }
 
 private:
     std::string_view block_;
     size_t pos_ = 0;
+    size_t index_ = 0;
+    size_t next_ = 0;    // the number of the row starting at pos_
     size_t filled_ = 0;  // cells of row_ that may be non-empty
     bool done_ = false;
     RowView row_{};
