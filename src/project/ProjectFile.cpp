@@ -43,6 +43,11 @@ bool Inflate(std::string_view packed, std::string& out, std::string& error) {
         error = Corrupt("не удалось начать распаковку");
         return false;
     }
+    // Ends the stream however this returns, running out of memory included.
+    struct StreamEnd {
+        z_stream& zs;
+        ~StreamEnd() { inflateEnd(&zs); }
+    } streamEnd{zs};
     auto in = reinterpret_cast<const Bytef*>(packed.data());
     size_t inLeft = packed.size();
     char chunk[1 << 16];
@@ -81,7 +86,6 @@ bool Inflate(std::string_view packed, std::string& out, std::string& error) {
             break;
         }
     }
-    inflateEnd(&zs);
     return ok;
 }
 
