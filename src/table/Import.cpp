@@ -100,6 +100,7 @@ struct Survey {
     int64_t zoneRows = 0;
     int64_t passageEntries = 0;  // entries whose two numbers are 1..65535
     bool distinctNumbers = true;
+    int32_t highestNumber = 0;
     std::bitset<65536> zoneNumbers;   // column 3 of the zone rows
     std::bitset<65536> namedNumbers;  // zone numbers the passage entries name
     // Cells of unused columns that hold something.
@@ -126,6 +127,7 @@ void SurveyRow(const RowView& row, int64_t line, Survey& s)
         if (s.zoneNumbers[static_cast<size_t>(number)])
             s.distinctNumbers = false;
         s.zoneNumbers[static_cast<size_t>(number)] = true;
+        s.highestNumber = std::max(s.highestNumber, number);
     }
     const int32_t b = Num(row, 77, kNoNumber);
     if (ZoneNumberOk(b) && !Cell(row, 76).empty())
@@ -201,7 +203,7 @@ public:
         // unambiguous and covers every number the passages name.
         const bool byColumn = s.distinctNumbers && (s.namedNumbers & ~s.zoneNumbers).none();
         if (byColumn && s.namedNumbers.any())
-            rowOfNumber_.assign(65536, -1);
+            rowOfNumber_.assign(static_cast<size_t>(s.highestNumber) + 1, -1);
     }
 
     void NoteZone(const RowView& row)
@@ -260,7 +262,7 @@ private:
         if (!ZoneNumberOk(number))
             return -1;
         if (!rowOfNumber_.empty())
-            return rowOfNumber_[static_cast<size_t>(number)];
+            return static_cast<size_t>(number) < rowOfNumber_.size() ? rowOfNumber_[static_cast<size_t>(number)] : -1;
         return number <= static_cast<int64_t>(t_.Zones.size()) ? number - 1 : -1;
     }
 

@@ -335,6 +335,7 @@ TEST(Import, ZoneNumbersOfColumn3)
         {"one named number missing", {"1", "2", "4"}, {{"1", "4"}, {"3", "1"}}, {{2, 0}}},
         {"numbers repeated", {"2", "2", "1"}, {{"1", "2"}}, {{0, 1}}},
         {"numbered in order", {"1", "2", "3"}, {{"3", "1"}}, {{2, 0}}},
+        {"an entry whose other end is no number", {"2", "1"}, {{"1", "2"}, {"7000", "x"}}, {{1, 0}}},
     };
     for (const Case& c : cases) {
         std::vector<TableRow> rows;
