@@ -372,6 +372,36 @@ void BM_Hostile_ImportLargestTemplate(benchmark::State& state)
 }
 BENCHMARK(BM_Hostile_ImportLargestTemplate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A project whose payload nearly fills the 64 MiB cap: 2 zones and 284000
+// connections, refused by its connection count once unpacked.
+std::string PayloadCapProject()
+{
+    TRmg t = DefaultTemplate;
+    t.Zones.assign(2, DefaultZone);
+    TConnection c = DefaultConnection;
+    c.ZoneB = 1;
+    t.Connections.assign(284000, c);
+    std::string bytes, error;
+    WriteProject(t, bytes, error);
+    return bytes;
+}
+
+void BM_Hostile_RefuseProjectAtPayloadCap(benchmark::State& state)
+{
+    const std::string path = PathOf("payload-cap.tpz");
+    MakeFile(path, PayloadCapProject);
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            const ProjectReadResult r = LoadProjectFile(path);
+            return !r.ok && r.error.find("20000") != std::string::npos;
+        });
+    const double payloadMiB =
+        (static_cast<double>(2 + DefaultTemplate.Name.size() + 44 + 8 + 2 * kZoneRecordSize) + 284000.0 * kConnectionRecordSize) / kMiB;
+    Report(state, o, FileMiB(path) + payloadMiB);
+}
+BENCHMARK(BM_Hostile_RefuseProjectAtPayloadCap)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Removes the inputs when the program ends (the folder's name is made first,
 // so it outlives this).
 struct RemoveFolder {
@@ -379,7 +409,7 @@ struct RemoveFolder {
     ~RemoveFolder()
     {
         for (const char* f : {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt",
-                              "largest.tpz", "largest.txt", "largest-out.txt"})
+                              "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz"})
             std::remove(PathOf(f).c_str());
         rmdir(Folder().c_str());
     }
