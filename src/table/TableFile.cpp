@@ -72,8 +72,10 @@ bool LoadTable(const std::string& path, std::string& table, std::string& error)
 namespace {
 
 // Why a compiled template would not be listed, as far as it can be told.
-std::string UnlistedCause(std::string_view tableBefore, const TRmg& t)
+std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::string_view nameCp1251)
 {
+    if (nameCp1251.size() > kMaxTemplateNameBytes)
+        return " Название длиннее " + std::to_string(kMaxTemplateNameBytes) + " байт.";
     if (t.MinSize == 100 || t.MaxSize == 100)
         return " Размер карты 100 в строке шаблона игра не читает: выберите другой размер.";
     if (tableBefore.empty())
@@ -119,7 +121,7 @@ bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, 
             table.resize(oldSize);
             error = "Шаблон «" + Cp1251ToUtf8(nameCp1251) +
                     "» не добавлен: таблица не показала бы его под этим названием." +
-                    UnlistedCause(std::string_view(table), t);
+                    UnlistedCause(std::string_view(table), t, nameCp1251);
             return false;
         }
         t = std::move(work);

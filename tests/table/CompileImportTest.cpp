@@ -186,7 +186,7 @@ TEST(CompileIntoTable, RefusesATemplateTheTableWouldNotList)
         {"largest size 100", "h\r\n", 4, 100, "N", "100"},
         {"a table of LF lines", "h\nA\t1\t2\tx\n", 4, 9, "N", "LF"},
         {"an empty table", "", 4, 9, "N", "пуста"},
-        {"a name of 1025 bytes", "h\r\n", 4, 9, std::string(1025, 'n'), ""},
+        {"a name of 1025 bytes", "h\r\n", 4, 9, std::string(1025, 'n'), "1024"},
     };
     for (const Case& c : cases) {
         TRmg t = good;
