@@ -34,9 +34,10 @@ std::string SyntheticTable(size_t bytes, int zones)
         }
     }
     std::string table = "header\t\t\t\r\n";
-    std::string one;
+    std::string one = "h\r\n";
     std::string error;
     CompileIntoTable(one, t, "Synthetic", error);
+    one.erase(0, 3);
     table.reserve(bytes + one.size());
     while (table.size() < bytes)
         table += one;

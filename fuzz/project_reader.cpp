@@ -1,5 +1,7 @@
 // Reads arbitrary bytes as a project file; whatever loads must be written
-// and read back to the same template.
+// and read back to the same template, and, checked and compiled into a small
+// table, must be listed there under its name and import back to what was
+// written.
 //
 // An input that starts with 'P' is taken as a raw payload and packed behind
 // the signature first, so that mutations reach the record parser instead of
@@ -13,6 +15,8 @@
 
 #include <zlib.h>
 
+#include "RoundTrip.h"
+#include "model/Check.h"
 #include "project/ProjectFile.h"
 
 namespace {
@@ -59,5 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "saving a loaded project is not byte-identical\n");
         std::abort();
     }
+
+    const zw::CheckResult check = zw::chkerror(first.tmpl);
+    if (check.ok != check.message.empty())
+        zwfuzz::Fail("the check's result and message disagree");
+    std::string name;
+    if (!zw::TableName(first.tmpl.Name, name, error))
+        name = "Fuzz";
+    zwfuzz::CheckComesBack(first.tmpl, name);
     return 0;
 }

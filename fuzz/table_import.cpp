@@ -1,37 +1,91 @@
-// Scan a table, import every template it lists and compile the result.
+// Scans a table and works on the templates it lists as the editor and the
+// command-line tool do: deleting all or one, importing, compiling back into
+// a small table (which must give back every written cell) and compiling
+// into the table itself after replacing a template by name.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "table/Catalogue.h"
-#include "table/Compile.h"
-#include "table/Import.h"
-#include "table/TableFile.h"
+#include "RoundTrip.h"
+
+namespace {
+
+using zwfuzz::Fail;
+
+constexpr size_t kTemplatesTried = 4;  // keeps each run fast on tables of many templates
+
+std::string NameFor(const zw::TRmg& t)
+{
+    std::string name, error;
+    return zw::TableName(t.Name, name, error) ? name : "Fuzz";
+}
+
+void CheckReplaceAndCompile(std::string_view table, const std::vector<zw::TTemplateInside>& list, size_t k,
+                            const zw::TRmg& imported)
+{
+    zw::TemplateTableSession session;
+    session.SetTable(std::string(table));
+    const int replaced = session.ReplaceByName(list[k].TemplateName);
+    if (replaced < 0 || static_cast<size_t>(replaced) > k)
+        Fail("replace by name did not find the template");
+    if (session.TemplateList.size() + 1 != list.size())
+        Fail("deleting one template changed the others");
+    for (size_t i = 0; i < session.TemplateList.size(); ++i)
+        if (session.TemplateList[i].TemplateName != list[i < static_cast<size_t>(replaced) ? i : i + 1].TemplateName)
+            Fail("deleting one template renamed another");
+
+    const std::string before = session.TableText;
+    zw::TRmg t = imported;
+    std::string error;
+    if (!zw::CompileIntoTable(session.TableText, t, "Fuzz", error)) {
+        if (error.empty() || session.TableText != before || !(t == imported))
+            Fail("a refused compile changed something or said nothing");
+        return;
+    }
+    const zw::CatalogueTail tail = zw::ScanTemplatesTail(session.TableText);
+    if (tail.Count < session.TemplateList.size() + 1 || tail.Last.TemplateName != "Fuzz" ||
+        static_cast<size_t>(tail.Last.StartOffset) < before.size() ||
+        session.TableText.compare(0, before.size(), before) != 0)
+        Fail("the compiled template is not the table's last under its name");
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view table(reinterpret_cast<const char*>(data), size);
     const auto list = zw::ScanTemplates(table);
+    const zw::CatalogueTail tail = zw::ScanTemplatesTail(table);
+    if (tail.Count != list.size() || (!list.empty() && !(tail.Last == list.back())))
+        Fail("the count-only scan disagrees with the catalogue");
+    if (list.empty())
+        return 0;
+    if (!zw::ScanTemplates(zw::DeleteAllTemplates(table, list)).empty())
+        Fail("deleting all templates left one listed");
+
     zw::GraphLayout layout;
-    for (const zw::TTemplateInside& e : list) {
+    for (size_t k = 0; k < list.size(); ++k) {
+        const zw::TTemplateInside& e = list[k];
         if (e.StartOffset < 2 || e.ByteLength < 1 ||
             static_cast<size_t>(e.StartOffset) + static_cast<size_t>(e.ByteLength) > size)
-            __builtin_trap();
+            Fail("a catalogue entry lies outside the table");
+        (void)zw::DeleteTemplate(table, e);
+        if (k >= kTemplatesTried)
+            continue;
         zw::TRmg t;
         std::string error;
-        if (!zw::ImportChosen(table, e, layout, t, error))
+        std::vector<std::string> losses;
+        if (!zw::ImportChosen(table, e, layout, t, error, &losses)) {
+            if (error.empty() || !losses.empty())
+                Fail("a refused import said nothing or reported losses");
             continue;
-        std::string out(table);
-        std::string name = e.TemplateName;
-        std::erase(name, '\n');
-        std::erase(name, '\r');
-        std::erase(name, '\t');
-        if (!zw::CompileIntoTable(out, t, name, error))
-            __builtin_trap();
-        if (zw::ScanTemplates(out).empty())
-            __builtin_trap();
-        (void)zw::DeleteTemplate(table, e);
+        }
+        for (const std::string& line : losses)
+            if (line.empty() || line.size() > 1000)
+                Fail("a loss line is empty or too long");
+        zwfuzz::CheckComesBack(t, NameFor(t));
+        CheckReplaceAndCompile(table, list, k, t);
     }
     return 0;
 }

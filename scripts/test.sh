@@ -37,7 +37,10 @@ for target in "$root"/build-fuzz/bin/fuzz_*; do
   name=$(basename "$target"); name=${name#fuzz_}
   work=$(mktemp -d)
   echo "-- $name"
-  if ! "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 -artifact_prefix="$work/" \
+  # Tables are read whole, so the table target gets inputs of real size.
+  max_len=()
+  if [ "$name" = table_import ]; then max_len=(-max_len=300000); fi
+  if ! "$target" -max_total_time="$fuzz_seconds" "${max_len[@]}" -print_final_stats=0 -artifact_prefix="$work/" \
        "$work" "$root/fuzz/corpus/$name" > "$work/log" 2>&1; then
     tail -40 "$work/log"; failed=1
   else

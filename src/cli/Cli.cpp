@@ -19,7 +19,8 @@ const Command kCommands[] = {
     {"check", kCheckSynopsis, RunCheck},       {"dump", kDumpSynopsis, RunDump},
     {"list", kListSynopsis, RunList},          {"compile", kCompileSynopsis, RunCompile},
     {"import", kImportSynopsis, RunImport},    {"delete", kDeleteSynopsis, RunDelete},
-    {"render", kRenderSynopsis, RunRender},
+    {"render", kRenderSynopsis, RunRender},    {"lint", kLintSynopsis, RunLint},
+    {"stats", kStatsSynopsis, RunStats},       {"layout", kLayoutSynopsis, RunLayout},
 };
 
 void PrintHelp(std::ostream& os) {
@@ -34,8 +35,8 @@ void PrintHelp(std::ostream& os) {
         os << "  zonewright-cli " << synopsis.substr(start) << "\n";
     }
     os << "\n'zonewright-cli COMMAND --help' describes a command and its options.\n"
-          "exit codes: 0 success, 1 check failed or template not found, 2 wrong usage, "
-          "3 a file could not be read, written or understood\n";
+          "exit codes: 0 success, 1 check failed (lint: an error found) or template not found, "
+          "2 wrong usage, 3 a file could not be read, written or understood\n";
 }
 
 int Dispatch(const QStringList& args, Io io) {

@@ -25,10 +25,14 @@ inline constexpr const char* kDumpSynopsis = "dump PROJECT.tpz";
 inline constexpr const char* kListSynopsis = "list TABLE";
 inline constexpr const char* kCompileSynopsis =
     "compile PROJECT.tpz TABLE [--name NAME] [--replace #N | --add]";
-inline constexpr const char* kImportSynopsis = "import TABLE TEMPLATE OUT.tpz | import TABLE --all DIR [--force]";
+inline constexpr const char* kImportSynopsis =
+    "import TABLE TEMPLATE OUT.tpz [--tidy] | import TABLE --all DIR [--force] [--tidy]";
 inline constexpr const char* kDeleteSynopsis = "delete TABLE TEMPLATE... | delete TABLE --all";
 inline constexpr const char* kRenderSynopsis =
     "render PROJECT.tpz OUT.png [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]";
+inline constexpr const char* kLintSynopsis = "lint FILE... [--template #N|NAME] [--json]";
+inline constexpr const char* kStatsSynopsis = "stats FILE [--template #N|NAME] [--json]";
+inline constexpr const char* kLayoutSynopsis = "layout PROJECT.tpz [OUT.tpz]";
 
 int RunCheck(const QStringList& args, Io io);
 int RunDump(const QStringList& args, Io io);
@@ -37,6 +41,9 @@ int RunCompile(const QStringList& args, Io io);
 int RunImport(const QStringList& args, Io io);
 int RunDelete(const QStringList& args, Io io);
 int RunRender(const QStringList& args, Io io);
+int RunLint(const QStringList& args, Io io);
+int RunStats(const QStringList& args, Io io);
+int RunLayout(const QStringList& args, Io io);
 
 // Dispatches argv-style arguments (without the program name). Running out
 // of memory ends the command with a message and kFileError.

@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <string_view>
 
 #include "cli/Commands.h"
+#include "cli/Json.h"
 #include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
 #include "model/Template.h"
@@ -17,42 +17,14 @@ void Indent(std::ostream& os, int level) {
     for (int i = 0; i < level; ++i) os << "  ";
 }
 
-void Str(std::ostream& os, std::string_view s) {
-    os << '"';
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"': os << "\\\""; break;
-            case '\\': os << "\\\\"; break;
-            case '\n': os << "\\n"; break;
-            case '\r': os << "\\r"; break;
-            case '\t': os << "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04X", c);
-                    os << buf;
-                } else {
-                    os << ch;  // the name is valid UTF-8
-                }
-        }
-    }
-    os << '"';
-}
+void Str(std::ostream& os, std::string_view s) { JsonString(os, s); }
 
 void Num(std::ostream& os, int32_t v) { os << v; }
 void Bool(std::ostream& os, bool b) { os << (b ? "true" : "false"); }
 
 template <typename Seq, typename F>
 void InlineArray(std::ostream& os, const Seq& seq, F f) {
-    os << '[';
-    bool first = true;
-    for (const auto& v : seq) {
-        if (!first) os << ", ";
-        first = false;
-        f(os, v);
-    }
-    os << ']';
+    JsonInlineArray(os, seq, f);
 }
 
 // An object with one field a line: Field() writes the key and returns the

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/ProjectFileNames.h"
 #include "cli/TableArgs.h"
+#include "layout/TidyLayout.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 #include "table/Layout.h"
@@ -15,8 +16,10 @@ namespace zw::cli {
 namespace {
 
 // Imports entry k; prints a warning line for every kind of data the
-// project cannot keep. `what` names the template in messages.
-bool ImportOne(const std::string& table, const TTemplateInside& entry, GraphLayout& layout, TRmg& t,
+// project cannot keep. `what` names the template in messages. With `tidy`,
+// the import's own layout is followed by the tidy layout, which starts from
+// it; a template too large for the tidy layout is refused.
+bool ImportOne(const std::string& table, const TTemplateInside& entry, GraphLayout& layout, TRmg& t, bool tidy,
                const std::string& what, Io io) {
     std::string error;
     std::vector<std::string> losses;
@@ -25,6 +28,10 @@ bool ImportOne(const std::string& table, const TTemplateInside& entry, GraphLayo
         return false;
     }
     for (const std::string& loss : losses) Warn(io, what + loss);
+    if (tidy && !ApplyTidyLayout(t, error)) {
+        Report(io, what + error);
+        return false;
+    }
     return true;
 }
 
@@ -37,7 +44,7 @@ bool WriteProjectOrReport(const std::string& path, const TRmg& t, WriteSync sync
     return true;
 }
 
-int ImportAll(const QString& tablePath, const QString& dirPath, bool force, Io io) {
+int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool tidy, Io io) {
     std::string table;
     std::vector<TTemplateInside> list;
     if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
@@ -75,7 +82,7 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, Io i
     for (size_t k = 0; k < list.size(); ++k) {
         const std::string what = "шаблон #" + std::to_string(k + 1) + " " + templateNames[k] + ": ";
         TRmg t;
-        if (!ImportOne(table, list[k], layout, t, what, io)) {
+        if (!ImportOne(table, list[k], layout, t, tidy, what, io)) {
             allImported = false;
             continue;
         }
@@ -93,7 +100,9 @@ int RunImport(const QStringList& args, Io io) {
     QCommandLineParser parser;
     const QCommandLineOption allOption("all", "Imports every template of TABLE into DIR, one project each.", "DIR");
     const QCommandLineOption forceOption("force", "With --all: replaces projects that already exist in DIR.");
-    parser.addOptions({allOption, forceOption});
+    const QCommandLineOption tidyOption(
+        "tidy", "Tidies the layout of each imported template, as the 'layout' command does.");
+    parser.addOptions({allOption, forceOption, tidyOption});
     parser.addPositionalArgument("TABLE", "The template table.");
     parser.addPositionalArgument("TEMPLATE", "#N (from 1) or a template name.", "[TEMPLATE]");
     parser.addPositionalArgument("OUT.tpz", "The project to write.", "[OUT.tpz]");
@@ -101,15 +110,17 @@ int RunImport(const QStringList& args, Io io) {
             parser, args, kImportSynopsis,
             "Imports template #N or the template of that name from TABLE, lays it out and saves it as a "
             "project. With --all, imports every template into DIR, named after the templates, laid out "
-            "one after another as the editor does; existing files stay unless --force. Data the project "
-            "cannot keep is listed in warnings.",
+            "one after another as the editor does; existing files stay unless --force. With --tidy, each "
+            "template so laid out is then given the tidy layout (a template too large for it is not "
+            "written). Data the project cannot keep is listed in warnings.",
             io);
         code >= 0)
         return code;
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(allOption)) {
         if (positional.size() != 1) return UsageError(io, kImportSynopsis, "--all takes TABLE and DIR only");
-        return ImportAll(positional[0], parser.value(allOption), parser.isSet(forceOption), io);
+        return ImportAll(positional[0], parser.value(allOption), parser.isSet(forceOption), parser.isSet(tidyOption),
+                         io);
     }
     if (parser.isSet(forceOption)) return UsageError(io, kImportSynopsis, "--force goes with --all");
     if (positional.size() != 3) return UsageError(io, kImportSynopsis, "expected TABLE, TEMPLATE and OUT.tpz");
@@ -133,7 +144,8 @@ int RunImport(const QStringList& args, Io io) {
     // the same table always gives the same positions.
     GraphLayout layout;
     TRmg t;
-    if (!ImportOne(table, list[static_cast<size_t>(k)], layout, t, std::string(), io)) return kFileError;
+    if (!ImportOne(table, list[static_cast<size_t>(k)], layout, t, parser.isSet(tidyOption), std::string(), io))
+        return kFileError;
     return WriteProjectOrReport(outPath, t, WriteSync::kAlways, io) ? kOk : kFileError;
 }
 

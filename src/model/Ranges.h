@@ -4,7 +4,8 @@
 // Nothing is validated on loading and nothing is rewritten; instead every
 // reader interprets an out-of-range value through these functions, so the
 // renderer, the hover panel, the dialogs and the compiler agree:
-//   - PassageCount is taken as clamped to 1..8;
+//   - PassageCount is taken as clamped to 1..8 for display and editing; the
+//     compiler writes 0..8 passage rows (CompiledPassageCount);
 //   - an Owner outside 1..8 counts as nobody (no colour, no player name);
 //   - a PlayerCountIndex outside 0..6 is clamped for display; the consistency
 //     check refuses it, so it is never compiled;
@@ -28,6 +29,12 @@ namespace zw {
 
 inline int EffectivePassageCount(const TConnection& c) {
     return std::clamp<int32_t>(c.PassageCount, 1, kMaxPassages);
+}
+
+// The passage rows compiling writes for c: none for a count of 0 or below,
+// at most 8.
+inline int CompiledPassageCount(const TConnection& c) {
+    return std::clamp<int32_t>(c.PassageCount, 0, kMaxPassages);
 }
 
 inline bool IsPlayer(int32_t owner) { return owner >= 1 && owner <= 8; }

@@ -6,8 +6,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "model/Cp1251.h"
+#include "model/Limits.h"
 #include "model/Ranges.h"
 #include "project/FileIo.h"
 #include "project/RecordLayout.h"
@@ -41,6 +43,11 @@ bool Inflate(std::string_view packed, std::string& out, std::string& error) {
         error = Corrupt("не удалось начать распаковку");
         return false;
     }
+    // Ends the stream however this returns, running out of memory included.
+    struct StreamEnd {
+        z_stream& zs;
+        ~StreamEnd() { inflateEnd(&zs); }
+    } streamEnd{zs};
     auto in = reinterpret_cast<const Bytef*>(packed.data());
     size_t inLeft = packed.size();
     char chunk[1 << 16];
@@ -79,7 +86,6 @@ bool Inflate(std::string_view packed, std::string& out, std::string& error) {
             break;
         }
     }
-    inflateEnd(&zs);
     return ok;
 }
 
@@ -195,8 +201,9 @@ bool ReadName(PayloadReader& r, std::string& name, std::string& error) {
     }
 }
 
-// Reads a record count and checks that that many records fit in the bytes left.
-bool ReadCount(PayloadReader& r, size_t recordSize, const char* what, size_t& count, std::string& error) {
+// Reads a record count and checks it against the cap and the bytes left.
+bool ReadCount(PayloadReader& r, size_t recordSize, int64_t cap, const char* what, size_t& count,
+               std::string& error) {
     int32_t n = 0;
     if (!r.Int(n)) {
         error = Corrupt(std::string("данные обрываются перед количеством ") + what);
@@ -204,6 +211,11 @@ bool ReadCount(PayloadReader& r, size_t recordSize, const char* what, size_t& co
     }
     if (n < 0) {
         error = Corrupt(std::string("отрицательное количество ") + what + " (" + std::to_string(n) + ")");
+        return false;
+    }
+    if (n > cap) {
+        error = std::string("Шаблон содержит слишком много ") + what + " (" + std::to_string(n) +
+                "); открыть можно шаблон, в котором их не более " + std::to_string(cap) + ".";
         return false;
     }
     if (static_cast<uint64_t>(n) * recordSize > r.Left()) {
@@ -229,22 +241,20 @@ bool ParsePayload(std::string_view payload, TRmg& t, std::string& error) {
         }
     size_t count = 0;
     std::string_view rec;
-    if (!ReadCount(r, kZoneRecordSize, "локаций", count, error)) return false;
+    if (!ReadCount(r, kZoneRecordSize, kMaxTemplateZones, "локаций", count, error)) return false;
     t.Zones.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         r.Take(kZoneRecordSize, rec);
         t.Zones.push_back(ParseZone(rec));
     }
-    if (!ReadCount(r, kConnectionRecordSize, "переходов", count, error)) return false;
+    if (!ReadCount(r, kConnectionRecordSize, kMaxTemplateConnections, "переходов", count, error)) return false;
     t.Connections.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         r.Take(kConnectionRecordSize, rec);
         t.Connections.push_back(ParseConnection(rec));
     }
-    if (r.Left() != 0) {
-        error = Corrupt("после последнего перехода есть лишние данные (" + std::to_string(r.Left()) + " байт)");
-        return false;
-    }
+    // Bytes after the last connection are ignored, as the editor always
+    // did; bytes after the zlib stream are not.
     for (size_t i = 0; i < t.Connections.size(); ++i) {
         const TConnection& c = t.Connections[i];
         if (HasValidEnds(t, c)) continue;
@@ -269,12 +279,17 @@ ProjectReadResult ReadProject(std::string_view fileBytes) {
         result.error = kProjectLoadFailedMessage;
         return result;
     }
-    std::string payload;
-    if (!Inflate(fileBytes.substr(kSignature.size()), payload, result.error)) return result;
-    TRmg t;
-    if (!ParsePayload(payload, t, result.error)) return result;
-    result.tmpl = std::move(t);
-    result.ok = true;
+    try {
+        std::string payload;
+        if (!Inflate(fileBytes.substr(kSignature.size()), payload, result.error)) return result;
+        TRmg t;
+        if (!ParsePayload(payload, t, result.error)) return result;
+        result.tmpl = std::move(t);
+        result.ok = true;
+    } catch (const std::bad_alloc&) {
+        result = ProjectReadResult{};
+        result.error = "Недостаточно памяти, чтобы открыть файл шаблона";
+    }
     return result;
 }
 
@@ -322,10 +337,15 @@ bool WriteProject(const TRmg& t, std::string& fileBytes, std::string& error) {
 }
 
 ProjectReadResult LoadProjectFile(const std::string& path) {
-    std::string bytes;
     ProjectReadResult result;
-    if (!ReadWholeFile(path, bytes, result.error, kMaxProjectFileSize)) return result;
-    return ReadProject(bytes);
+    try {
+        std::string bytes;
+        if (!ReadWholeFile(path, bytes, result.error, kMaxProjectFileSize)) return result;
+        return ReadProject(bytes);
+    } catch (const std::bad_alloc&) {
+        result.error = "Недостаточно памяти, чтобы открыть файл шаблона " + path;
+        return result;
+    }
 }
 
 bool SaveProjectFile(const std::string& path, const TRmg& t, std::string& error) {

@@ -1,5 +1,6 @@
 #include "table/Catalogue.h"
 
+#include "table/Compile.h"
 #include "table/TableFormat.h"
 
 #include <cstring>
@@ -12,49 +13,51 @@ namespace {
 constexpr char kTab = '\t';
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
-constexpr size_t kMaxHeadCell = 64;
+// The catalogue reads name cells of up to 1024 bytes and size cells of up
+// to 64; a longer cell gives the line up.
+constexpr size_t kMaxNameCell = kMaxTemplateNameBytes;
+constexpr size_t kMaxSizeCell = 64;
 
-// The first three cells of a line as the scan reads them: LF bytes are not
-// kept, and a cell longer than 64 bytes gives the line up.
+// The first three cells of a line as the scan reads them (LF bytes are not
+// kept).
 struct HeadCells {
-    char text[3][kMaxHeadCell + 1];
+    char name[kMaxNameCell];
+    char sizes[2][kMaxSizeCell];
     size_t length[3];
+    char* Text(int cell) { return cell == 0 ? name : sizes[cell - 1]; }
+    static size_t Limit(int cell) { return cell == 0 ? kMaxNameCell : kMaxSizeCell; }
 };
-
-}  // namespace
 
 // A byte-by-byte state machine:
 //   0 outside a line start, 1 after CR, 2..4 reading cell 0..2 of a line,
 //   5 at the first byte of cell 3 (the template-line test happens there).
 // The last byte of the text is never examined, and the first line of the
 // text is never a template line because only CR LF starts cell reading.
-// Outside cell reading the scan jumps from CR to CR with memchr.
-std::vector<TTemplateInside> ScanTemplates(std::string_view table)
+// Every examined CR leads to state 1, whatever the state before it, so cell
+// reading starts after every CR LF whose LF is examined: outside cell
+// reading the scan jumps from LF to LF with memchr and looks at the byte
+// before each.
+// Calls found(name, start) for each template's first line, in order.
+template <class Found>
+void ScanTemplateLines(std::string_view table, Found&& found)
 {
-    std::vector<TTemplateInside> list;
     const size_t n = table.size();
     if (n < 2 || n > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-        return list;
+        return;
     const char* p = table.data();
     const size_t last = n - 1;  // bytes before this index are examined
 
-    bool pending = false;
-    TTemplateInside current;
     HeadCells cells;
     size_t pos = 0;
 
     for (;;) {
-        // State 0: look for CR.
-        const void* cr = pos < last ? std::memchr(p + pos, kCr, last - pos) : nullptr;
-        if (!cr)
+        // States 0 and 1: the next examined LF that follows a CR.
+        const void* lf = pos < last ? std::memchr(p + pos, kLf, last - pos) : nullptr;
+        if (!lf)
             break;
-        pos = static_cast<size_t>(static_cast<const char*>(cr) - p) + 1;
-        // State 1: the byte after CR.
-        if (pos >= last)
-            break;
-        if (p[pos] != kLf)
-            continue;  // state 0 again; a CR here is found by the next search
-        ++pos;
+        pos = static_cast<size_t>(static_cast<const char*>(lf) - p) + 1;
+        if (pos < 2 || p[pos - 2] != kCr)
+            continue;
         const size_t lineStart = pos;
         // States 2..4: cells 0..2.
         int cell = 0;
@@ -77,36 +80,57 @@ std::vector<TTemplateInside> ScanTemplates(std::string_view table)
             ++pos;
             if (b == kLf)
                 continue;
-            if (cells.length[cell] == kMaxHeadCell) {
+            if (cells.length[cell] == HeadCells::Limit(cell)) {
                 givenUp = true;
                 break;
             }
-            cells.text[cell][cells.length[cell]++] = b;
+            cells.Text(cell)[cells.length[cell]++] = b;
         }
         if (sawCr || givenUp || cell < 3)
-            continue;  // back to state 0 (a CR at pos is found by the search)
+            continue;  // back to state 0 (a CR at pos is seen by the search)
         // State 5: pos is the first byte of cell 3; it must be examined.
         if (pos >= last)
             break;
-        const int minSize = ReadIntDef(std::string_view(cells.text[1], cells.length[1]), 100);
-        const int maxSize = ReadIntDef(std::string_view(cells.text[2], cells.length[2]), 100);
-        if (minSize != 100 && maxSize != 100) {
-            if (pending) {
-                current.ByteLength = static_cast<int32_t>(lineStart - static_cast<size_t>(current.StartOffset));
-                list.push_back(current);
-            }
-            pending = true;
-            current.TemplateName.assign(cells.text[0], cells.length[0]);
-            current.StartOffset = static_cast<int32_t>(lineStart);
-            current.ByteLength = 0;
-        }
+        const int minSize = ReadIntDef(std::string_view(cells.sizes[0], cells.length[1]), 100);
+        const int maxSize = ReadIntDef(std::string_view(cells.sizes[1], cells.length[2]), 100);
+        if (minSize != 100 && maxSize != 100)
+            found(std::string_view(cells.name, cells.length[0]), lineStart);
         // State 0 again; the byte at pos is looked at by the next search.
     }
-    if (pending) {
-        current.ByteLength = static_cast<int32_t>(n - static_cast<size_t>(current.StartOffset));
-        list.push_back(std::move(current));
-    }
+}
+
+}  // namespace
+
+std::vector<TTemplateInside> ScanTemplates(std::string_view table)
+{
+    std::vector<TTemplateInside> list;
+    ScanTemplateLines(table, [&](std::string_view name, size_t start) {
+        // Real tables hold dozens of templates; a hostile one can hold
+        // millions of tiny ones. Those are counted first, so the list is
+        // allocated once instead of growing to twice its size.
+        constexpr size_t kCountBeyond = 65536;
+        if (list.size() == kCountBeyond)
+            list.reserve(ScanTemplatesTail(table).Count);
+        if (!list.empty())
+            list.back().ByteLength = static_cast<int32_t>(start - static_cast<size_t>(list.back().StartOffset));
+        list.push_back({std::string(name), static_cast<int32_t>(start), 0});
+    });
+    if (!list.empty())
+        list.back().ByteLength = static_cast<int32_t>(table.size() - static_cast<size_t>(list.back().StartOffset));
     return list;
+}
+
+CatalogueTail ScanTemplatesTail(std::string_view table)
+{
+    CatalogueTail tail;
+    ScanTemplateLines(table, [&](std::string_view name, size_t start) {
+        ++tail.Count;
+        tail.Last.TemplateName.assign(name);
+        tail.Last.StartOffset = static_cast<int32_t>(start);
+    });
+    if (tail.Count > 0)
+        tail.Last.ByteLength = static_cast<int32_t>(table.size() - static_cast<size_t>(tail.Last.StartOffset));
+    return tail;
 }
 
 // Cuts the LF before the block and every byte of the block but its last,

@@ -10,13 +10,25 @@
 namespace zw {
 
 struct TTemplateInside {
-    std::string TemplateName;   // cell 0 of the template's first line, raw bytes, <= 64
+    std::string TemplateName;   // cell 0 of the template's first line, raw bytes, <= 1024
     int32_t StartOffset = 0;
     int32_t ByteLength = 0;
     bool operator==(const TTemplateInside&) const = default;
 };
 
+// The templates of a table. A line is a template's first line when it
+// follows CR LF, has at least four cells, a name cell of at most 1024 bytes
+// and two size cells of at most 64 bytes that read as numbers other than
+// 100 (LF bytes in these cells are not counted).
 std::vector<TTemplateInside> ScanTemplates(std::string_view table);
+
+// How many templates ScanTemplates lists and the last of them, without
+// building the list.
+struct CatalogueTail {
+    size_t Count = 0;
+    TTemplateInside Last;
+};
+CatalogueTail ScanTemplatesTail(std::string_view table);
 
 // The delete-one step: the table without entry's block (see the .cpp).
 std::string DeleteTemplate(std::string_view table, const TTemplateInside& entry);

@@ -1,6 +1,7 @@
 #include "table/Compile.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "model/Cp1251.h"
 #include "model/Ranges.h"
@@ -36,128 +37,258 @@ std::array<int32_t, 4> ZoneTownCounts(const TZone& z)
 
 namespace {
 
-void PutPositive(std::string& cell, int32_t value)
-{
-    if (value > 0)
-        cell = IntText(value);
-}
+// A number as its decimal text, without allocating.
+class IntCell {
+public:
+    explicit IntCell(int64_t v) { length_ = static_cast<size_t>(std::to_chars(text_, text_ + sizeof text_, v).ptr - text_); }
+    operator std::string_view() const { return {text_, length_}; }
 
-void WriteZone(TRmg& t, size_t i, TableRow& row)
+private:
+    char text_[24];
+    size_t length_;
+};
+
+// Stores the existence numbers that compiling computes: zones of
+// ExistenceMode 0 or 1 first, then the written passages with
+// AutoConditions, from the refreshed zone numbers. A connection whose ends
+// name no zone keeps the numbers it holds.
+void RefreshNumbers(TRmg& t)
 {
-    TZone& z = t.Zones[i];
-    row[3] = std::to_string(i + 1);
-    switch (EffectiveZoneKind(z.ZoneKind)) {
-    case 0: {
-        const bool computerOnly = IsPlayer(z.Owner) && t.PlayerKinds[static_cast<size_t>(z.Owner - 1)] != 0;
-        row[computerOnly ? 5 : 4] = "x";
-        break;
-    }
-    case 1:
-        row[6] = "x";
-        break;
-    default:
-        row[7] = "x";
-        break;
-    }
-    row[8] = IntText(z.Size);
-    if (z.ExistenceMode == 0 || z.ExistenceMode == 1) {
-        const ExistenceNumbers n =
-            AutoZoneConditions(t, z.ExistenceMode == 0 ? 0 : static_cast<int64_t>(z.Owner) - 2);
+    for (TZone& z : t.Zones) {
+        if (z.ExistenceMode != 0 && z.ExistenceMode != 1)
+            continue;
+        const ExistenceNumbers n = AutoZoneConditions(t, z.ExistenceMode == 0 ? 0 : static_cast<int64_t>(z.Owner) - 2);
         z.MinHumans = n[0];
         z.MaxHumans = n[1];
         z.MinTotal = n[2];
         z.MaxTotal = n[3];
     }
-    row[9] = IntText(z.MinHumans);
-    row[10] = IntText(z.MaxHumans);
-    row[11] = IntText(z.MinTotal);
-    row[12] = IntText(z.MaxTotal);
-    PutPositive(row[13], z.Owner);
-    const std::array<int32_t, 4> towns = ZoneTownCounts(z);
-    PutPositive(row[14], towns[0]);
-    PutPositive(row[15], towns[1]);
-    PutPositive(row[18], towns[2]);
-    PutPositive(row[19], towns[3]);
-    if (z.TownMode == 3 && z.TownsSameType)
-        row[22] = "x";
-    for (size_t k = 0; k < 9; ++k)
-        row[23 + k] = MarkText(z.TownTypes[k]);
-    for (size_t k = 0; k < 7; ++k)
-        PutPositive(row[32 + k], z.Mines[k]);
-    if (z.TerrainMatchesTown)
-        row[46] = "x";
-    else
-        for (size_t k = 0; k < 8; ++k)
-            row[47 + k] = MarkText(z.Terrains[k]);
-    const int strength = EffectiveMonsterStrength(z.MonsterStrength);
-    row[55] = MonsterStrengthWords[static_cast<size_t>(strength)];
-    if (strength != 0) {
-        if (z.MonstersMatchTown)
-            row[56] = "x";
-        else
-            for (size_t k = 0; k < 10; ++k)
-                row[57 + k] = MarkText(z.MonsterTypes[k]);
-    }
-    for (size_t g = 0; g < 3; ++g) {
-        row[67 + 3 * g] = IntText(z.Treasure[g].Low);
-        row[68 + 3 * g] = IntText(z.Treasure[g].High);
-        row[69 + 3 * g] = IntText(z.Treasure[g].Density);
+    for (TConnection& c : t.Connections) {
+        if (!HasValidEnds(t, c))
+            continue;
+        const TZone& za = t.Zones[static_cast<size_t>(c.ZoneA)];
+        const TZone& zb = t.Zones[static_cast<size_t>(c.ZoneB)];
+        const int count = CompiledPassageCount(c);
+        for (size_t k = 0; k < static_cast<size_t>(count); ++k) {
+            TPassage& p = c.Passages[k];
+            if (!p.AutoConditions)
+                continue;
+            p.MinHumans = std::max(za.MinHumans, zb.MinHumans);
+            p.MaxHumans = std::min(za.MaxHumans, zb.MaxHumans);
+            p.MinTotal = std::max(za.MinTotal, zb.MinTotal);
+            p.MaxTotal = std::min(za.MaxTotal, zb.MaxTotal);
+        }
     }
 }
 
-void WritePassage(TRmg& t, TConnection& c, size_t k, TableRow& row)
+// Row writers receive the non-empty cells of each row in increasing column
+// order, then the end of the row.
+
+// Appends the rows as table text: cells joined by TAB, CR LF after each row.
+class TextRows {
+public:
+    explicit TextRows(std::string& out) : out_(out) {}
+    void Cell(int column, std::string_view text)
+    {
+        out_.append(static_cast<size_t>(column - column_), '\t');
+        column_ = column;
+        out_.append(text);
+    }
+    void EndRow()
+    {
+        out_.append(static_cast<size_t>(kTableColumns - 1 - column_), '\t');
+        out_.append("\r\n");
+        column_ = 0;
+    }
+
+private:
+    std::string& out_;
+    int column_ = 0;
+};
+
+// Counts the bytes TextRows would append.
+class CountedRows {
+public:
+    void Cell(int, std::string_view text) { bytes += text.size(); }
+    void EndRow() { bytes += kTableColumns - 1 + 2; }
+    uint64_t bytes = 0;
+};
+
+// Collects the rows as cells.
+class CellRows {
+public:
+    explicit CellRows(std::vector<TableRow>& rows) : rows_(rows) {}
+    void Cell(int column, std::string_view text)
+    {
+        if (!open_)
+            rows_.emplace_back();
+        open_ = true;
+        // Every cell is written once into an empty string. (Assigning here
+        // makes GCC 12 at -O3 warn of overlapping copies that cannot occur.)
+        rows_.back()[static_cast<size_t>(column)].append(text);
+    }
+    void EndRow()
+    {
+        if (!open_)
+            rows_.emplace_back();
+        open_ = false;
+    }
+
+private:
+    std::vector<TableRow>& rows_;
+    bool open_ = false;
+};
+
+template <class Rows>
+void PutPositive(Rows& out, int column, int32_t value)
 {
-    TPassage& p = c.Passages[k];
-    const int64_t a = c.ZoneA, b = c.ZoneB;
-    row[76] = std::to_string(std::min(a, b) + 1);
-    row[77] = std::to_string(std::max(a, b) + 1);
-    switch (EffectivePassageKind(p.PassageKind)) {
-    case 0:
-        row[78] = IntText(p.GuardStrength);
+    if (value > 0)
+        out.Cell(column, IntCell(value));
+}
+
+template <class Rows>
+void PutMark(Rows& out, int column, bool set)
+{
+    if (set)
+        out.Cell(column, "x");
+}
+
+template <class Rows>
+void WriteZone(const TRmg& t, size_t i, Rows& out)
+{
+    const TZone& z = t.Zones[i];
+    out.Cell(3, IntCell(static_cast<int64_t>(i) + 1));
+    switch (EffectiveZoneKind(z.ZoneKind)) {
+    case 0: {
+        const bool computerOnly = IsPlayer(z.Owner) && t.PlayerKinds[static_cast<size_t>(z.Owner - 1)] != 0;
+        out.Cell(computerOnly ? 5 : 4, "x");
         break;
+    }
     case 1:
-        row[79] = "x";
+        out.Cell(6, "x");
         break;
     default:
-        row[80] = "x";
+        out.Cell(7, "x");
         break;
     }
-    // A connection whose ends name no zone keeps the numbers it holds.
-    if (p.AutoConditions && HasValidEnds(t, c)) {
-        const TZone& za = t.Zones[static_cast<size_t>(c.ZoneA)];
-        const TZone& zb = t.Zones[static_cast<size_t>(c.ZoneB)];
-        p.MinHumans = std::max(za.MinHumans, zb.MinHumans);
-        p.MaxHumans = std::min(za.MaxHumans, zb.MaxHumans);
-        p.MinTotal = std::max(za.MinTotal, zb.MinTotal);
-        p.MaxTotal = std::min(za.MaxTotal, zb.MaxTotal);
+    out.Cell(8, IntCell(z.Size));
+    out.Cell(9, IntCell(z.MinHumans));
+    out.Cell(10, IntCell(z.MaxHumans));
+    out.Cell(11, IntCell(z.MinTotal));
+    out.Cell(12, IntCell(z.MaxTotal));
+    PutPositive(out, 13, z.Owner);
+    const std::array<int32_t, 4> towns = ZoneTownCounts(z);
+    PutPositive(out, 14, towns[0]);
+    PutPositive(out, 15, towns[1]);
+    PutPositive(out, 18, towns[2]);
+    PutPositive(out, 19, towns[3]);
+    PutMark(out, 22, z.TownMode == 3 && z.TownsSameType);
+    for (size_t k = 0; k < 9; ++k)
+        PutMark(out, static_cast<int>(23 + k), z.TownTypes[k]);
+    for (size_t k = 0; k < 7; ++k)
+        PutPositive(out, static_cast<int>(32 + k), z.Mines[k]);
+    if (z.TerrainMatchesTown)
+        out.Cell(46, "x");
+    else
+        for (size_t k = 0; k < 8; ++k)
+            PutMark(out, static_cast<int>(47 + k), z.Terrains[k]);
+    const int strength = EffectiveMonsterStrength(z.MonsterStrength);
+    out.Cell(55, MonsterStrengthWords[static_cast<size_t>(strength)]);
+    if (strength != 0) {
+        if (z.MonstersMatchTown)
+            out.Cell(56, "x");
+        else
+            for (size_t k = 0; k < 10; ++k)
+                PutMark(out, static_cast<int>(57 + k), z.MonsterTypes[k]);
     }
-    row[81] = IntText(p.MinHumans);
-    row[82] = IntText(p.MaxHumans);
-    row[83] = IntText(p.MinTotal);
-    row[84] = IntText(p.MaxTotal);
+    for (size_t g = 0; g < 3; ++g) {
+        const int c = static_cast<int>(67 + 3 * g);
+        out.Cell(c, IntCell(z.Treasure[g].Low));
+        out.Cell(c + 1, IntCell(z.Treasure[g].High));
+        out.Cell(c + 2, IntCell(z.Treasure[g].Density));
+    }
+}
+
+template <class Rows>
+void WritePassage(const TConnection& c, size_t k, Rows& out)
+{
+    const TPassage& p = c.Passages[k];
+    const int64_t a = c.ZoneA, b = c.ZoneB;
+    out.Cell(76, IntCell(std::min(a, b) + 1));
+    out.Cell(77, IntCell(std::max(a, b) + 1));
+    switch (EffectivePassageKind(p.PassageKind)) {
+    case 0:
+        out.Cell(78, IntCell(p.GuardStrength));
+        break;
+    case 1:
+        out.Cell(79, "x");
+        break;
+    default:
+        out.Cell(80, "x");
+        break;
+    }
+    out.Cell(81, IntCell(p.MinHumans));
+    out.Cell(82, IntCell(p.MaxHumans));
+    out.Cell(83, IntCell(p.MinTotal));
+    out.Cell(84, IntCell(p.MaxTotal));
+}
+
+// The rows of t (whose numbers are refreshed): row r holds the template's
+// cells if r is 0, zone r's cells and passage r's cells where they exist.
+template <class Rows>
+void WriteRows(const TRmg& t, std::string_view nameCp1251, Rows& out)
+{
+    uint64_t passages = 0;
+    for (const TConnection& c : t.Connections)
+        passages += static_cast<uint64_t>(CompiledPassageCount(c));
+    const uint64_t rowCount = std::max<uint64_t>({1, t.Zones.size(), passages});
+    size_t connection = 0;
+    int k = 0;  // the next passage of `connection`
+    for (uint64_t r = 0; r < rowCount; ++r) {
+        if (r == 0) {
+            out.Cell(0, nameCp1251);
+            out.Cell(1, IntCell(t.MinSize));
+            out.Cell(2, IntCell(t.MaxSize));
+        }
+        if (r < t.Zones.size())
+            WriteZone(t, static_cast<size_t>(r), out);
+        if (r < passages) {
+            while (k >= CompiledPassageCount(t.Connections[connection])) {
+                ++connection;
+                k = 0;
+            }
+            WritePassage(t.Connections[connection], static_cast<size_t>(k++), out);
+        }
+        out.EndRow();
+    }
 }
 
 }  // namespace
 
 std::vector<TableRow> BuildTemplateRows(TRmg& t, std::string_view nameCp1251)
 {
-    size_t passages = 0;
-    for (const TConnection& c : t.Connections)
-        passages += static_cast<size_t>(EffectivePassageCount(c));
-    const size_t rowCount = std::max<size_t>({1, t.Zones.size(), passages});
-    std::vector<TableRow> rows(rowCount);
-    rows[0][0] = std::string(nameCp1251);
-    rows[0][1] = IntText(t.MinSize);
-    rows[0][2] = IntText(t.MaxSize);
-    for (size_t i = 0; i < t.Zones.size(); ++i)
-        WriteZone(t, i, rows[i]);
-    size_t r = 0;
-    for (TConnection& c : t.Connections) {
-        const int count = EffectivePassageCount(c);
-        for (int k = 0; k < count; ++k)
-            WritePassage(t, c, static_cast<size_t>(k), rows[r++]);
-    }
+    RefreshNumbers(t);
+    std::vector<TableRow> rows;
+    CellRows out(rows);
+    WriteRows(t, nameCp1251, out);
     return rows;
+}
+
+uint64_t TemplateTextSize(TRmg& t, std::string_view nameCp1251)
+{
+    RefreshNumbers(t);
+    CountedRows count;
+    WriteRows(t, nameCp1251, count);
+    return count.bytes;
+}
+
+void AppendTemplateText(std::string& table, TRmg& t, std::string_view nameCp1251)
+{
+    RefreshNumbers(t);
+    if (!table.empty() && table.back() != '\n')
+        table.append("\r\n");
+    TextRows out(table);
+    WriteRows(t, nameCp1251, out);
 }
 
 bool TableName(std::string_view utf8, std::string& cp1251, std::string& error)

@@ -26,10 +26,16 @@ std::array<int32_t, 4> ZoneTownCounts(const TZone& z);
 
 // The rows of `t` under the name `nameCp1251`. Stores the recomputed
 // existence numbers into t: zones of ExistenceMode 0 or 1 first, then the
-// passages with AutoConditions (from the refreshed zone numbers).
-// A start zone whose owner is not a player 1..8 is written in column 4;
-// the consistency check refuses such a zone before compiling anyway.
+// written passages with AutoConditions (from the refreshed zone numbers).
+// A start zone whose owner is not a player 1..8 is written in column 4; the
+// consistency check refuses such a zone before compiling anyway. A
+// connection writes CompiledPassageCount passage rows (none below 1).
 std::vector<TableRow> BuildTemplateRows(TRmg& t, std::string_view nameCp1251);
+// The same rows written as table text straight into `table`, a CR LF first
+// when `table` is not empty and does not end with LF.
+void AppendTemplateText(std::string& table, TRmg& t, std::string_view nameCp1251);
+// The bytes AppendTemplateText appends to a table ending with LF.
+uint64_t TemplateTextSize(TRmg& t, std::string_view nameCp1251);
 
 // The longest name cell the catalogue reads; the two size cells keep 64.
 constexpr size_t kMaxTemplateNameBytes = 1024;

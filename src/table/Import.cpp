@@ -1,8 +1,12 @@
 #include "table/Import.h"
 
 #include <algorithm>
+#include <bitset>
+#include <unordered_map>
+#include <utility>
 
 #include "model/Cp1251.h"
+#include "model/Limits.h"
 #include "model/Ranges.h"
 #include "table/Compile.h"
 
@@ -11,6 +15,7 @@ namespace zw {
 namespace {
 
 constexpr int32_t kNoNumber = 65536;
+constexpr int64_t kMaxPassageEntries = kMaxTemplateConnections * kMaxPassages;
 
 bool ZoneNumberOk(int32_t v) { return v >= 1 && v <= 65535; }
 
@@ -19,27 +24,133 @@ bool SameNumbers(const TZone& z, const ExistenceNumbers& n)
     return z.MinHumans == n[0] && z.MaxHumans == n[1] && z.MinTotal == n[2] && z.MaxTotal == n[3];
 }
 
-const std::string& Cell(const TableRow& row, int column) { return row[static_cast<size_t>(column)]; }
+std::string_view Cell(const RowView& row, int column) { return row[static_cast<size_t>(column)]; }
 
-int32_t Num(const TableRow& row, int column, int32_t def) { return ReadIntDef(Cell(row, column), def); }
+int32_t Num(const RowView& row, int column, int32_t def) { return ReadIntDef(Cell(row, column), def); }
 
-bool Marked(const TableRow& row, int column) { return IsMarked(Cell(row, column)); }
+bool Marked(const RowView& row, int column) { return IsMarked(Cell(row, column)); }
 
-void ReadPlayers(const std::vector<TableRow>& rows, TRmg& t)
+bool IsZoneRow(const RowView& row) { return ZoneNumberOk(Num(row, 3, kNoNumber)); }
+
+bool Blank(std::string_view s)
 {
-    int32_t highest = 0;
-    for (const TableRow& row : rows) {
-        const int32_t m = Num(row, 13, 0);
-        if (m <= 0)
-            continue;
-        highest = std::max(highest, std::min(m, 8) - 2);
-        if (Marked(row, 5) && m <= 8)
-            t.PlayerKinds[static_cast<size_t>(m - 1)] = 1;
-    }
-    t.PlayerCountIndex = highest;
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
-void ReadZone(const TableRow& row, TRmg& t)
+// Calls f on each entry of a column 76 list: the pieces between commas, as
+// if a comma were added at its end.
+template <class F>
+void ForEachEntry(std::string_view list, F&& f)
+{
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = list.find(',', from);
+        f(list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        if (comma == std::string_view::npos)
+            return;
+        from = comma + 1;
+    }
+}
+
+// Ascending numbers as ranges for a message ("16, 39-45"), the first few
+// only, so a hostile table cannot make the text huge.
+class NumberRanges {
+public:
+    void Add(int64_t v)
+    {
+        if (!ranges_.empty() && v >= ranges_.back().first && v <= ranges_.back().second + 1) {
+            ranges_.back().second = std::max(ranges_.back().second, v);
+            return;
+        }
+        if (ranges_.size() == kShown) {
+            more_ = true;
+            return;
+        }
+        ranges_.emplace_back(v, v);
+    }
+    bool Empty() const { return ranges_.empty(); }
+    std::string Text() const
+    {
+        std::string s;
+        for (const auto& [from, to] : ranges_) {
+            if (!s.empty())
+                s += ", ";
+            s += std::to_string(from);
+            if (to == from + 1)
+                s += ", " + std::to_string(to);
+            else if (to != from)
+                s += "\u2013" + std::to_string(to);
+        }
+        if (more_)
+            s += ", \u2026";
+        return s;
+    }
+
+private:
+    static constexpr size_t kShown = 12;
+    std::vector<std::pair<int64_t, int64_t>> ranges_;
+    bool more_ = false;
+};
+
+// Columns read by no field of the project.
+constexpr bool IsUnusedColumn(int c) { return c == 16 || c == 17 || c == 20 || c == 21 || (c >= 39 && c <= 45); }
+
+// What the first pass over a block finds: sizes, zone numbers and players.
+struct Survey {
+    int64_t zoneRows = 0;
+    int64_t passageEntries = 0;  // entries whose two numbers are 1..65535
+    bool distinctNumbers = true;
+    int32_t highestNumber = 0;
+    std::bitset<65536> zoneNumbers;   // column 3 of the zone rows
+    std::bitset<65536> namedNumbers;  // zone numbers the passage entries name
+    // Cells of unused columns that hold something.
+    int64_t unusedCells = 0;
+    std::array<bool, kTableColumns> unusedColumns{};
+    NumberRanges unusedLines;
+};
+
+void SurveyPlayers(const RowView& row, TRmg& t)
+{
+    const int32_t m = Num(row, 13, 0);
+    if (m <= 0)
+        return;
+    t.PlayerCountIndex = std::max(t.PlayerCountIndex, std::min(m, 8) - 2);
+    if (Marked(row, 5) && m <= 8)
+        t.PlayerKinds[static_cast<size_t>(m - 1)] = 1;
+}
+
+void SurveyRow(const RowView& row, int64_t line, Survey& s)
+{
+    const int32_t number = Num(row, 3, kNoNumber);
+    if (ZoneNumberOk(number)) {
+        ++s.zoneRows;
+        if (s.zoneNumbers[static_cast<size_t>(number)])
+            s.distinctNumbers = false;
+        s.zoneNumbers[static_cast<size_t>(number)] = true;
+        s.highestNumber = std::max(s.highestNumber, number);
+    }
+    const int32_t b = Num(row, 77, kNoNumber);
+    if (ZoneNumberOk(b) && !Cell(row, 76).empty())
+        ForEachEntry(Cell(row, 76), [&](std::string_view entry) {
+            const int32_t a = ReadIntDef(entry, kNoNumber);
+            if (!ZoneNumberOk(a))
+                return;
+            ++s.passageEntries;
+            s.namedNumbers[static_cast<size_t>(a)] = true;
+            s.namedNumbers[static_cast<size_t>(b)] = true;
+        });
+    bool lost = false;
+    for (int c = 16; c <= 45; ++c)
+        if (IsUnusedColumn(c) && !Cell(row, c).empty()) {
+            ++s.unusedCells;
+            s.unusedColumns[static_cast<size_t>(c)] = true;
+            lost = true;
+        }
+    if (lost)
+        s.unusedLines.Add(line);
+}
+
+void ReadZone(const RowView& row, TRmg& t)
 {
     TZone z = DefaultZone;
     const size_t j = t.Zones.size();
@@ -54,7 +165,7 @@ void ReadZone(const TableRow& row, TRmg& t)
     z.MaxHumans = Num(row, 10, 1);
     z.MinTotal = Num(row, 11, 1);
     z.MaxTotal = Num(row, 12, 1);
-    z.Owner = std::max(Num(row, 13, 0), 0);
+    z.Owner = Num(row, 13, 0);
     DeriveExistenceMode(t, z);
     z.PlayerTowns = Num(row, 14, 0);
     z.PlayerCastles = Num(row, 15, 0);
@@ -77,61 +188,126 @@ void ReadZone(const TableRow& row, TRmg& t)
         const int c = static_cast<int>(67 + 3 * g);
         z.Treasure[g] = {Num(row, c, 0), Num(row, c + 1, 0), Num(row, c + 2, 0)};
     }
-    t.Zones.push_back(std::move(z));
+    t.Zones.push_back(z);
 }
 
-void ReadPassage(const TableRow& row, int32_t a, int32_t b, TRmg& t)
-{
-    const int32_t za = a - 1, zb = b - 1;
-    TConnection* target = nullptr;
-    for (TConnection& c : t.Connections)
-        if (((c.ZoneA == za && c.ZoneB == zb) || (c.ZoneA == zb && c.ZoneB == za)) && c.PassageCount < kMaxPassages) {
-            target = &c;
-            break;
+// Builds the connections from the passage entries. Connections are found by
+// their pair of zones: the one a passage joins is the last one made for the
+// pair, as long as it has room for another passage.
+class PassageReader {
+public:
+    PassageReader(TRmg& t, const Survey& s) : t_(t)
+    {
+        open_.reserve(static_cast<size_t>(std::min(s.passageEntries, kMaxTemplateConnections)));
+        // Zone numbers name zone rows by their column 3 when that is
+        // unambiguous and covers every number the passages name.
+        const bool byColumn = s.distinctNumbers && (s.namedNumbers & ~s.zoneNumbers).none();
+        if (byColumn && s.namedNumbers.any())
+            rowOfNumber_.assign(static_cast<size_t>(s.highestNumber) + 1, -1);
+    }
+
+    void NoteZone(const RowView& row)
+    {
+        if (!rowOfNumber_.empty())
+            rowOfNumber_[static_cast<size_t>(Num(row, 3, kNoNumber))] = static_cast<int32_t>(t_.Zones.size() - 1);
+    }
+
+    // False when the template needs more connections than may be imported.
+    bool ReadRow(const RowView& row, int64_t line)
+    {
+        const std::string_view list = Cell(row, 76);
+        if (list.empty() && Cell(row, 77).empty())
+            return true;
+        const int32_t b = Num(row, 77, kNoNumber);
+        int64_t made = 0, skipped = 0;
+        bool full = false;
+        ForEachEntry(list, [&](std::string_view entry) {
+            if (full)
+                return;
+            const int32_t a = ReadIntDef(entry, kNoNumber);
+            const int32_t za = ZoneIndex(a), zb = ZoneIndex(b);
+            if (za < 0 || zb < 0) {
+                skipped += Blank(entry) ? 0 : 1;
+                return;
+            }
+            if (!Add(row, za, zb))
+                full = true;
+            ++made;
+        });
+        if (full)
+            return false;
+        // A row whose passage cells hold something but name no passage at
+        // all counts as one lost entry.
+        if (made == 0 && skipped == 0)
+            skipped = 1;
+        if (skipped > 0) {
+            lostEntries_ += skipped;
+            lostLines_.Add(line);
         }
-    int k = 0;
-    if (target) {
-        k = target->PassageCount++;
-    } else {
-        TConnection c = DefaultConnection;
-        c.ZoneA = za;
-        c.ZoneB = zb;
-        c.PassageCount = 1;
-        t.Connections.push_back(c);
-        target = &t.Connections.back();
+        return true;
     }
-    TPassage& p = target->Passages[static_cast<size_t>(k)];
-    p.GuardStrength = Num(row, 78, 0);
-    p.PassageKind = 0;
-    if (Marked(row, 79))
-        p.PassageKind = 1;
-    if (Marked(row, 80))
-        p.PassageKind = 2;
-    p.MinHumans = Num(row, 81, 1);
-    p.MaxHumans = Num(row, 82, 1);
-    p.MinTotal = Num(row, 83, 1);
-    p.MaxTotal = Num(row, 84, 1);
-    DerivePassageAuto(t, *target, k);
-    if (p.MaxTotal == 1)
-        p.AutoConditions = true;
-}
 
-void ReadPassages(const TableRow& row, TRmg& t)
-{
-    const std::string list = Cell(row, 76) + ",";
-    const int32_t b = Num(row, 77, kNoNumber);
-    const auto zones = static_cast<int64_t>(t.Zones.size());
-    size_t from = 0;
-    for (size_t comma = list.find(','); comma != std::string::npos; comma = list.find(',', from)) {
-        const int32_t a = ReadIntDef(std::string_view(list).substr(from, comma - from), kNoNumber);
-        from = comma + 1;
-        if (!ZoneNumberOk(a) || !ZoneNumberOk(b))
-            continue;
-        // Only zones that were read, and no connection of a zone with itself.
-        if (a > zones || b > zones || a == b)
-            continue;
-        ReadPassage(row, a, b, t);
+    int64_t LostEntries() const { return lostEntries_; }
+    const NumberRanges& LostLines() const { return lostLines_; }
+
+private:
+    TRmg& t_;
+    std::unordered_map<uint64_t, size_t> open_;
+    std::vector<int32_t> rowOfNumber_;  // by column 3, when zones are numbered so
+    int64_t lostEntries_ = 0;
+    NumberRanges lostLines_;
+
+    int32_t ZoneIndex(int32_t number) const
+    {
+        if (!ZoneNumberOk(number))
+            return -1;
+        if (!rowOfNumber_.empty())
+            return static_cast<size_t>(number) < rowOfNumber_.size() ? rowOfNumber_[static_cast<size_t>(number)] : -1;
+        return number <= static_cast<int64_t>(t_.Zones.size()) ? number - 1 : -1;
     }
+
+    bool Add(const RowView& row, int32_t za, int32_t zb)
+    {
+        const uint64_t key = (static_cast<uint64_t>(std::min(za, zb)) << 32) | static_cast<uint32_t>(std::max(za, zb));
+        TConnection* target = nullptr;
+        int k = 0;
+        const auto it = open_.find(key);
+        if (it != open_.end() && t_.Connections[it->second].PassageCount < kMaxPassages) {
+            target = &t_.Connections[it->second];
+            k = target->PassageCount++;
+        } else {
+            if (static_cast<int64_t>(t_.Connections.size()) >= kMaxTemplateConnections)
+                return false;
+            TConnection c = DefaultConnection;
+            c.ZoneA = za;
+            c.ZoneB = zb;
+            c.PassageCount = 1;
+            open_[key] = t_.Connections.size();
+            t_.Connections.push_back(c);
+            target = &t_.Connections.back();
+        }
+        TPassage& p = target->Passages[static_cast<size_t>(k)];
+        p.GuardStrength = Num(row, 78, 0);
+        p.PassageKind = 0;
+        if (Marked(row, 79))
+            p.PassageKind = 1;
+        if (Marked(row, 80))
+            p.PassageKind = 2;
+        p.MinHumans = Num(row, 81, 1);
+        p.MaxHumans = Num(row, 82, 1);
+        p.MinTotal = Num(row, 83, 1);
+        p.MaxTotal = Num(row, 84, 1);
+        DerivePassageAuto(t_, *target, k);
+        if (p.MaxTotal == 1)
+            p.AutoConditions = true;
+        return true;
+    }
+};
+
+std::string TooMany(const char* what, int64_t count, int64_t cap)
+{
+    return std::string("Шаблон содержит слишком много ") + what + " (" + std::to_string(count) +
+           "); импортировать можно не более " + std::to_string(cap) + ".";
 }
 
 }  // namespace
@@ -176,22 +352,56 @@ void DerivePassageAuto(const TRmg& t, TConnection& c, int k)
                        p.MaxTotal == std::min(za.MaxTotal, zb.MaxTotal);
 }
 
-TRmg ImportRows(const std::vector<TableRow>& rows, GraphLayout& layout)
+bool ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout, TRmg& imported,
+                 std::string& error, std::vector<std::string>* losses)
 {
+    if (losses)
+        losses->clear();
     TRmg t = DefaultTemplate;
-    const TableRow empty{};
-    const TableRow& head = rows.empty() ? empty : rows.front();
-    std::string name = Cell(head, 0);
-    std::erase(name, '\n');
-    t.Name = Cp1251ToUtf8(name);
-    t.MinSize = Num(head, 1, 1);
-    t.MaxSize = Num(head, 2, 32);
-    ReadPlayers(rows, t);
-    for (const TableRow& row : rows)
-        if (ZoneNumberOk(Num(row, 3, kNoNumber)))
-            ReadZone(row, t);
-    for (const TableRow& row : rows)
-        ReadPassages(row, t);
+
+    // First pass: sizes, zone numbers, players and unused cells; nothing is
+    // allocated for the rows yet.
+    Survey survey;
+    t.Name.clear();  // what a first row without cells gives
+    t.MinSize = 1;
+    t.MaxSize = 32;
+    BlockRows rows(block);
+    while (const RowView* row = rows.Next()) {
+        if (rows.Index() == 0) {
+            std::string name(Cell(*row, 0));
+            std::erase(name, '\n');
+            t.Name = Cp1251ToUtf8(name);
+            t.MinSize = Num(*row, 1, 1);
+            t.MaxSize = Num(*row, 2, 32);
+        }
+        SurveyPlayers(*row, t);
+        SurveyRow(*row, firstLine + static_cast<int64_t>(rows.Index()), survey);
+    }
+    if (survey.zoneRows > kMaxTemplateZones) {
+        error = TooMany("локаций", survey.zoneRows, kMaxTemplateZones);
+        return false;
+    }
+    if (survey.passageEntries > kMaxPassageEntries) {
+        error = TooMany("записей переходов", survey.passageEntries, kMaxPassageEntries);
+        return false;
+    }
+
+    // Zones, then passages: a passage may name zones of later rows.
+    t.Zones.reserve(static_cast<size_t>(survey.zoneRows));
+    PassageReader passages(t, survey);
+    rows = BlockRows(block);
+    while (const RowView* row = rows.Next())
+        if (IsZoneRow(*row)) {
+            ReadZone(*row, t);
+            passages.NoteZone(*row);
+        }
+    rows = BlockRows(block);
+    while (const RowView* row = rows.Next())
+        if (!passages.ReadRow(*row, firstLine + static_cast<int64_t>(rows.Index()))) {
+            error = "Шаблон содержит слишком много переходов; импортировать можно не более " +
+                    std::to_string(kMaxTemplateConnections) + ".";
+            return false;
+        }
 
     layout.InitGraph(static_cast<int>(t.Zones.size()));
     for (const TConnection& c : t.Connections)
@@ -202,18 +412,25 @@ TRmg ImportRows(const std::vector<TableRow>& rows, GraphLayout& layout)
         t.Zones[j].GridX = static_cast<int32_t>(NearestEven(layout.Nodes[j].X));
         t.Zones[j].GridY = static_cast<int32_t>(NearestEven(layout.Nodes[j].Y));
     }
-    return t;
-}
 
-int64_t CountZoneRows(const std::vector<TableRow>& rows)
-{
-    return std::count_if(rows.begin(), rows.end(),
-                         [](const TableRow& row) { return ZoneNumberOk(Num(row, 3, kNoNumber)); });
-}
-
-TRmg ImportTemplate(std::string_view block, GraphLayout& layout)
-{
-    return ImportRows(SplitBlock(block), layout);
+    if (losses) {
+        if (survey.unusedCells > 0) {
+            NumberRanges columns;
+            for (int c = 0; c < kTableColumns; ++c)
+                if (survey.unusedColumns[static_cast<size_t>(c)])
+                    columns.Add(c);
+            losses->push_back("Не перенесены ячейки столбцов, для которых в проекте нет полей. Столбцы: " +
+                              columns.Text() + "; непустых ячеек: " + std::to_string(survey.unusedCells) +
+                              "; строки таблицы: " + survey.unusedLines.Text() + ".");
+        }
+        if (passages.LostEntries() > 0)
+            losses->push_back(
+                "Пропущены записи переходов, в которых номер локации (столбец 76 или 77) не указывает ни на одну "
+                "локацию шаблона. Записей: " +
+                std::to_string(passages.LostEntries()) + "; строки таблицы: " + passages.LostLines().Text() + ".");
+    }
+    imported = std::move(t);
+    return true;
 }
 
 }  // namespace zw

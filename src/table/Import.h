@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Template.h"
 #include "table/Layout.h"
@@ -20,22 +22,35 @@ int32_t DeriveTownMode(const std::array<int32_t, 4>& counts, int32_t owner);
 // compiling computes from the two zones. Both ends must be zones of t.
 void DerivePassageAuto(const TRmg& t, TConnection& c, int k);
 
-// A template from the rows of its block, laid out with `layout` (whose
-// generator carries on from earlier imports of the run). Starts from
-// DefaultTemplate. Decisions on values the table can hold but the
-// document cannot:
-//   - an owner below 0 in column 13 reads as 0 (nobody); an owner above 8
-//     is kept (the check then refuses it) but makes no player computer-only
+// A template from its block, laid out with `layout` (whose generator
+// carries on from earlier imports of the run). Starts from DefaultTemplate.
+//
+// Zone rows are numbered by their order, unless the numbers in column 3 of
+// the zone rows are all different and name every zone the passages name:
+// then a passage's zone number names the zone row carrying that number
+// (tables written by hand or by other tools number zones out of order).
+//
+// Decisions on values the table can hold but the document cannot:
+//   - an owner in column 13 is kept as read; below 1 it is nobody's zone,
+//     above 8 (the check then refuses it) it makes no player computer-only
 //     and raises the player count to 8 at most;
 //   - a start zone without an owner is kept; the check refuses it;
-//   - a passage entry naming a zone beyond the zones read, or the same zone
-//     at both ends, adds nothing;
+//   - a passage entry whose zone number names no zone adds nothing; one
+//     whose two ends are the same zone is a connection of a zone with itself;
 //   - a ninth passage between the same two zones starts another connection
 //     between them, so nothing is lost.
-TRmg ImportRows(const std::vector<TableRow>& rows, GraphLayout& layout);
-// The number of zone rows (column 3 a number from 1 to 65535).
-int64_t CountZoneRows(const std::vector<TableRow>& rows);
-// Splits the block's bytes and imports them.
-TRmg ImportTemplate(std::string_view block, GraphLayout& layout);
+//
+// The block's size is checked before anything is built: more than
+// kMaxTemplateZones zone rows, more passage entries than
+// kMaxTemplateConnections connections of 8 passages can hold, or more than
+// kMaxTemplateConnections connections refuse the import (false, `error` set
+// for the user, `layout` untouched).
+//
+// `firstLine` is the table's line number (from 1) of the block's first row;
+// when `losses` is given it receives one line for the user per kind of data
+// the project has no field for, naming the table lines that held it, and is
+// left empty when nothing was lost.
+bool ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout, TRmg& imported,
+                 std::string& error, std::vector<std::string>* losses = nullptr);
 
 }  // namespace zw

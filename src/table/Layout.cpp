@@ -4,7 +4,6 @@
 #include <cfenv>
 #include <cmath>
 #include <numbers>
-#include <unordered_map>
 
 namespace zw {
 
@@ -36,6 +35,8 @@ void GraphLayout::InitGraph(int n)
     Nodes.assign(static_cast<size_t>(std::max(n, 0)), TNode{});
     for (TNode& node : Nodes)
         node.Links.assign(Nodes.size(), false);
+    neighbours_.assign(Nodes.size(), {});
+    neighboursSorted_ = true;
     degree_.clear();
 }
 
@@ -44,20 +45,40 @@ void GraphLayout::SetLink(int a, int b, bool value)
     const int n = static_cast<int>(Nodes.size());
     if (a < 0 || b < 0 || a >= n || b >= n)
         return;
-    Nodes[static_cast<size_t>(a)].Links[static_cast<size_t>(b)] = value;
-    Nodes[static_cast<size_t>(b)].Links[static_cast<size_t>(a)] = value;
+    const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+    const bool was = Nodes[ua].Links[ub];
+    Nodes[ua].Links[ub] = value;
+    Nodes[ub].Links[ua] = value;
     degree_.clear();
+    if (was == value)
+        return;
+    auto change = [&](size_t node, int other) {
+        std::vector<int>& list = neighbours_[node];
+        if (value)
+            list.push_back(other);
+        else
+            list.erase(std::find(list.begin(), list.end(), other));
+    };
+    change(ua, b);
+    if (a != b)
+        change(ub, a);
+    neighboursSorted_ = false;
+}
+
+void GraphLayout::SortNeighbours()
+{
+    if (neighboursSorted_)
+        return;
+    for (std::vector<int>& list : neighbours_)
+        std::sort(list.begin(), list.end());
+    neighboursSorted_ = true;
 }
 
 void GraphLayout::CountDegrees()
 {
     degree_.assign(Nodes.size(), 0);
-    for (size_t i = 0; i < Nodes.size(); ++i) {
-        int d = 0;
-        for (bool linked : Nodes[i].Links)
-            d += linked ? 1 : 0;
-        degree_[i] = d;
-    }
+    for (size_t i = 0; i < Nodes.size(); ++i)
+        degree_[i] = static_cast<int>(neighbours_[i].size());
 }
 
 int GraphLayout::FindNext(bool onlyUnplaced) const
@@ -67,14 +88,7 @@ int GraphLayout::FindNext(bool onlyUnplaced) const
     for (size_t i = 0; i < Nodes.size(); ++i) {
         if (onlyUnplaced && Nodes[i].Placed)
             continue;
-        int d;
-        if (degree_.size() == Nodes.size()) {
-            d = degree_[i];
-        } else {
-            d = 0;
-            for (bool linked : Nodes[i].Links)
-                d += linked ? 1 : 0;
-        }
+        const int d = static_cast<int>(neighbours_[i].size());
         if (d > bestDegree) {
             best = static_cast<int>(i);
             bestDegree = d;
@@ -87,16 +101,14 @@ void GraphLayout::PlaceNode(int i)
 {
     if (i < 0 || static_cast<size_t>(i) >= Nodes.size())
         return;
+    SortNeighbours();
     TNode& node = Nodes[static_cast<size_t>(i)];
+    const std::vector<int>& linked = neighbours_[static_cast<size_t>(i)];
     std::vector<size_t> placed;
-    int degree = 0;
-    for (size_t k = 0; k < node.Links.size() && k < Nodes.size(); ++k) {
-        if (!node.Links[k])
-            continue;
-        ++degree;
-        if (Nodes[k].Placed)
-            placed.push_back(k);
-    }
+    const int degree = static_cast<int>(linked.size());
+    for (int k : linked)
+        if (Nodes[static_cast<size_t>(k)].Placed)
+            placed.push_back(static_cast<size_t>(k));
     constexpr double pi = std::numbers::pi;
     if (placed.empty()) {
         const double r1 = Random.NextReal();
@@ -137,13 +149,21 @@ void GraphLayout::LayoutGraph()
     }
     if (Nodes.empty())
         return;
+    SortNeighbours();
     CountDegrees();
-    const int first = FindNext(false);
-    Nodes[static_cast<size_t>(first)].Placed = true;
-    for (size_t pass = 1; pass < Nodes.size(); ++pass) {
-        const int i = FindNext(true);
-        PlaceNode(i);
-        Nodes[static_cast<size_t>(i)].Placed = true;
+    // Degrees do not change while placing, so the nodes FindNext picks one
+    // after another are simply all nodes by falling degree, ties to the
+    // lowest number.
+    std::vector<int> order(Nodes.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        return degree_[static_cast<size_t>(x)] > degree_[static_cast<size_t>(y)];
+    });
+    Nodes[static_cast<size_t>(order[0])].Placed = true;
+    for (size_t pass = 1; pass < order.size(); ++pass) {
+        PlaceNode(order[pass]);
+        Nodes[static_cast<size_t>(order[pass])].Placed = true;
     }
     Spread();
 }
@@ -152,11 +172,12 @@ namespace {
 
 // Whole-number positions already settled, bucketed by cells of the minimum
 // distance, so the conflict test looks only at nearby nodes. The answer is
-// the same as testing every earlier node in turn.
+// the same as testing every earlier node in turn. Cells live in an
+// open-addressing table, each holding a list of its positions.
 class SettledPositions {
 public:
     explicit SettledPositions(double minDistance)
-        : min_(minDistance), cell_(std::max(1.0, std::ceil(minDistance))) {}
+        : min_(minDistance), cell_(std::max(1.0, std::ceil(minDistance))), slots_(64) {}
 
     bool Conflicts(double u, double w) const
     {
@@ -165,31 +186,71 @@ public:
         const int64_t cx = CellOf(u), cy = CellOf(w);
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto it = cells_.find(Key(cx + dx, cy + dy));
-                if (it == cells_.end())
-                    continue;
-                for (const auto& [x, y] : it->second)
-                    if (std::sqrt((u - x) * (u - x) + (w - y) * (w - y)) < min_)
+                const Slot& slot = slots_[Find(cx + dx, cy + dy)];
+                for (int32_t k = slot.used ? slot.head : -1; k >= 0; k = points_[static_cast<size_t>(k)].next) {
+                    const Point& p = points_[static_cast<size_t>(k)];
+                    if (std::sqrt((u - p.x) * (u - p.x) + (w - p.y) * (w - p.y)) < min_)
                         return true;
+                }
             }
         return false;
     }
 
-    void Add(double u, double w) { cells_[Key(CellOf(u), CellOf(w))].emplace_back(u, w); }
+    void Add(double u, double w)
+    {
+        if (2 * (used_ + 1) > slots_.size())
+            Grow();
+        const int64_t cx = CellOf(u), cy = CellOf(w);
+        Slot& slot = slots_[Find(cx, cy)];
+        if (!slot.used) {
+            slot = Slot{cx, cy, -1, true};
+            ++used_;
+        }
+        points_.push_back(Point{u, w, slot.head});
+        slot.head = static_cast<int32_t>(points_.size() - 1);
+    }
 
 private:
+    struct Slot {
+        int64_t cx = 0, cy = 0;
+        int32_t head = -1;  // last position added to the cell
+        bool used = false;
+    };
+    struct Point {
+        double x, y;
+        int32_t next;  // the position added to the cell before it
+    };
+
     double min_;
     double cell_;
-    std::unordered_map<uint64_t, std::vector<std::pair<double, double>>> cells_;
+    std::vector<Slot> slots_;  // a power of two in size, at most half used
+    size_t used_ = 0;
+    std::vector<Point> points_;
 
     int64_t CellOf(double v) const
     {
         const double c = std::floor(v / cell_);
         return static_cast<int64_t>(std::clamp(c, -1e15, 1e15));
     }
-    static uint64_t Key(int64_t x, int64_t y)
+    // The slot holding cell (cx, cy), or the free slot where it would go.
+    size_t Find(int64_t cx, int64_t cy) const
     {
-        return (static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(y);
+        const size_t mask = slots_.size() - 1;
+        uint64_t h = static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        for (size_t i = static_cast<size_t>(h) & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (!s.used || (s.cx == cx && s.cy == cy))
+                return i;
+        }
+    }
+    void Grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& s : old)
+            if (s.used)
+                slots_[Find(s.cx, s.cy)] = s;
     }
 };
 
@@ -201,6 +262,9 @@ void GraphLayout::Spread()
     // the search; test every earlier node then.
     const bool bucketed = std::isfinite(MinDistance) && MinDistance < 1e6;
     SettledPositions settled(bucketed ? MinDistance : 0);
+    // NearestEven, without asking for the rounding mode on every retry.
+    const bool toNearest = std::fegetround() == FE_TONEAREST;
+    auto nearest = [toNearest](double v) { return toNearest ? std::nearbyint(v) : NearestEven(v); };
     for (size_t i = 0; i < Nodes.size(); ++i) {
         TNode& node = Nodes[i];
         auto conflicts = [&](double u, double w) {
@@ -213,15 +277,15 @@ void GraphLayout::Spread()
             }
             return false;
         };
-        double u = NearestEven(node.X);
-        double w = NearestEven(node.Y);
+        double u = nearest(node.X);
+        double w = nearest(node.Y);
         double t = 0;
         while (conflicts(u, w)) {
             t += 1;
             const double r1 = Random.NextReal();
             const double r2 = Random.NextReal();
-            u = NearestEven(node.X + (r1 - 0.5) * t);
-            w = NearestEven(node.Y + (r2 - 0.5) * t);
+            u = nearest(node.X + (r1 - 0.5) * t);
+            w = nearest(node.Y + (r2 - 0.5) * t);
         }
         node.X = u;
         node.Y = w;

@@ -38,7 +38,8 @@ public:
 
     // n nodes, no links, none placed.
     void InitGraph(int n);
-    // Sets the link both ways; node numbers out of range are ignored.
+    // Sets the link both ways; node numbers out of range are ignored. Links
+    // change only through here (the neighbour lists follow them).
     void SetLink(int a, int b, bool value);
     // Computes X and Y of every node; afterwards they are whole numbers.
     void LayoutGraph();
@@ -51,6 +52,11 @@ public:
 
 private:
     std::vector<int> degree_;
+    // The true entries of each node's Links, in increasing order once
+    // sorted; they spare the layout the n x n matrix.
+    std::vector<std::vector<int>> neighbours_;
+    bool neighboursSorted_ = true;
+    void SortNeighbours();
     void CountDegrees();
     void Spread();
 };

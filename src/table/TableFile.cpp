@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
+
+#include "model/Cp1251.h"
 
 #include "project/FileIo.h"
 #include "table/Compile.h"
@@ -11,6 +14,7 @@
 namespace zw {
 
 const char* const kNoTemplateFoundMessage = "Не найдено ни одного шаблона!";
+const char* const kOutOfMemoryMessage = "Недостаточно памяти";
 
 namespace {
 
@@ -55,9 +59,35 @@ std::string NoTemplateHint(std::string_view bytes)
 
 bool LoadTable(const std::string& path, std::string& table, std::string& error)
 {
-    // The limit also stops devices and pipes that never end.
-    return ReadWholeFile(path, table, error, static_cast<size_t>(kMaxTableSize));
+    try {
+        // The limit also stops devices and pipes that never end.
+        return ReadWholeFile(path, table, error, static_cast<size_t>(kMaxTableSize));
+    } catch (const std::bad_alloc&) {
+        table.clear();
+        error = std::string(kOutOfMemoryMessage) + " (" + path + ")";
+        return false;
+    }
 }
+
+namespace {
+
+// Why a compiled template would not be listed, as far as it can be told.
+std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::string_view nameCp1251)
+{
+    if (nameCp1251.size() > kMaxTemplateNameBytes)
+        return " Название длиннее " + std::to_string(kMaxTemplateNameBytes) + " байт.";
+    if (t.MinSize == 100 || t.MaxSize == 100)
+        return " Размер карты 100 в строке шаблона игра не читает: выберите другой размер.";
+    if (tableBefore.empty())
+        return " Таблица пуста, а первая строка таблицы не может начинать шаблон: "
+               "начните таблицу с заголовка.";
+    if (tableBefore.back() == '\n' && (tableBefore.size() < 2 || tableBefore[tableBefore.size() - 2] != '\r'))
+        return " Последняя строка таблицы оканчивается только на LF; строки таблицы шаблонов должны "
+               "оканчиваться на CR LF.";
+    return {};
+}
+
+}  // namespace
 
 bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, std::string& error)
 {
@@ -65,21 +95,43 @@ bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, 
         error = "Название шаблона не может содержать табуляцию или перевод строки.";
         return false;
     }
-    TRmg work = t;
-    const std::vector<TableRow> rows = BuildTemplateRows(work, nameCp1251);
-    int64_t added = 2;
-    for (const TableRow& row : rows) {
-        added += kTableColumns + 1;
-        for (const std::string& cell : row)
-            added += static_cast<int64_t>(cell.size());
-    }
-    if (static_cast<int64_t>(table.size()) + added > kMaxTableSize) {
-        error = "Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен.";
+    const size_t oldSize = table.size();
+    try {
+        TRmg work = t;
+        const bool lineBreak = !table.empty() && table.back() != '\n';
+        const uint64_t added = TemplateTextSize(work, nameCp1251) + (lineBreak ? 2 : 0);
+        if (oldSize > static_cast<size_t>(kMaxTableSize) || added > static_cast<uint64_t>(kMaxTableSize) - oldSize) {
+            error = "Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен.";
+            return false;
+        }
+        table.reserve(oldSize + static_cast<size_t>(added));
+        AppendTemplateText(table, work, nameCp1251);
+        // The table must now list exactly one template more than the text in
+        // front of the new rows, the last one under its name and spanning
+        // exactly the appended rows; otherwise the game would not see it, or
+        // would see its rows as part of the template before it. (The text in
+        // front is the old table and the line break put after it: a last
+        // line that becomes a template's first line once it is ended is no
+        // fault of the new rows.)
+        const size_t rowsStart = oldSize + (lineBreak ? 2 : 0);
+        const size_t before = ScanTemplatesTail(std::string_view(table).substr(0, rowsStart)).Count;
+        const CatalogueTail after = ScanTemplatesTail(table);
+        if (after.Count != before + 1 || after.Last.TemplateName != nameCp1251 ||
+            static_cast<size_t>(after.Last.StartOffset) != rowsStart) {
+            table.resize(oldSize);
+            error = "Шаблон «" + Cp1251ToUtf8(nameCp1251) +
+                    "» не добавлен: таблица не показала бы его под этим названием." +
+                    UnlistedCause(std::string_view(table), t, nameCp1251);
+            return false;
+        }
+        t = std::move(work);
+        return true;
+    } catch (const std::bad_alloc&) {
+        if (table.size() > oldSize)
+            table.resize(oldSize);
+        error = std::string(kOutOfMemoryMessage) + "; шаблон не добавлен.";
         return false;
     }
-    AppendRows(table, rows);
-    t = std::move(work);
-    return true;
 }
 
 namespace {
@@ -96,17 +148,20 @@ std::string_view BlockOf(std::string_view table, const TTemplateInside& entry)
 bool ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout, TRmg& imported,
                   std::string& error, std::vector<std::string>* losses)
 {
-    if (losses)
-        losses->clear();
-    const std::vector<TableRow> rows = SplitBlock(BlockOf(table, entry));
-    const int64_t zones = CountZoneRows(rows);
-    if (zones > kMaxImportedZones) {
-        error = "Шаблон содержит слишком много локаций (" + std::to_string(zones) +
-                "); импортировать можно не более " + std::to_string(kMaxImportedZones) + ".";
+    const std::string_view block = BlockOf(table, entry);
+    // Table lines are counted by their LF bytes.
+    const size_t blockStart = static_cast<size_t>(block.data() - table.data());
+    const int64_t firstLine = 1 + std::count(table.begin(), table.begin() + static_cast<ptrdiff_t>(blockStart), '\n');
+    const uint32_t generator = layout.Random.State;
+    try {
+        return ImportBlock(block, firstLine, layout, imported, error, losses);
+    } catch (const std::bad_alloc&) {
+        layout.Random.State = generator;  // as if this import had not run
+        if (losses)
+            losses->clear();
+        error = std::string(kOutOfMemoryMessage) + "; шаблон не импортирован.";
         return false;
     }
-    imported = ImportRows(rows, layout);
-    return true;
 }
 
 }  // namespace zw

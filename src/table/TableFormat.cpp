@@ -1,15 +1,14 @@
 #include "table/TableFormat.h"
 
+#include <algorithm>
+
 namespace zw {
 
 const std::array<const char*, 4> MonsterStrengthWords = {"none", "weak", "avg", "strong"};
 
 int32_t ReadIntDef(std::string_view cell, int32_t def)
 {
-    // The text ends at its end or at a NUL byte, whichever comes first.
-    size_t end = 0;
-    while (end < cell.size() && cell[end] != '\0')
-        ++end;
+    const size_t end = cell.size();
     size_t i = 0;
     while (i < end && cell[i] == ' ')
         ++i;
@@ -28,43 +27,26 @@ int32_t ReadIntDef(std::string_view cell, int32_t def)
     }
     if (i >= end)
         return def;
+    // The magnitude, checked against the largest the sign allows as it grows.
+    const uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
     uint32_t value = 0;
-    if (hex) {
-        for (; i < end; ++i) {
-            const char c = cell[i];
-            uint32_t digit;
-            if (c >= '0' && c <= '9')
-                digit = static_cast<uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f')
-                digit = static_cast<uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F')
-                digit = static_cast<uint32_t>(c - 'A' + 10);
-            else
-                return def;
-            if (value > 0x0FFFFFFFu)
-                return def;
-            value = (value << 4) | digit;
-        }
-        if (negative)
-            value = 0u - value;
-        return static_cast<int32_t>(value);
-    }
     for (; i < end; ++i) {
         const char c = cell[i];
-        if (c < '0' || c > '9')
+        uint32_t digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<uint32_t>(c - '0');
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = static_cast<uint32_t>(c - 'a' + 10);
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = static_cast<uint32_t>(c - 'A' + 10);
+        else
+            return def;  // a NUL byte, a space or any other byte
+        const uint32_t base = hex ? 16 : 10;
+        if (value > (limit - digit) / base)
             return def;
-        if (value > 214748364u)
-            return def;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
+        value = value * base + digit;
     }
-    if (negative) {
-        if (value > 0x80000000u)
-            return def;
-        return static_cast<int32_t>(0u - value);
-    }
-    if (value > 0x7FFFFFFFu)
-        return def;
-    return static_cast<int32_t>(value);
+    return negative ? static_cast<int32_t>(0u - value) : static_cast<int32_t>(value);
 }
 
 std::string IntText(int32_t value) { return std::to_string(value); }
@@ -119,33 +101,57 @@ std::string_view Trimmed(std::string_view s)
 
 }  // namespace
 
+const RowView* BlockRows::Next()
+{
+    if (done_)
+        return nullptr;
+    for (size_t c = 0; c < filled_; ++c)
+        row_[c] = {};
+    const char* p = block_.data();
+    const size_t n = block_.size();
+    while (pos_ < n && p[pos_] == '\r') {
+        pos_ = std::min(pos_ + 2, n);
+        ++next_;
+    }
+    index_ = next_++;
+    size_t column = 0;
+    size_t i = pos_;
+    for (;;) {
+        size_t j = i;
+        while (j < n && p[j] != '\t' && p[j] != '\r')
+            ++j;
+        if (column < static_cast<size_t>(kTableColumns)) {
+            row_[column] = Trimmed(block_.substr(i, j - i));
+            filled_ = column + 1;
+        }
+        if (j >= n) {
+            done_ = true;
+            if (column > 0)
+                return &row_;
+            next_ = index_;  // a last row without TAB is no row
+            return nullptr;
+        }
+        if (p[j] == '\t') {
+            ++column;
+            i = j + 1;
+            continue;
+        }
+        pos_ = std::min(j + 2, n);  // the byte after CR, taken to be LF, is skipped
+        return &row_;
+    }
+}
+
 std::vector<TableRow> SplitBlock(std::string_view block)
 {
-    std::vector<TableRow> rows(1);
-    size_t column = 0;
-    for (size_t i = 0; i < block.size(); ++i) {
-        const char b = block[i];
-        if (b == '\r') {
-            ++i;  // the byte after CR, taken to be LF
-            rows.emplace_back();
-            column = 0;
-            continue;
-        }
-        if (b == '\t') {
-            ++column;
-            continue;
-        }
-        if (column < static_cast<size_t>(kTableColumns))
-            rows.back()[column].push_back(b);
+    std::vector<TableRow> rows;
+    BlockRows reader(block);
+    while (const RowView* row = reader.Next()) {
+        rows.resize(reader.Index());  // rows without cells
+        TableRow& out = rows.emplace_back();
+        for (size_t c = 0; c < out.size(); ++c)
+            out[c] = std::string((*row)[c]);
     }
-    if (column == 0)
-        rows.pop_back();
-    for (TableRow& row : rows)
-        for (std::string& cell : row) {
-            const std::string_view t = Trimmed(cell);
-            if (t.size() != cell.size())
-                cell = std::string(t);
-        }
+    rows.resize(reader.Count());
     return rows;
 }
 

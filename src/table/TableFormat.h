@@ -17,10 +17,10 @@ using TableRow = std::array<std::string, kTableColumns>;
 
 // Reads a cell the way the game's tools convert text to a 32-bit integer:
 // leading spaces (only byte 32), an optional sign, then decimal digits, or
-// hexadecimal after "$", "x" or "0x" (either case). Nothing may follow the
-// digits; a NUL byte ends the text. A decimal value outside the signed
-// 32-bit range, an empty or malformed cell gives `def`. Hexadecimal takes
-// up to 32 bits and wraps ("$FFFFFFFF" is -1); more gives `def`.
+// hexadecimal digits after "$", "x" or "0x" (either case), with nothing
+// after them. A value outside the signed 32-bit range, in either notation
+// ("$FFFFFFFF" included), an empty cell and anything else (a NUL byte
+// anywhere in the cell too) give `def`.
 int32_t ReadIntDef(std::string_view cell, int32_t def);
 
 // The standard decimal form: "-" for negatives, no leading zeros.
@@ -40,10 +40,37 @@ int32_t MonsterStrengthOfWord(std::string_view cell);
 // followed by CR LF.
 void AppendRows(std::string& table, const std::vector<TableRow>& rows);
 
-// Splits a template block into rows of 85 cells: TAB advances the column
-// (bytes beyond column 84 are dropped), CR skips the byte after it and
-// starts a new row, a lone LF stays in its cell. A last row without any TAB
-// is dropped. Every cell is trimmed of leading and trailing bytes <= 32.
+// One row of a template block: 85 trimmed cells, viewing the block's bytes.
+using RowView = std::array<std::string_view, kTableColumns>;
+
+// Reads a template block row by row without copying its bytes: TAB advances
+// the column (bytes beyond column 84 are dropped), CR skips the byte after
+// it and ends the row, a lone LF stays in its cell. A last row without any
+// TAB is dropped. Every cell is trimmed of leading and trailing bytes <= 32.
+// Rows that end before their first byte (a CR at their start) hold no cell
+// at all: they are counted but not returned.
+class BlockRows {
+public:
+    explicit BlockRows(std::string_view block) : block_(block) {}
+    // The next row, valid until the following call; null after the last.
+    const RowView* Next();
+    // The number of the row last returned, from 0.
+    size_t Index() const { return index_; }
+    // The rows read so far, counted ones included: after the last row, the
+    // number of rows in the block.
+    size_t Count() const { return next_; }
+
+private:
+    std::string_view block_;
+    size_t pos_ = 0;
+    size_t index_ = 0;
+    size_t next_ = 0;    // the number of the row starting at pos_
+    size_t filled_ = 0;  // cells of row_ that may be non-empty
+    bool done_ = false;
+    RowView row_{};
+};
+
+// All rows of a block as strings (BlockRows' rules).
 std::vector<TableRow> SplitBlock(std::string_view block);
 
 }  // namespace zw

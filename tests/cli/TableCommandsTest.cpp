@@ -481,7 +481,8 @@ TEST_F(TableCommands, AnOutputThatIsAnInputOfAnotherRoleIsRefused)
 
 TEST(CliHelp, EveryCommandAnswersHelpAlike)
 {
-    for (const char* command : {"check", "dump", "list", "compile", "import", "delete", "render"}) {
+    for (const char* command :
+         {"check", "dump", "list", "compile", "import", "delete", "render", "lint", "stats", "layout"}) {
         for (const char* help : {"--help", "-h"}) {
             const CliRun r = Cli({command, help});
             EXPECT_EQ(r.code, 0) << command;
@@ -494,6 +495,8 @@ TEST(CliHelp, EveryCommandAnswersHelpAlike)
     const CliRun top = Cli({"--help"});
     EXPECT_EQ(top.code, 0);
     EXPECT_NE(top.out.find("zonewright-cli import TABLE --all DIR"), std::string::npos) << top.out;
+    for (const char* line : {"zonewright-cli lint FILE...", "zonewright-cli stats FILE", "zonewright-cli layout PROJECT.tpz"})
+        EXPECT_NE(top.out.find(line), std::string::npos) << top.out;
     EXPECT_NE(top.out.find("--version"), std::string::npos) << top.out;
     EXPECT_EQ(Cli({}).code, 2);
     EXPECT_EQ(Cli({"frobnicate"}).code, 2);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "model/Limits.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 #include "project/RecordLayout.h"
@@ -218,16 +219,16 @@ TEST(ProjectFile, MalformedFilesGiveClearErrors) {
         {"zone count missing", FileOf(head), bad + "данные обрываются перед количеством локаций"},
         {"negative zone count", FileOf(head + Le32(-1) + Le32(0)), bad + "отрицательное количество локаций (-1)"},
         {"two billion zones", FileOf(head + Le32(2000000000) + zone),
-         bad + "количество локаций (2000000000) больше, чем помещается в оставшихся данных"},
+         "Шаблон содержит слишком много локаций (2000000000); открыть можно шаблон, в котором их не более 10000."},
         {"zone records cut", FileOf(head + Le32(2) + zone + zone.substr(1)),
          bad + "количество локаций (2) больше, чем помещается в оставшихся данных"},
         {"connection count missing", FileOf(head + Le32(1) + zone), bad + "данные обрываются перед количеством переходов"},
         {"negative connection count", FileOf(head + Le32(0) + Le32(INT32_MIN)),
          bad + "отрицательное количество переходов (-2147483648)"},
         {"two billion connections", FileOf(head + Le32(2) + zone + zone + Le32(2000000000) + conn),
-         bad + "количество переходов (2000000000) больше, чем помещается в оставшихся данных"},
-        {"trailing payload", FileOf(head + Le32(2) + zone + zone + Le32(1) + conn + std::string(1, '\0')),
-         bad + "после последнего перехода есть лишние данные (1 байт)"},
+         "Шаблон содержит слишком много переходов (2000000000); открыть можно шаблон, в котором их не более 20000."},
+        {"connections cut", FileOf(head + Le32(2) + zone + zone + Le32(2) + conn + conn.substr(1)),
+         bad + "количество переходов (2) больше, чем помещается в оставшихся данных"},
         {"zone B beyond the zones", withEnds(0, 2), bad + "переход 1 ссылается на несуществующую локацию 3 (локаций в шаблоне: 2)"},
         {"negative zone A", withEnds(-1, 1), bad + "переход 1 ссылается на несуществующую локацию 0 (локаций в шаблоне: 2)"},
         {"zone A at INT_MIN", withEnds(INT32_MIN, 0),
@@ -242,6 +243,48 @@ TEST(ProjectFile, MalformedFilesGiveClearErrors) {
     }
     ASSERT_TRUE(ReadProject(good).ok);
     EXPECT_TRUE(ReadProject(withEnds(1, 1)).ok);
+}
+
+// Bytes after the last connection are ignored; bytes after the zlib stream
+// are not (see MalformedFilesGiveClearErrors).
+TEST(ProjectFile, BytesAfterTheLastConnectionAreIgnored) {
+    TRmg t = DefaultTemplate;
+    t.Zones = {DefaultZone};
+    t.Connections = {DefaultConnection};
+    std::string payload = PayloadOf(Written(t));
+    for (const std::string& tail : {std::string(1, '\0'), std::string("extra bytes"), std::string(300, '\xFF')}) {
+        const ProjectReadResult r = ReadProject(FileOf(payload + tail));
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.tmpl, t);
+    }
+}
+
+// Counts above the caps are refused before anything is allocated for them,
+// whatever the data that follows; counts at the caps are read.
+TEST(ProjectFile, CountsAboveTheCapsAreRefused) {
+    std::string zone, conn;
+    AppendZone(zone, DefaultZone);
+    AppendConnection(conn, DefaultConnection);
+    std::string zones;
+    for (int64_t i = 0; i < kMaxTemplateZones; ++i) zones += zone;
+    std::string conns;
+    for (int64_t i = 0; i < kMaxTemplateConnections; ++i) conns += conn;
+    const std::string head = ShortName("cap") + DefaultHeader();
+    const auto count = [](int64_t n) { return Le32(static_cast<int32_t>(n)); };
+
+    const ProjectReadResult atCaps = ReadProject(FileOf(head + count(kMaxTemplateZones) + zones +
+                                                        count(kMaxTemplateConnections) + conns));
+    ASSERT_TRUE(atCaps.ok) << atCaps.error;
+    EXPECT_EQ(atCaps.tmpl.Zones.size(), static_cast<size_t>(kMaxTemplateZones));
+    EXPECT_EQ(atCaps.tmpl.Connections.size(), static_cast<size_t>(kMaxTemplateConnections));
+
+    const ProjectReadResult manyZones = ReadProject(FileOf(head + count(kMaxTemplateZones + 1) + zones + zone + Le32(0)));
+    EXPECT_FALSE(manyZones.ok);
+    EXPECT_EQ(manyZones.error, "Шаблон содержит слишком много локаций (10001); открыть можно шаблон, в котором их не более 10000.");
+    const ProjectReadResult manyConns =
+        ReadProject(FileOf(head + Le32(1) + zone + count(kMaxTemplateConnections + 1) + conns + conn));
+    EXPECT_FALSE(manyConns.ok);
+    EXPECT_EQ(manyConns.error, "Шаблон содержит слишком много переходов (20001); открыть можно шаблон, в котором их не более 20000.");
 }
 
 TEST(ProjectFile, DecompressionBombIsStopped) {

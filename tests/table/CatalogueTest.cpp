@@ -45,7 +45,7 @@ std::vector<TTemplateInside> ReferenceScan(std::string_view text)
             }
             if (b == '\r')
                 s = 0;
-            if (s >= 2 && s <= 4 && cell[s - 2].size() > 64)
+            if (s >= 2 && s <= 4 && cell[s - 2].size() > (s == 2 ? 1024u : 64u))
                 s = 0;
         }
         if (s == 1) {
@@ -99,9 +99,13 @@ TEST(ScanTemplates, LinesThatAreNotTemplateLines)
         {"size 100 in cell 2", kHeader + "A\t4\t$64\tx\r\n" + Tpl("B"), 1},
         {"sizes are not numbers", kHeader + "A\tfour\t9\tx\r\n", 0},
         {"only three cells", kHeader + "A\t4\t9\r\n" + Tpl("B"), 1},
-        {"65-byte name", kHeader + Tpl(std::string(65, 'n')) + Tpl("B"), 1},
-        {"64-byte name", kHeader + Tpl(std::string(64, 'n')) + Tpl("B"), 2},
-        {"LF inside a name is not counted", kHeader + Tpl(std::string(32, 'n') + "\n" + std::string(32, 'n')), 1},
+        {"1025-byte name", kHeader + Tpl(std::string(1025, 'n')) + Tpl("B"), 1},
+        {"1024-byte name", kHeader + Tpl(std::string(1024, 'n')) + Tpl("B"), 2},
+        {"65-byte name", kHeader + Tpl(std::string(65, 'n')) + Tpl("B"), 2},
+        {"65-byte size cell", kHeader + "A\t" + std::string(63, ' ') + "12\t9\tx\r\n" + Tpl("B"), 1},
+        {"64-byte size cell", kHeader + "A\t4\t" + std::string(63, ' ') + "9\tx\r\n" + Tpl("B"), 2},
+        {"LF inside a name is not counted", kHeader + Tpl(std::string(512, 'n') + "\n" + std::string(512, 'n')), 1},
+        {"LF inside a size cell is not counted", kHeader + "A\t4\t" + std::string(32, ' ') + "\n" + std::string(31, ' ') + "9\tx\r\n", 1},
         {"lone LF does not start a line", "h\n" + Tpl("A"), 0},
         {"first byte of cell 3 is the last byte", kHeader + "A\t4\t9\tx", 0},
         {"first byte of cell 3 is examined", kHeader + "A\t4\t9\txy", 1},
@@ -117,7 +121,7 @@ TEST(ScanTemplates, LinesThatAreNotTemplateLines)
 TEST(ScanTemplates, LongNameJoinsTheBlockBeforeIt)
 {
     const std::string a = Tpl("A");
-    const std::string longOne = Tpl(std::string(65, 'L'));
+    const std::string longOne = Tpl(std::string(1025, 'L'));
     const std::string text = kHeader + a + longOne + Tpl("C");
     const auto list = ScanTemplates(text);
     ASSERT_EQ(list.size(), 2u);
@@ -134,8 +138,26 @@ TEST(ScanTemplates, MatchesTheByteByByteMachineOnRandomText)
         std::string text(rng() % 120, ' ');
         for (char& c : text)
             c = alphabet[rng() % sizeof alphabet];
-        ASSERT_EQ(ScanTemplates(text), ReferenceScan(text)) << round;
+        const auto list = ReferenceScan(text);
+        ASSERT_EQ(ScanTemplates(text), list) << round;
+        const CatalogueTail tail = ScanTemplatesTail(text);
+        ASSERT_EQ(tail.Count, list.size()) << round;
+        if (!list.empty())
+            ASSERT_EQ(tail.Last, list.back()) << round;
     }
+}
+
+// A hostile table of tiny templates: past 65536 entries the list is counted
+// before it grows further.
+TEST(ScanTemplates, ManyTinyTemplates)
+{
+    std::string text = kHeader;
+    for (int k = 0; k < 70000; ++k)
+        text += "\t1\t1\tx\r\n";
+    const auto list = ScanTemplates(text);
+    ASSERT_EQ(list.size(), 70000u);
+    EXPECT_EQ(list, ReferenceScan(text));
+    EXPECT_EQ(list.capacity(), list.size());
 }
 
 TEST(DeleteTemplate, KeepsEveryOtherByte)
@@ -152,6 +174,25 @@ TEST(DeleteTemplate, KeepsEveryOtherByte)
     EXPECT_EQ(rest[0].TemplateName, "A");
     EXPECT_EQ(rest[1].TemplateName, "C");
     EXPECT_EQ(DeleteAllTemplates(text, list), kHeader);
+}
+
+// Names of real packs run to a few hundred characters; deleting the template
+// before such a template leaves it in place.
+TEST(DeleteTemplate, KeepsLongNamedTemplatesAfterIt)
+{
+    const std::string a = Tpl("A") + "\t\t\t1\r\n";
+    const std::string b = Tpl(std::string(208, 'B')) + "\t\t\t1\r\n";
+    const std::string c = Tpl(std::string(1024, 'C'));
+    const std::string text = kHeader + a + b + c;
+    const auto list = ScanTemplates(text);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1].TemplateName, std::string(208, 'B'));
+    EXPECT_EQ(DeleteTemplate(text, list[0]), kHeader + b + c);
+    TemplateTableSession s;
+    s.SetTable(text);
+    s.DeleteOne(1);
+    ASSERT_EQ(s.TemplateList.size(), 2u);
+    EXPECT_EQ(s.TemplateList[1].TemplateName, std::string(1024, 'C'));
 }
 
 TEST(DeleteTemplate, LastTemplateWithoutFinalLineBreakLeavesTheTableAsBeforeIt)

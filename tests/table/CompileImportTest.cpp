@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/Check.h"
+#include "model/Limits.h"
 #include "table/Compile.h"
 #include "table/Import.h"
 #include "table/TableFile.h"
@@ -35,10 +38,21 @@ TableRow Row(std::initializer_list<std::pair<int, const char*>> cells)
     return r;
 }
 
-TRmg Import(const std::vector<TableRow>& rows)
+// The rows as a block of table text.
+std::string Block(const std::vector<TableRow>& rows)
+{
+    std::string block;
+    AppendRows(block, rows);
+    return block;
+}
+
+TRmg Import(const std::vector<TableRow>& rows, std::vector<std::string>* losses = nullptr)
 {
     GraphLayout layout;
-    return ImportRows(rows, layout);
+    TRmg t;
+    std::string error;
+    EXPECT_TRUE(ImportBlock(Block(rows), 1, layout, t, error, losses)) << error;
+    return t;
 }
 
 }  // namespace
@@ -125,6 +139,80 @@ TEST(Compile, TownsTerrainMonstersAndKinds)
     EXPECT_EQ(rows[2][78], "777");
 }
 
+// Passages 0 to PassageCount - 1 are written: none for a count of 0 or
+// below, eight at most.
+TEST(Compile, PassageRowsFollowTheCount)
+{
+    struct Case {
+        int32_t count;
+        size_t passages;  // rows with a passage, the self-connection's included
+    } cases[] = {{-5, 1}, {0, 1}, {1, 2}, {3, 4}, {8, 9}, {9, 9}, {INT32_MAX, 9}};
+    for (const Case& c : cases) {
+        TRmg t = DefaultTemplate;
+        t.Zones = {Zone(1, 0), Zone(1, 0)};
+        t.Connections = {Link(0, 1, c.count), Link(1, 1, 1)};
+        const auto rows = BuildTemplateRows(t, "N");
+        size_t passages = 0;
+        for (const TableRow& r : rows)
+            passages += r[76].empty() ? 0 : 1;
+        EXPECT_EQ(passages, c.passages) << c.count;
+        EXPECT_EQ(rows.size(), std::max<size_t>(2, c.passages)) << c.count;
+        EXPECT_EQ(rows[passages - 1][76], "2") << "the self-connection comes last";
+        EXPECT_EQ(rows[passages - 1][77], "2");
+    }
+}
+
+// After compiling, the table must list the template under its name, spanning
+// exactly the rows appended; otherwise nothing changes.
+TEST(CompileIntoTable, RefusesATemplateTheTableWouldNotList)
+{
+    TRmg good = DefaultTemplate;
+    good.Zones = {Zone(1, 0)};
+    struct Case {
+        const char* what;
+        std::string table;
+        int32_t minSize, maxSize;
+        std::string name;
+        const char* cause;  // part of the message, or null when it succeeds
+        size_t more = 1;    // templates listed afterwards beyond those listed before
+    } cases[] = {
+        {"a table ending with CR LF", "h\r\nA\t1\t2\tx\r\n", 4, 9, "N", nullptr},
+        {"a table without a final line break", "h\r\nA\t1\t2\txy", 4, 9, "N", nullptr},
+        // The scan never looks at a table's last byte: ending the line lets
+        // it see the template line before the new one.
+        {"a last line that becomes a template line", "h\r\nA\t1\t2\tx", 4, 9, "N", nullptr, 2},
+        {"a name of 1024 bytes", "h\r\n", 4, 9, std::string(1024, 'n'), nullptr},
+        {"smallest size 100", "h\r\n", 100, 9, "N", "100"},
+        {"largest size 100", "h\r\n", 4, 100, "N", "100"},
+        {"a table of LF lines", "h\nA\t1\t2\tx\n", 4, 9, "N", "LF"},
+        {"an empty table", "", 4, 9, "N", "пуста"},
+        {"a name of 1025 bytes", "h\r\n", 4, 9, std::string(1025, 'n'), "1024"},
+    };
+    for (const Case& c : cases) {
+        TRmg t = good;
+        t.MinSize = c.minSize;
+        t.MaxSize = c.maxSize;
+        t.Zones[0].ExistenceMode = 0;  // compiling stores new numbers into it
+        const TRmg before = t;
+        std::string table = c.table, error;
+        const size_t listed = ScanTemplates(table).size();
+        const bool ok = CompileIntoTable(table, t, c.name, error);
+        EXPECT_EQ(ok, c.cause == nullptr) << c.what << ": " << error;
+        if (ok) {
+            const auto list = ScanTemplates(table);
+            ASSERT_EQ(list.size(), listed + c.more) << c.what;
+            EXPECT_EQ(list.back().TemplateName, c.name) << c.what;
+            EXPECT_EQ(table.compare(0, c.table.size(), c.table), 0) << c.what;
+            EXPECT_NE(t, before) << c.what;
+            continue;
+        }
+        EXPECT_EQ(table, c.table) << c.what;
+        EXPECT_EQ(t, before) << c.what;
+        EXPECT_NE(error.find("не добавлен"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.cause), std::string::npos) << c.what << ": " << error;
+    }
+}
+
 TEST(TableName, RefusesWhatTheTableCannotHold)
 {
     std::string out, error;
@@ -172,8 +260,6 @@ TEST(Import, PassagesFromColumns76And77)
 TEST(Import, PassagesTheDocumentCannotHold)
 {
     std::vector<TableRow> rows = {Row({{3, "1"}}), Row({{3, "2"}})};
-    rows[0][76] = "1";  // the same zone at both ends
-    rows[0][77] = "1";
     rows[1][76] = "2";  // a zone beyond those read
     rows[1][77] = "3";
     for (int i = 0; i < 9; ++i)
@@ -186,6 +272,133 @@ TEST(Import, PassagesTheDocumentCannotHold)
     EXPECT_EQ(t.Connections[1].ZoneA, 0);
     EXPECT_EQ(t.Connections[1].ZoneB, 1);
     EXPECT_EQ(t.Connections[1].Passages[0].GuardStrength, 8);
+}
+
+// The real tables hold "13 13 6000": a passage from a zone to itself. It is
+// kept, compiled back, and counts in the layout like any link.
+TEST(Import, PassageFromAZoneToItself)
+{
+    std::vector<TableRow> rows;
+    for (int z = 1; z <= 3; ++z)
+        rows.push_back(Row({{3, std::to_string(z).c_str()}}));
+    rows[0][76] = "1";
+    rows[0][77] = "2";
+    rows[1][76] = "3";
+    rows[1][77] = "3";
+    rows[1][78] = "6000";
+    rows[2][76] = "2, 3";
+    rows[2][77] = "2";
+    const TRmg t = Import(rows);
+    ASSERT_EQ(t.Connections.size(), 4u);
+    EXPECT_EQ(t.Connections[1].ZoneA, 2);
+    EXPECT_EQ(t.Connections[1].ZoneB, 2);
+    EXPECT_EQ(t.Connections[1].Passages[0].GuardStrength, 6000);
+    EXPECT_EQ(t.Connections[2].ZoneA, 1);  // "2" with "2" first, then "3" with "2"
+    EXPECT_EQ(t.Connections[2].ZoneB, 1);
+    EXPECT_EQ(t.Connections[3].ZoneA, 2);
+    EXPECT_EQ(t.Connections[3].ZoneB, 1);
+
+    GraphLayout reference;
+    reference.InitGraph(3);
+    for (const TConnection& c : t.Connections)
+        reference.SetLink(c.ZoneA, c.ZoneB, true);
+    reference.MinDistance = 3.0;
+    reference.LayoutGraph();
+    for (size_t j = 0; j < 3; ++j) {  // zone 3's self-link counts in its degree
+        EXPECT_EQ(t.Zones[j].GridX, reference.Nodes[j].X) << j;
+        EXPECT_EQ(t.Zones[j].GridY, reference.Nodes[j].Y) << j;
+    }
+
+    TRmg copy = t;
+    const auto out = BuildTemplateRows(copy, "T");
+    EXPECT_EQ(out[1][76], "3");
+    EXPECT_EQ(out[1][77], "3");
+    EXPECT_EQ(out[1][78], "6000");
+}
+
+// The game's own table numbers some zones out of order; their passages name
+// zones by those numbers. When the numbers are all different and cover every
+// zone a passage names, they are the zones' numbers; otherwise (the numbers
+// 5, 6, 7 with passages naming 1 and 3) zones are numbered by their rows.
+TEST(Import, ZoneNumbersOfColumn3)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> numbers;
+        std::vector<std::pair<const char*, const char*>> passages;
+        std::vector<std::pair<int32_t, int32_t>> expected;  // zone indexes
+    } cases[] = {
+        {"numbered out of order", {"1", "2", "4", "5", "3", "6"},
+         {{"1", "3"}, {"3", "5"}, {"4, 6", "2"}},
+         {{0, 4}, {4, 3}, {2, 1}, {5, 1}}},
+        {"numbers not among the zones", {"5", "6", "7"}, {{"1", "3"}}, {{0, 2}}},
+        {"one named number missing", {"1", "2", "4"}, {{"1", "4"}, {"3", "1"}}, {{2, 0}}},
+        {"numbers repeated", {"2", "2", "1"}, {{"1", "2"}}, {{0, 1}}},
+        {"numbered in order", {"1", "2", "3"}, {{"3", "1"}}, {{2, 0}}},
+        {"an entry whose other end is no number", {"2", "1"}, {{"1", "2"}, {"7000", "x"}}, {{1, 0}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TableRow> rows;
+        for (const char* n : c.numbers)
+            rows.push_back(Row({{3, n}, {8, n}}));
+        for (size_t k = 0; k < c.passages.size(); ++k) {
+            if (k >= rows.size())
+                rows.emplace_back();
+            rows[k][76] = c.passages[k].first;
+            rows[k][77] = c.passages[k].second;
+        }
+        const TRmg t = Import(rows);
+        ASSERT_EQ(t.Zones.size(), c.numbers.size()) << c.what;
+        EXPECT_EQ(t.Zones[1].Size, std::atoi(c.numbers[1])) << c.what;  // zones stay in row order
+        std::vector<std::pair<int32_t, int32_t>> got;
+        for (const TConnection& conn : t.Connections)
+            got.emplace_back(conn.ZoneA, conn.ZoneB);
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
+}
+
+TEST(Import, ReportsWhatItCouldNotKeep)
+{
+    std::vector<TableRow> rows = {
+        Row({{0, "T"}, {1, "1"}, {2, "2"}, {3, "1"}, {16, "7"}, {40, "x"}}),
+        Row({{3, "2"}, {45, " "}}),  // blank after trimming: nothing lost
+        Row({{3, "3"}, {39, "1"}, {40, "2"}, {76, "1, 9, 2"}, {77, "3"}}),
+        Row({{17, "x"}, {76, "1"}, {77, "9, 8"}}),
+        Row({{76, "2"}, {77, "3"}}),
+        Row({{77, "2"}}),
+        Row({{21, "5"}}),
+        Row({{76, "0"}, {77, "1"}}),
+    };
+    std::vector<std::string> losses;
+    const TRmg t = Import(rows, &losses);
+    EXPECT_EQ(t.Connections.size(), 2u);
+    ASSERT_EQ(losses.size(), 2u);
+    EXPECT_EQ(losses[0],
+              "Не перенесены ячейки столбцов, для которых в проекте нет полей. Столбцы: 16, 17, 21, 39, 40; "
+              "непустых ячеек: 6; строки таблицы: 1, 3, 4, 7.");
+    EXPECT_EQ(losses[1],
+              "Пропущены записи переходов, в которых номер локации (столбец 76 или 77) не указывает ни на одну "
+              "локацию шаблона. Записей: 4; строки таблицы: 3, 4, 6, 8.");
+
+    // Lines are the table's: a block that starts on line 40 names 40 on.
+    GraphLayout layout;
+    TRmg again;
+    std::string error;
+    ASSERT_TRUE(ImportBlock(Block(rows), 40, layout, again, error, &losses));
+    EXPECT_NE(losses[1].find("строки таблицы: 42, 43, 45, 47."), std::string::npos) << losses[1];
+
+    // Long runs of lines are ranges, and only the first few are named.
+    std::vector<TableRow> many = {Row({{0, "T"}, {3, "1"}})};
+    for (int r = 0; r < 100; ++r)
+        many.push_back(Row({{76, r % 3 ? "7" : ""}, {77, "1"}, {42, r < 10 ? "x" : ""}}));
+    Import(many, &losses);
+    ASSERT_EQ(losses.size(), 2u);
+    EXPECT_NE(losses[0].find("Столбцы: 42; непустых ячеек: 10; строки таблицы: 2\u201311."), std::string::npos)
+        << losses[0];
+    EXPECT_NE(losses[1].find("Записей: 100; строки таблицы: 2\u2013101."), std::string::npos) << losses[1];
+
+    Import({Row({{0, "T"}, {3, "1"}, {76, "1"}, {77, "1"}})}, &losses);
+    EXPECT_TRUE(losses.empty());
 }
 
 TEST(Import, ZonesAndPlayers)
@@ -214,7 +427,7 @@ TEST(Import, ZonesAndPlayers)
     EXPECT_EQ(t.Zones[1].MonsterStrength, 1);
     EXPECT_TRUE(t.Zones[1].TerrainMatchesTown);
     EXPECT_EQ(t.Zones[2].Owner, 12);         // kept; the check refuses it
-    EXPECT_EQ(t.Zones[3].Owner, 0);          // below 0 reads as nobody
+    EXPECT_EQ(t.Zones[3].Owner, -3);         // kept as read: nobody's zone
     EXPECT_EQ(t.Zones[3].TownMode, 3);
     EXPECT_FALSE(chkerror(t).ok);
 }
@@ -302,6 +515,57 @@ TEST(RoundTrip, CompileImportCompileGivesTheSameRows)
     EXPECT_EQ(back.Zones.size(), t.Zones.size());
     EXPECT_EQ(BuildTemplateRows(back, name), first);
     EXPECT_TRUE(chkerror(back).ok);
+}
+
+// Passage entries are counted before anything is built; connections are
+// capped as they are made.
+TEST(ImportSize, TemplatesWithTooManyPassagesAreRefusedBeforeLayout)
+{
+    struct Case {
+        const char* what;
+        std::string block;
+        bool ok;
+        const char* message;
+    };
+    const std::string entries = "T\t1\t32\t1" + std::string(73, '\t');  // up to column 76
+    std::string list = "1";
+    for (int64_t k = 1; k < kMaxTemplateConnections * kMaxPassages; ++k)
+        list += ",1";
+    const std::string atCap = entries + list + "\t1\r\n";
+    const std::string overCap = entries + list + ",1\t1\r\n";
+
+    // Distinct pairs among 201 zones: one connection each.
+    auto pairs = [](int64_t count) {
+        std::string block = "T\t1\t32\r\n";
+        for (int z = 1; z <= 201; ++z)
+            block += "\t\t\t" + std::to_string(z) + "\r\n";
+        int64_t made = 0;
+        for (int a = 1; a <= 201 && made < count; ++a)
+            for (int b = a + 1; b <= 201 && made < count; ++b, ++made)
+                block += std::string(76, '\t') + std::to_string(a) + "\t" + std::to_string(b) + "\r\n";
+        return block;
+    };
+    const Case cases[] = {
+        {"160000 passages between one zone and itself", atCap, true, ""},
+        {"160001 passage entries", overCap, false, "записей переходов (160001)"},
+        {"20000 connections", pairs(kMaxTemplateConnections), true, ""},
+        {"20001 connections", pairs(kMaxTemplateConnections + 1), false, "не более 20000"},
+    };
+    for (const Case& c : cases) {
+        GraphLayout layout;
+        layout.Random.State = 77;
+        TRmg t;
+        std::string error;
+        const bool ok = ImportBlock(c.block, 1, layout, t, error);
+        EXPECT_EQ(ok, c.ok) << c.what;
+        if (ok) {
+            EXPECT_EQ(t.Connections.size(), 20000u) << c.what;
+            continue;
+        }
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+        EXPECT_TRUE(layout.Nodes.empty()) << c.what;
+        EXPECT_EQ(layout.Random.State, 77u) << c.what;
+    }
 }
 
 // A hostile table can hold hundreds of thousands of zone rows in a few

@@ -46,7 +46,8 @@ bool IsZoneRow(const TableRow& r)
 // Compares a zone row read from a table with the row written for the
 // imported zone, on what each column means when read. Columns left out or
 // compared loosely, and why:
-//   3      zones are renumbered by their order of rows;
+//   3      zones are renumbered by their order of rows (the real tables
+//          number them so);
 //   4, 5   which of the two marks a start zone gets follows the owner's
 //          PlayerKinds entry, which any row of the owner may set;
 //   6      never read: a zone is a treasure zone unless marked otherwise;
@@ -115,7 +116,7 @@ std::vector<Passage> PassagesRead(const std::vector<TableRow>& rows, int32_t zon
         for (size_t comma = entries.find(','); comma != std::string::npos; comma = entries.find(',', from)) {
             const int32_t a = ReadIntDef(std::string_view(entries).substr(from, comma - from), 65536);
             from = comma + 1;
-            if (a >= 1 && b >= 1 && a <= zones && b <= zones && a != b)
+            if (a >= 1 && b >= 1 && a <= zones && b <= zones)
                 list.push_back(ReadPassage(r, a, b, true));
         }
     }
@@ -161,7 +162,8 @@ TEST(RealTables, EveryTemplateComesBackOnEveryWrittenColumn)
                       e.StartOffset + e.ByteLength) << where;
             const std::string_view block(table.data() + e.StartOffset, static_cast<size_t>(e.ByteLength));
             const auto in = SplitBlock(block);
-            TRmg t = ImportTemplate(block, layout);
+            TRmg t;
+            ASSERT_TRUE(ImportBlock(block, 1, layout, t, error)) << where << ": " << error;
             const std::optional<std::string> name = Utf8ToCp1251(t.Name);
             ASSERT_TRUE(name) << where;
             std::string readName = in.at(0)[0];
@@ -219,5 +221,72 @@ TEST(RealTables, DeletingAndCompilingKeepEveryOtherByte)
         const auto again = ScanTemplates(compiled);
         ASSERT_FALSE(again.empty());
         EXPECT_EQ(again.back().StartOffset, static_cast<int32_t>(prefix.size())) << path;
+    }
+}
+
+std::string TablePath(const char* name)
+{
+    return (fs::path(ZW_TEST_DATA_DIR) / name).string();
+}
+
+// Names of 99, 102 and 208 characters: the catalogue reads name cells of up
+// to 1024 bytes.
+TEST(RealTables, LongNamedTemplatesAreListed)
+{
+    const auto paths = TablePaths();
+    REQUIRE_DATA(paths);
+    struct Case {
+        const char* table;
+        size_t templates;
+        size_t nameLength;
+    } cases[] = {{"Extreme.txt", 2, 99}, {"Extreme_II.txt", 2, 102}, {"SuperSlam.txt", 1, 208}};
+    for (const Case& c : cases) {
+        std::string table, error;
+        ASSERT_TRUE(LoadTable(TablePath(c.table), table, error)) << error;
+        const auto list = ScanTemplates(table);
+        ASSERT_EQ(list.size(), c.templates) << c.table;
+        EXPECT_EQ(list[0].TemplateName.size(), c.nameLength) << c.table;
+        GraphLayout layout;
+        TRmg t;
+        ASSERT_TRUE(ImportChosen(table, list[0], layout, t, error)) << c.table << ": " << error;
+        EXPECT_GT(t.Zones.size(), 5u) << c.table;
+        // Deleting the first leaves the others listed.
+        EXPECT_EQ(ScanTemplates(DeleteTemplate(table, list[0])).size(), c.templates - 1) << c.table;
+    }
+}
+
+// 6LM10 and 6LM10a hold the row "13 13 6000", as the game's own table does:
+// a passage from zone 13 to itself, imported and compiled back.
+TEST(RealTables, PassageFromZone13ToItself)
+{
+    const auto paths = TablePaths();
+    REQUIRE_DATA(paths);
+    for (const char* name : {"6LM10.txt", "6LM10a.txt"}) {
+        std::string table, error;
+        ASSERT_TRUE(LoadTable(TablePath(name), table, error)) << error;
+        const auto list = ScanTemplates(table);
+        ASSERT_EQ(list.size(), 1u) << name;
+        GraphLayout layout;
+        TRmg t;
+        ASSERT_TRUE(ImportChosen(table, list[0], layout, t, error)) << name << ": " << error;
+        const auto self = std::find_if(t.Connections.begin(), t.Connections.end(),
+                                       [](const TConnection& c) { return c.ZoneA == 12 && c.ZoneB == 12; });
+        ASSERT_NE(self, t.Connections.end()) << name;
+        EXPECT_EQ(self->PassageCount, 1) << name;
+        EXPECT_EQ(self->Passages[0].GuardStrength, 6000) << name;
+
+        std::string compiled = "header\r\n";
+        ASSERT_TRUE(CompileIntoTable(compiled, t, "Back", error)) << name << ": " << error;
+        const auto back = ScanTemplates(compiled);
+        ASSERT_EQ(back.size(), 1u);
+        const auto rows = SplitBlock(std::string_view(compiled).substr(static_cast<size_t>(back[0].StartOffset)));
+        const auto selfRow = std::find_if(rows.begin(), rows.end(), [](const TableRow& r) {
+            return r[76] == "13" && r[77] == "13";
+        });
+        ASSERT_NE(selfRow, rows.end()) << name;
+        EXPECT_EQ((*selfRow)[78], "6000") << name;
+        TRmg again;
+        ASSERT_TRUE(ImportChosen(compiled, back[0], layout, again, error)) << error;
+        EXPECT_EQ(again.Connections.size(), t.Connections.size()) << name;
     }
 }

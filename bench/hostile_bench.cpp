@@ -1,0 +1,418 @@
+// Hostile tables and projects: every case runs the steps of a command-line
+// run (read the file, list, import or compile, write) in a forked child,
+// whose time and peak resident memory (ru_maxrss from wait4) are reported.
+// Targets: each case within 2 s, with a peak below 4 x the input (table
+// bytes plus the unpacked project payload) + 64 MiB. The inputs are made by
+// other children, so the measuring process never holds them and the
+// children start small.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "model/Check.h"
+#include "model/Limits.h"
+#include "project/FileIo.h"
+#include "project/ProjectFile.h"
+#include "table/Catalogue.h"
+#include "table/Compile.h"
+#include "table/TableFile.h"
+
+using namespace zw;
+
+namespace {
+
+constexpr size_t kMiB = size_t{1} << 20;
+constexpr double kSecondsTarget = 2.0;
+constexpr double kFixedMiB = 64.0;
+
+const std::string& Folder()
+{
+    static const std::string folder = [] {
+        char name[] = "/tmp/zw_hostile_XXXXXX";
+        const char* made = mkdtemp(name);
+        return std::string(made ? made : "/tmp");
+    }();
+    return folder;
+}
+
+std::string PathOf(const std::string& name) { return Folder() + "/" + name; }
+
+// Runs `make` in a child that writes its result to `path` (once per run).
+void MakeFile(const std::string& path, const std::function<std::string()>& make)
+{
+    if (access(path.c_str(), F_OK) == 0)
+        return;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::string error;
+        _exit(WriteWholeFile(path, make(), error) ? 0 : 1);
+    }
+    waitpid(pid, nullptr, 0);
+}
+
+struct Outcome {
+    bool ran = false;
+    bool ok = false;  // what the work reports (for a refusal case: refused with a message)
+    double seconds = 0;     // wall time of the work
+    double cpuSeconds = 0;  // the child's user and system time, for a busy machine
+    double peakMiB = 0;
+};
+
+Outcome InChild(const std::function<bool()>& work)
+{
+    Outcome out;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return out;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = work();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double result[2] = {ok ? 1.0 : 0.0, seconds};
+        (void)!write(fds[1], result, sizeof result);
+        _exit(0);
+    }
+    close(fds[1]);
+    double result[2] = {0, 0};
+    const bool got = read(fds[0], result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    out.ran = got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    out.ok = result[0] != 0;
+    out.seconds = result[1];
+    out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    out.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return out;
+}
+
+void Report(benchmark::State& state, const Outcome& o, double inputMiB)
+{
+    const double limit = 4 * inputMiB + kFixedMiB;
+    state.SetIterationTime(o.seconds);
+    state.counters["cpu_s"] = o.cpuSeconds;
+    state.counters["input_MiB"] = inputMiB;
+    state.counters["peak_MiB"] = o.peakMiB;
+    state.counters["limit_MiB"] = limit;
+    state.counters["expected_result"] = o.ok ? 1 : 0;
+    state.counters["within_target"] = o.ran && o.ok && o.seconds <= kSecondsTarget && o.peakMiB <= limit ? 1 : 0;
+    if (!o.ran)
+        state.SkipWithError("the child did not finish");
+}
+
+double FileMiB(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return 0;
+    std::fseek(f, 0, SEEK_END);
+    const long size = std::ftell(f);
+    std::fclose(f);
+    return static_cast<double>(size) / kMiB;
+}
+
+// `zonewright-cli import`: load, list, import the first template. `refused`
+// says whether the case expects a refusal with a message.
+bool ImportFirst(const std::string& path, bool refused)
+{
+    std::string table, error;
+    if (!LoadTable(path, table, error))
+        return false;
+    const std::vector<TTemplateInside> list = ScanTemplates(table);
+    if (list.empty())
+        return false;
+    GraphLayout layout;
+    TRmg t;
+    std::vector<std::string> losses;
+    const bool ok = ImportChosen(table, list[0], layout, t, error, &losses);
+    return refused ? !ok && !error.empty() : ok;
+}
+
+std::string Row(std::initializer_list<std::pair<int, std::string>> cells)
+{
+    std::string row;
+    int column = 0;
+    for (const auto& [c, text] : cells) {
+        row.append(static_cast<size_t>(c - column), '\t');
+        column = c;
+        row += text;
+    }
+    row.append(static_cast<size_t>(kTableColumns - 1 - column), '\t');
+    return row + "\r\n";
+}
+
+const char* const kHeader = "header\t\t\t\r\n";
+
+// One template of 300 zones whose passage rows list all 300 zones in
+// column 76, about 20 MB: far more passage entries than may be imported.
+std::string WideListsTable()
+{
+    std::string table = kHeader;
+    table += Row({{0, "Wide"}, {1, "1"}, {2, "2"}, {3, "1"}});
+    for (int z = 2; z <= 300; ++z)
+        table += Row({{3, std::to_string(z)}});
+    std::string list = "1";
+    for (int z = 2; z <= 300; ++z)
+        list += "," + std::to_string(z);
+    for (int r = 0; table.size() < 20 * kMiB; ++r)
+        table += Row({{76, list}, {77, std::to_string(r % 300 + 1)}, {78, "5000"}});
+    return table;
+}
+
+// The same template with 480 such rows (144000 passages, 18000 connections
+// of 8 passages, just under the caps) and filler rows of unused cells up to
+// about 20 MB.
+std::string WideListsUnderCapsTable()
+{
+    std::string table = kHeader;
+    table += Row({{0, "Wide"}, {1, "1"}, {2, "2"}, {3, "1"}});
+    for (int z = 2; z <= 300; ++z)
+        table += Row({{3, std::to_string(z)}});
+    std::string list = "1";
+    for (int z = 2; z <= 300; ++z)
+        list += "," + std::to_string(z);
+    for (int r = 0; r < 480; ++r)
+        table += Row({{76, list}, {77, std::to_string(r / 8 % 60 + 241)}, {78, "5000"}});
+    const std::string filler = Row({{16, std::string(16000, 'f')}, {40, "x"}});
+    while (table.size() < 20 * kMiB)
+        table += filler;
+    return table;
+}
+
+std::string CrOnlyTable()
+{
+    std::string table = std::string(kHeader) + "CR\t1\t2\t1\r\n";
+    table.append(20 * kMiB, '\r');
+    return table;
+}
+
+std::string CrLfRowsTable()
+{
+    std::string table = std::string(kHeader) + "Rows\t1\t2\t1\r\n";
+    for (int r = 0; r < 1000000; ++r)
+        table += "\r\n";
+    return table;
+}
+
+// 20 MB of the smallest template lines a table can list.
+std::string TinyTemplatesTable()
+{
+    std::string table = kHeader;
+    while (table.size() < 20 * kMiB)
+        table += "\t1\t1\t\r\n";
+    return table;
+}
+
+// The largest project that may be read: 10000 zones and 20000 connections
+// of 8 passages.
+TRmg LargestTemplate()
+{
+    TRmg t = DefaultTemplate;
+    t.Name = "Largest";
+    t.PlayerCountIndex = 0;
+    t.Zones.assign(static_cast<size_t>(kMaxTemplateZones), DefaultZone);
+    for (size_t i = 0; i < t.Zones.size(); ++i) {
+        TZone& z = t.Zones[i];
+        z.ZoneKind = i < 2 ? 0 : 1;
+        z.Owner = i < 2 ? static_cast<int32_t>(i) + 1 : 0;
+        z.Size = 10 + static_cast<int32_t>(i % 20);
+        z.TownMode = static_cast<int32_t>(i % 4);
+        z.Mines = {1, 1, 1, 1, 1, 1, 1};
+        z.Treasure = {TTreasure{500, 3000, 10}, TTreasure{3000, 6000, 9}, TTreasure{10000, 15000, 5}};
+    }
+    TConnection c = DefaultConnection;
+    c.PassageCount = kMaxPassages;
+    for (int64_t i = 0; i < kMaxTemplateConnections; ++i) {
+        c.ZoneA = static_cast<int32_t>(i % kMaxTemplateZones);
+        c.ZoneB = static_cast<int32_t>((i * 7919 + 1) % kMaxTemplateZones);
+        for (TPassage& p : c.Passages) {
+            p.GuardStrength = 6000;
+            p.AutoConditions = true;
+        }
+        t.Connections.push_back(c);
+    }
+    return t;
+}
+
+std::string LargestProject()
+{
+    std::string bytes, error;
+    WriteProject(LargestTemplate(), bytes, error);
+    return bytes;
+}
+
+double LargestPayloadMiB()
+{
+    const TRmg t = LargestTemplate();
+    return static_cast<double>(2 + t.Name.size() + 44 + 8 + kZoneRecordSize * t.Zones.size() +
+                               kConnectionRecordSize * t.Connections.size()) /
+           kMiB;
+}
+
+// `zonewright-cli compile`: load and check the project, start the table from
+// a header, replace by name, compile, write.
+bool CompileLargest()
+{
+    const ProjectReadResult project = LoadProjectFile(PathOf("largest.tpz"));
+    if (!project.ok || !chkerror(project.tmpl).ok)
+        return false;
+    TRmg t = project.tmpl;
+    std::string name, table, error;
+    if (!TableName(t.Name, name, error) || !LoadTable(PathOf("header.txt"), table, error))
+        return false;
+    TemplateTableSession session;
+    session.SetTable(std::move(table));
+    session.ReplaceByName(name);
+    return CompileIntoTable(session.TableText, t, name, error) &&
+           WriteWholeFile(PathOf("largest-out.txt"), session.TableText, error);
+}
+
+void MakeLargestFiles()
+{
+    MakeFile(PathOf("header.txt"), [] { return std::string(kHeader); });
+    MakeFile(PathOf("largest.tpz"), LargestProject);
+    MakeFile(PathOf("largest.txt"), [] {
+        const ProjectReadResult project = ReadProject(LargestProject());
+        TRmg t = project.tmpl;
+        std::string table = kHeader, error;
+        CompileIntoTable(table, t, "Largest", error);
+        return table;
+    });
+}
+
+void ImportCase(benchmark::State& state, const char* file, std::string (*make)(), bool refused)
+{
+    const std::string path = PathOf(file);
+    MakeFile(path, make);
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] { return ImportFirst(path, refused); });
+    Report(state, o, FileMiB(path));
+}
+
+void BM_Hostile_Baseline(benchmark::State& state)
+{
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([] { return true; });
+    Report(state, o, 0);
+}
+BENCHMARK(BM_Hostile_Baseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ImportWideLists20MB(benchmark::State& state)
+{
+    ImportCase(state, "wide.txt", WideListsTable, true);
+}
+BENCHMARK(BM_Hostile_ImportWideLists20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ImportWideListsUnderCaps20MB(benchmark::State& state)
+{
+    ImportCase(state, "wide-under-caps.txt", WideListsUnderCapsTable, false);
+}
+BENCHMARK(BM_Hostile_ImportWideListsUnderCaps20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ImportCrOnly20MB(benchmark::State& state)
+{
+    ImportCase(state, "cr.txt", CrOnlyTable, false);
+}
+BENCHMARK(BM_Hostile_ImportCrOnly20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ImportMillionCrLfRows2MB(benchmark::State& state)
+{
+    ImportCase(state, "crlf.txt", CrLfRowsTable, false);
+}
+BENCHMARK(BM_Hostile_ImportMillionCrLfRows2MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ListTinyTemplates20MB(benchmark::State& state)
+{
+    const std::string path = PathOf("tiny.txt");
+    MakeFile(path, TinyTemplatesTable);
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            std::string table, error;
+            return LoadTable(path, table, error) && ScanTemplates(table).size() > 1000000;
+        });
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_ListTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_CompileLargestProject(benchmark::State& state)
+{
+    MakeLargestFiles();
+    Outcome o;
+    for (auto _ : state)
+        o = InChild(CompileLargest);
+    Report(state, o, FileMiB(PathOf("largest.tpz")) + LargestPayloadMiB() + FileMiB(PathOf("header.txt")));
+    state.counters["table_out_MiB"] = FileMiB(PathOf("largest-out.txt"));
+}
+BENCHMARK(BM_Hostile_CompileLargestProject)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ImportLargestTemplate(benchmark::State& state)
+{
+    MakeLargestFiles();
+    const std::string path = PathOf("largest.txt");
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] { return ImportFirst(path, false); });
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_ImportLargestTemplate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A project whose payload nearly fills the 64 MiB cap: 2 zones and 284000
+// connections, refused by its connection count once unpacked.
+std::string PayloadCapProject()
+{
+    TRmg t = DefaultTemplate;
+    t.Zones.assign(2, DefaultZone);
+    TConnection c = DefaultConnection;
+    c.ZoneB = 1;
+    t.Connections.assign(284000, c);
+    std::string bytes, error;
+    WriteProject(t, bytes, error);
+    return bytes;
+}
+
+void BM_Hostile_RefuseProjectAtPayloadCap(benchmark::State& state)
+{
+    const std::string path = PathOf("payload-cap.tpz");
+    MakeFile(path, PayloadCapProject);
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            const ProjectReadResult r = LoadProjectFile(path);
+            return !r.ok && r.error.find("20000") != std::string::npos;
+        });
+    const double payloadMiB =
+        (static_cast<double>(2 + DefaultTemplate.Name.size() + 44 + 8 + 2 * kZoneRecordSize) + 284000.0 * kConnectionRecordSize) / kMiB;
+    Report(state, o, FileMiB(path) + payloadMiB);
+}
+BENCHMARK(BM_Hostile_RefuseProjectAtPayloadCap)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Removes the inputs when the program ends (the folder's name is made first,
+// so it outlives this).
+struct RemoveFolder {
+    RemoveFolder() { Folder(); }
+    ~RemoveFolder()
+    {
+        for (const char* f : {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt",
+                              "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz"})
+            std::remove(PathOf(f).c_str());
+        rmdir(Folder().c_str());
+    }
+} removeFolder;
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "cli/TemplateFiles.h"
+
+#include "cli/TableArgs.h"
+#include "project/ProjectFile.h"
+#include "table/Layout.h"
+#include "table/TableFile.h"
+
+namespace zw::cli {
+
+namespace {
+
+constexpr std::string_view kProjectSignature = "TMPLv099";
+
+}  // namespace
+
+int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
+    const std::string name = path.toStdString();
+    std::string bytes, error;
+    // Read once, with the larger of the two limits: a pipe cannot be read twice.
+    if (!LoadTable(name, bytes, error)) {
+        Report(io, error);
+        return kFileError;
+    }
+    file = TemplateFile();
+    if (bytes.compare(0, kProjectSignature.size(), kProjectSignature) == 0) {
+        if (bytes.size() > kMaxProjectFileSize) {
+            Report(io, "Не удалось прочитать файл " + name + ": файл больше " + std::to_string(kMaxProjectFileSize) +
+                           " байт");
+            return kFileError;
+        }
+        ProjectReadResult r = ReadProject(bytes);
+        if (!r.ok) {
+            Report(io, name + ": " + r.error);
+            return kFileError;
+        }
+        file.project = std::move(r.tmpl);
+        return -1;
+    }
+    if (const std::string problem = TextTableProblem(bytes); !problem.empty()) {
+        Report(io, name + ": " + problem);
+        return kFileError;
+    }
+    file.isTable = true;
+    file.list = ScanTemplates(bytes);
+    if (file.list.empty()) {
+        std::string message = name + ": " + kNoTemplateFoundMessage;
+        if (const std::string hint = NoTemplateHint(bytes); !hint.empty()) message += " " + hint;
+        Report(io, message);
+        return kCheckFailed;
+    }
+    file.table = std::move(bytes);
+    return -1;
+}
+
+LoadedTemplate ProjectTemplate(const TemplateFile& file) {
+    LoadedTemplate out;
+    out.name = file.project.Name;
+    out.tmpl = file.project;
+    return out;
+}
+
+bool ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate& out, std::string& error) {
+    out = LoadedTemplate();
+    out.number = static_cast<int>(k + 1);
+    out.name = ListedName(file.list[k]);
+    GraphLayout layout;
+    return ImportChosen(file.table, file.list[k], layout, out.tmpl, error, &out.losses);
+}
+
+std::string TemplateLabel(int number, const std::string& name) {
+    std::string label = "#" + std::to_string(number);
+    if (!name.empty()) label += " " + name;
+    return label;
+}
+
+}  // namespace zw::cli

@@ -1,0 +1,48 @@
+// Reading the templates of a FILE that may be a project or a table, as the
+// analysis commands take it: a file that starts with the project signature
+// is a project, anything else is read as a table.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "model/Template.h"
+#include "table/Catalogue.h"
+
+namespace zw::cli {
+
+struct TemplateFile {
+    bool isTable = false;
+    std::string table;                  // a table's bytes
+    std::vector<TTemplateInside> list;  // a table's templates, at least one
+    TRmg project;                       // a project's template
+};
+
+// Reads FILE. Returns -1 to go on, or the exit code after printing one line
+// that names the file: kFileError when it cannot be read or is neither a
+// project nor a text table, kCheckFailed when a table lists no template
+// (with the likely cause when there is one).
+int ReadTemplateFile(const QString& path, TemplateFile& file, Io io);
+
+// One template of a file, ready for the analysis.
+struct LoadedTemplate {
+    int number = 0;                   // from 1 in a table; 0 for a project
+    std::string name;                 // UTF-8; a table's as `list` prints it
+    TRmg tmpl;
+    std::vector<std::string> losses;  // what the import could not keep
+};
+
+// The project's template.
+LoadedTemplate ProjectTemplate(const TemplateFile& file);
+
+// Imports entry k of a table with a fresh layout, so a template gives the
+// same positions whichever others are read with it (as `import` of one
+// template). False with `error` set when the import refuses it.
+bool ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate& out, std::string& error);
+
+// "#N" when there is no name.
+std::string TemplateLabel(int number, const std::string& name);
+
+}  // namespace zw::cli
