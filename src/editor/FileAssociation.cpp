@@ -62,30 +62,20 @@ QString DefaultLine() {
     return QString::fromLatin1(kProjectMimeType) + u'=' + QString::fromLatin1(kDesktopFileName);
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes, QString& error) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        error = QStringLiteral("Не удалось создать папку %1").arg(QFileInfo(path).absolutePath());
-        return false;
-    }
-    std::string message;
-    if (!WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                        message)) {
-        error = QString::fromStdString(message);
-        return false;
-    }
-    return true;
+Result<> WriteBytes(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return Fail(QStringLiteral("Не удалось создать папку %1").arg(QFileInfo(path).absolutePath()).toStdString());
+    return WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-bool WriteText(const QString& path, const QString& text, QString& error) {
-    return WriteBytes(path, text.toUtf8(), error);
-}
+Result<> WriteText(const QString& path, const QString& text) { return WriteBytes(path, text.toUtf8()); }
 
 // Writes the file unless it holds these bytes already.
-bool WriteIfDifferent(const QString& path, const QByteArray& bytes, QString& error) {
+Result<> WriteIfDifferent(const QString& path, const QByteArray& bytes) {
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
-        return true;
-    return WriteBytes(path, bytes, error);
+        return {};
+    return WriteBytes(path, bytes);
 }
 
 void RunIfInstalled(const QString& program, const QStringList& args) {
@@ -175,56 +165,53 @@ QString MergeMimeAppsList(const QString& existing) {
     return lines.join(u'\n') + u'\n';
 }
 
-bool InMemoryFileAssociation::Register(const QString& programPath, QString& error) {
+Result<> InMemoryFileAssociation::Register(const QString& programPath) {
     ++registrations;
-    if (!failWith.isEmpty()) {
-        error = failWith;
-        return false;
-    }
+    if (!failWith.isEmpty())
+        return Fail(failWith.toStdString());
     values = WindowsAssociationValues(programPath);
-    return true;
+    return {};
 }
 
 XdgFileAssociation::XdgFileAssociation(QString dataHome, QString configHome, bool runTools)
     : dataHome_(std::move(dataHome)), configHome_(std::move(configHome)), runTools_(runTools) {}
 
-bool XdgFileAssociation::Register(const QString& programPath, QString& error) {
+Result<> XdgFileAssociation::Register(const QString& programPath) {
     const QDir data(dataHome_);
     const QString applications = data.filePath(QStringLiteral("applications"));
     const QString mime = data.filePath(QStringLiteral("mime"));
-    if (!WriteText(QDir(applications).filePath(QString::fromLatin1(kDesktopFileName)),
-                   XdgDesktopEntry(programPath), error))
-        return false;
+    if (Result<> r = WriteText(QDir(applications).filePath(QString::fromLatin1(kDesktopFileName)),
+                               XdgDesktopEntry(programPath));
+        !r)
+        return r;
     for (const ThemeIconFile& icon : XdgThemeIcons()) {
-        if (!WriteIfDifferent(data.filePath(icon.path), icon.bytes, error))
-            return false;
+        if (Result<> r = WriteIfDifferent(data.filePath(icon.path), icon.bytes); !r)
+            return r;
     }
-    if (!WriteText(QDir(mime).filePath(QStringLiteral("packages/zonewright.xml")), XdgMimePackage(),
-                   error))
-        return false;
+    if (Result<> r = WriteText(QDir(mime).filePath(QStringLiteral("packages/zonewright.xml")), XdgMimePackage());
+        !r)
+        return r;
 
     const QString listPath = QDir(configHome_).filePath(QStringLiteral("mimeapps.list"));
     QString existing;
     if (QFileInfo::exists(listPath)) {
-        std::string bytes, message;
-        if (!ReadWholeFile(listPath.toStdString(), bytes, message)) {
-            error = QString::fromStdString(message);
-            return false;
-        }
-        existing = QString::fromStdString(bytes);
+        const Result<std::string> bytes = ReadWholeFile(listPath.toStdString());
+        if (!bytes)
+            return Fail(bytes.error());
+        existing = QString::fromStdString(*bytes);
     }
-    if (!WriteText(listPath, MergeMimeAppsList(existing), error))
-        return false;
+    if (Result<> r = WriteText(listPath, MergeMimeAppsList(existing)); !r)
+        return r;
 
     if (runTools_) {
         RunIfInstalled(QStringLiteral("update-mime-database"), {mime});
         RunIfInstalled(QStringLiteral("update-desktop-database"), {applications});
     }
-    return true;
+    return {};
 }
 
 #ifdef Q_OS_WIN
-bool RegistryFileAssociation::Register(const QString& programPath, QString& error) {
+Result<> RegistryFileAssociation::Register(const QString& programPath) {
     QSettings classes(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"), QSettings::NativeFormat);
     for (const RegistryValue& v : WindowsAssociationValues(programPath)) {
         QString key = v.key;
@@ -232,11 +219,9 @@ bool RegistryFileAssociation::Register(const QString& programPath, QString& erro
         classes.setValue(key + QStringLiteral("/Default"), v.value);
     }
     classes.sync();
-    if (classes.status() != QSettings::NoError) {
-        error = QStringLiteral("Не удалось записать в реестр связь файлов .tpz с программой.");
-        return false;
-    }
-    return true;
+    if (classes.status() != QSettings::NoError)
+        return Fail("Не удалось записать в реестр связь файлов .tpz с программой.");
+    return {};
 }
 #endif
 

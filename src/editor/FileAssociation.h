@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "model/Result.h"
+
 namespace zw {
 
 inline constexpr const char* kProjectTypeId = "Zonewright";
@@ -47,15 +49,15 @@ QString MergeMimeAppsList(const QString& existing);
 class FileAssociation {
 public:
     virtual ~FileAssociation() = default;
-    // Writes the association for `programPath`, overwriting what is there.
-    // On failure returns false with a message for the user in `error`.
-    virtual bool Register(const QString& programPath, QString& error) = 0;
+    // Writes the association for `programPath`, overwriting what is there;
+    // a failure says why for the user.
+    virtual Result<> Register(const QString& programPath) = 0;
 };
 
 // Records what would be written.
 class InMemoryFileAssociation : public FileAssociation {
 public:
-    bool Register(const QString& programPath, QString& error) override;
+    Result<> Register(const QString& programPath) override;
 
     std::vector<RegistryValue> values;
     int registrations = 0;
@@ -72,7 +74,7 @@ public:
 class XdgFileAssociation : public FileAssociation {
 public:
     XdgFileAssociation(QString dataHome, QString configHome, bool runTools);
-    bool Register(const QString& programPath, QString& error) override;
+    Result<> Register(const QString& programPath) override;
 
 private:
     QString dataHome_;
@@ -85,7 +87,7 @@ private:
 // to for the current user.
 class RegistryFileAssociation : public FileAssociation {
 public:
-    bool Register(const QString& programPath, QString& error) override;
+    Result<> Register(const QString& programPath) override;
 };
 #endif
 

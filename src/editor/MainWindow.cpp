@@ -120,11 +120,10 @@ void TForm1::CreateActions() {
 void TForm1::RegisterFileAssociation() {
     if (!env_.association)
         return;
-    QString error;
     // A failed registration is reported, and the start goes on: the project
     // named on the command line is still opened.
-    if (!env_.association->Register(env_.programPath, error))
-        env_.prompts->Error(error);
+    if (const Result<> registered = env_.association->Register(env_.programPath); !registered)
+        env_.prompts->Error(QString::fromStdString(registered.error()));
 }
 
 QAction* TForm1::Action(int number) const {

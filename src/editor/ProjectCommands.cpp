@@ -41,12 +41,10 @@ bool SaveProject(const TRmg& t, Prompts& prompts) {
     if (path.isEmpty())
         return false;
     path = WithExtension(path, QStringLiteral(".tpz"));
-    std::string error;
-    if (!SaveProjectFile(path.toStdString(), t, error)) {
-        prompts.Error(QString::fromStdString(error));
-        return false;
-    }
-    return true;
+    const Result<> saved = SaveProjectFile(path.toStdString(), t);
+    if (!saved)
+        prompts.Error(QString::fromStdString(saved.error()));
+    return saved.ok();
 }
 
 bool NewProject(EditorState& s, const std::function<bool()>& askSaveChanges) {
@@ -69,13 +67,13 @@ bool LoadProject(EditorState& s, Prompts& prompts, const std::function<bool()>& 
         if (path.isEmpty())
             return false;
     }
-    ProjectReadResult read = LoadProjectFile(path.toStdString());
-    if (!read.ok) {
+    Result<TRmg> read = LoadProjectFile(path.toStdString());
+    if (!read) {
         // Nothing of the file reaches the document.
-        prompts.Error(QString::fromStdString(read.error));
+        prompts.Error(QString::fromStdString(read.error()));
         return false;
     }
-    s.Document.Replace(std::move(read.tmpl));
+    s.Document.Replace(std::move(*read));
     return true;
 }
 
@@ -111,12 +109,12 @@ std::optional<QString> OpenHelp(const QString& programPath, const std::function<
     }
     if (openDocument(path))
         return std::nullopt;
-    std::string bytes, error;
-    if (!ReadWholeFile(path.toStdString(), bytes, error, kMaxHelpFileBytes)) {
-        prompts.Error(QString::fromStdString(error));
+    const Result<std::string> bytes = ReadWholeFile(path.toStdString(), kMaxHelpFileBytes);
+    if (!bytes) {
+        prompts.Error(QString::fromStdString(bytes.error()));
         return std::nullopt;
     }
-    return DecodeTextFile(bytes);
+    return DecodeTextFile(*bytes);
 }
 
 }  // namespace zw

@@ -17,6 +17,7 @@
 #include "model/Template.h"
 #include "project/FileIo.h"
 #include "support/Application.h"
+#include "support/ResultAssert.h"
 
 namespace zw::test {
 
@@ -33,14 +34,12 @@ inline CliRun Cli(const QStringList& args) {
 }
 
 inline std::string Read(const QString& path) {
-    std::string data, error;
-    ReadWholeFile(path.toStdString(), data, error);
-    return data;
+    const Result<std::string> data = ReadWholeFile(path.toStdString());
+    return data ? *data : std::string();
 }
 
 inline void Write(const QString& path, const std::string& data) {
-    std::string error;
-    ASSERT_TRUE(WriteWholeFile(path.toStdString(), data, error)) << error;
+    ASSERT_TRUE(Ok(WriteWholeFile(path.toStdString(), data)));
 }
 
 // A template that passes the check: two start zones joined by one connection.

@@ -9,6 +9,9 @@
 #include "cli/Commands.h"
 #include "project/ProjectFile.h"
 #include "support/Application.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace zw::cli {
 namespace {
@@ -47,8 +50,7 @@ protected:
         c.ZoneB = 1;
         t.Connections.push_back(c);
         project = dir.filePath("scheme.tpz");
-        std::string error;
-        ASSERT_TRUE(SaveProjectFile(project.toStdString(), t, error)) << error;
+        ASSERT_TRUE(Ok(SaveProjectFile(project.toStdString(), t)));
         png = dir.filePath("out.png");
     }
 
@@ -99,8 +101,7 @@ TEST_F(RenderCommand, FitShowsEveryZoneWithAMargin) {
 TEST_F(RenderCommand, FitOfAnEmptyTemplateAndOfFarApartZones) {
     TRmg empty = DefaultTemplate;
     const QString emptyPath = dir.filePath("empty.tpz");
-    std::string error;
-    ASSERT_TRUE(SaveProjectFile(emptyPath.toStdString(), empty, error));
+    ASSERT_TRUE(Ok(SaveProjectFile(emptyPath.toStdString(), empty)));
     RenderRun r = Run({emptyPath, png, "--fit"});
     ASSERT_EQ(r.code, kOk) << r.err;
     QImage im;
@@ -112,7 +113,7 @@ TEST_F(RenderCommand, FitOfAnEmptyTemplateAndOfFarApartZones) {
     far.Zones[0].GridX = INT32_MIN;
     far.Zones[1].GridX = INT32_MAX;
     const QString farPath = dir.filePath("far.tpz");
-    ASSERT_TRUE(SaveProjectFile(farPath.toStdString(), far, error));
+    ASSERT_TRUE(Ok(SaveProjectFile(farPath.toStdString(), far)));
     QFile::remove(png);
     r = Run({farPath, png, "--fit"});
     EXPECT_EQ(r.code, kFileError);  // the arguments are fine; the picture cannot be made

@@ -10,6 +10,9 @@
 #include "project/ProjectFile.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePrompts.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace zw {
 namespace {
@@ -61,9 +64,8 @@ TEST(ProjectCommandModule, LoadTakesTheStartupFileOnceAndKeepsTheDocumentOnFailu
     QTemporaryDir dir;
     TRmg loaded = DefaultTemplate;
     loaded.Name = "Loaded";
-    std::string error;
     const QString good = dir.filePath("good.tpz");
-    ASSERT_TRUE(SaveProjectFile(good.toStdString(), loaded, error)) << error;
+    ASSERT_TRUE(Ok(SaveProjectFile(good.toStdString(), loaded)));
 
     EditorState s;
     Edited(s);

@@ -8,6 +8,9 @@
 #include "GuiSupport.h"
 #include "editor/FileAssociation.h"
 #include "editor/ProgramIcon.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace {
 
@@ -38,8 +41,7 @@ TEST(FileAssociation, WindowsValuesForAPathWithSpaces) {
     EXPECT_EQ(zw::WindowsAssociationValues(exe), expected);
 
     zw::InMemoryFileAssociation memory;
-    QString error;
-    ASSERT_TRUE(memory.Register(exe, error));
+    ASSERT_TRUE(Ok(memory.Register(exe)));
     EXPECT_EQ(memory.values, expected);
 }
 
@@ -89,8 +91,7 @@ TEST(FileAssociation, XdgBackendWritesTheThreeFiles) {
               QStringLiteral("[Default Applications]\ntext/plain=gedit.desktop\n"));
 
     zw::XdgFileAssociation xdg(data, config, false);
-    QString error;
-    ASSERT_TRUE(xdg.Register(QStringLiteral("/home/u/my apps/zonewright"), error)) << error.toStdString();
+    ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/home/u/my apps/zonewright"))));
 
     const QString desktop = ReadText(data + QStringLiteral("/applications/zonewright.desktop"));
     EXPECT_TRUE(desktop.contains(QStringLiteral("\nExec=\"/home/u/my apps/zonewright\" %f\n")));
@@ -106,7 +107,7 @@ TEST(FileAssociation, XdgBackendWritesTheThreeFiles) {
                              "application/x-zonewright-project=zonewright.desktop\n"));
 
     // Every start writes it again.
-    ASSERT_TRUE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error));
+    ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/usr/bin/zonewright"))));
     EXPECT_TRUE(ReadText(data + QStringLiteral("/applications/zonewright.desktop"))
                     .contains(QStringLiteral("Exec=\"/usr/bin/zonewright\" %f")));
 }
@@ -116,9 +117,9 @@ TEST(FileAssociation, XdgBackendReportsAFolderItCannotCreate) {
     const QString blocker = tmp.filePath(QStringLiteral("file"));
     WriteText(blocker, QStringLiteral("x"));
     zw::XdgFileAssociation xdg(blocker + QStringLiteral("/data"), tmp.filePath(QStringLiteral("config")), false);
-    QString error;
-    EXPECT_FALSE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error));
-    EXPECT_FALSE(error.isEmpty());
+    const zw::Result<> refused = xdg.Register(QStringLiteral("/usr/bin/zonewright"));
+    EXPECT_FALSE(refused.ok());
+    EXPECT_FALSE(refused.error().empty());
 }
 
 // The desktop entry names its icon; the icon is the program's own, in every
@@ -127,8 +128,7 @@ TEST(FileAssociation, XdgBackendInstallsTheIconWhenItDiffers) {
     QTemporaryDir tmp;
     const QString data = tmp.filePath(QStringLiteral("data"));
     zw::XdgFileAssociation xdg(data, tmp.filePath(QStringLiteral("config")), false);
-    QString error;
-    ASSERT_TRUE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error)) << error.toStdString();
+    ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/usr/bin/zonewright"))));
 
     const std::vector<zw::ThemeIconFile> icons = zw::XdgThemeIcons();
     QStringList paths;
@@ -157,7 +157,7 @@ TEST(FileAssociation, XdgBackendInstallsTheIconWhenItDiffers) {
         if (path == changed) f.write("old icon");
         ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    ASSERT_TRUE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error)) << error.toStdString();
+    ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/usr/bin/zonewright"))));
     EXPECT_EQ(QFileInfo(same).lastModified().toUTC(), old) << "not rewritten";
     EXPECT_GT(QFileInfo(changed).lastModified().toUTC(), old);
     QFile f(changed);

@@ -20,6 +20,7 @@
 #include "support/Application.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePrompts.h"
+#include "support/ResultAssert.h"
 
 namespace zw::test {
 
@@ -69,8 +70,7 @@ inline zw::TRmg TemplateNamed(const std::string& name, int zones = 0) {
 
 inline QString SaveTemp(const QTemporaryDir& dir, const QString& file, const zw::TRmg& t) {
     const QString path = QDir(dir.path()).filePath(file);
-    std::string error;
-    EXPECT_TRUE(zw::SaveProjectFile(path.toStdString(), t, error)) << error;
+    EXPECT_TRUE(Ok(zw::SaveProjectFile(path.toStdString(), t)));
     return path;
 }
 

@@ -180,9 +180,9 @@ TEST(ProjectCommands, SaveKeepsHistoryAndAppendsTheExtension) {
     e.prompts.files = {QDir(dir.path()).filePath("plain")};
     EXPECT_TRUE(e.w.SpeedButton3Click());
     EXPECT_EQ(e.prompts.saveFilters, QStringList{QStringLiteral("Файл шаблона (*.tpz);;Любой файл (*)")});
-    const zw::ProjectReadResult back = zw::LoadProjectFile(QDir(dir.path()).filePath("plain.tpz").toStdString());
-    ASSERT_TRUE(back.ok) << back.error;
-    EXPECT_EQ(back.tmpl, e.w.Document().CurrentTemplate());
+    const zw::Result<zw::TRmg> back = zw::LoadProjectFile(QDir(dir.path()).filePath("plain.tpz").toStdString());
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(*back, e.w.Document().CurrentTemplate());
     EXPECT_TRUE(e.w.Document().History().Changed()) << "a saved template still counts as changed";
     e.prompts.answers = {Answer::No};
     e.w.Button(1)->click();

@@ -18,6 +18,9 @@
 #include "model/History.h"
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace {
 
@@ -59,8 +62,8 @@ private:
 };
 
 std::string ProjectBytes(const TRmg& t) {
-    std::string bytes, error;
-    EXPECT_TRUE(zw::WriteProject(t, bytes, error)) << error;
+    std::string bytes;
+    EXPECT_TRUE(Ok(zw::WriteProject(t), bytes));
     return bytes;
 }
 

@@ -19,6 +19,9 @@
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace zw {
 namespace {
@@ -28,14 +31,13 @@ using test::FakePrompts;
 using test::U;
 
 std::string ReadBytes(const QString& path) {
-    std::string data, error;
-    EXPECT_TRUE(ReadWholeFile(path.toStdString(), data, error)) << error;
+    std::string data;
+    EXPECT_TRUE(Ok(ReadWholeFile(path.toStdString()), data));
     return data;
 }
 
 void WriteBytes(const QString& path, const std::string& data) {
-    std::string error;
-    ASSERT_TRUE(WriteWholeFile(path.toStdString(), data, error)) << error;
+    ASSERT_TRUE(Ok(WriteWholeFile(path.toStdString(), data)));
 }
 
 QString ProgramFolder() { return QString::fromUtf8(ZW_BIN_DIR); }
@@ -64,16 +66,14 @@ std::string TableWith(const std::vector<std::string>& names) {
     std::string table = ReadBytes(QDir(ProgramFolder()).filePath("header.txt"));
     for (const std::string& n : names) {
         TRmg t = SmallTemplate(n);
-        std::string error;
-        EXPECT_TRUE(CompileIntoTable(table, t, n, error)) << error;
+        EXPECT_TRUE(Ok(CompileIntoTable(table, t, n)));
     }
     return table;
 }
 
 // The table text of `table` with t compiled in under `name`.
 std::string Appended(std::string table, TRmg t, const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(CompileIntoTable(table, t, name, error)) << error;
+    EXPECT_TRUE(Ok(CompileIntoTable(table, t, name)));
     return table;
 }
 
@@ -273,8 +273,7 @@ TEST_F(CompileTest, TargetsThatAreNotTextTablesAreRefused) {
     const std::string project = [] {
         const QTemporaryDir tmp;
         const QString path = tmp.filePath("p.tpz");
-        std::string error;
-        EXPECT_TRUE(SaveProjectFile(path.toStdString(), SmallTemplate("P"), error)) << error;
+        EXPECT_TRUE(Ok(SaveProjectFile(path.toStdString(), SmallTemplate("P"))));
         return ReadBytes(path);
     }();
     struct Case { const char* what; std::string bytes; const char* says; };
@@ -313,8 +312,7 @@ TEST_F(CompileTest, TableIsLockedOnlyForTheWrite) {
     bool lockedDuringDialog = true;
     d.table = [&](TemplateTableSession&, TableDialogMode, QString&) {
         FileLock probe(target.toStdString());
-        std::string error;
-        lockedDuringDialog = !probe.Lock(0, error);
+        lockedDuringDialog = !probe.Lock(0).ok();
         return 1;
     };
     EXPECT_TRUE(Compile());
@@ -326,8 +324,7 @@ TEST_F(CompileTest, ALockHeldByAnotherProgramIsReported) {
     const std::string table = TableWith({"Beta"});
     WriteBytes(target, table);
     FileLock other(target.toStdString());
-    std::string error;
-    ASSERT_TRUE(other.Lock(0, error)) << error;
+    ASSERT_TRUE(Ok(other.Lock(0)));
     d.table = [](TemplateTableSession&, TableDialogMode, QString&) { return 1; };
     EXPECT_FALSE(Compile());
     ASSERT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
@@ -401,8 +398,7 @@ TEST_F(ImportTest, SyntheticTableChosenTemplateReplacesTheDocument) {
     EXPECT_EQ(p.shown[0].text, U(kTableFileFilter));
     GraphLayout reference;
     TRmg expected;
-    std::string error;
-    ASSERT_TRUE(ImportChosen(table, ScanTemplates(table)[1], reference, expected, error)) << error;
+    ASSERT_TRUE(Ok(ImportChosen(table, ScanTemplates(table)[1], reference), expected));
     EXPECT_EQ(s.Document.CurrentTemplate(), expected);
     EXPECT_EQ(s.Document.CurrentTemplate().Name, "Two");
     EXPECT_TRUE(s.Document.History().Snapshots().empty());
@@ -422,15 +418,15 @@ TEST_F(ImportTest, RealTableAndSecondImportContinuesTheLayoutSequence) {
         if (e.path().extension() == ".txt" && (chosen.empty() || e.path().string() < chosen))
             chosen = e.path().string();
     if (chosen.empty()) GTEST_SKIP() << "no .txt table in " << data;
-    std::string table, error;
-    ASSERT_TRUE(LoadTable(chosen, table, error)) << error;
+    std::string table;
+    ASSERT_TRUE(Ok(LoadTable(chosen), table));
     const auto list = ScanTemplates(table);
     ASSERT_FALSE(list.empty()) << chosen;
 
     GraphLayout reference;
     TRmg first, second;
-    ASSERT_TRUE(ImportChosen(table, list[0], reference, first, error)) << error;
-    ASSERT_TRUE(ImportChosen(table, list[0], reference, second, error)) << error;
+    ASSERT_TRUE(Ok(ImportChosen(table, list[0], reference), first));
+    ASSERT_TRUE(Ok(ImportChosen(table, list[0], reference), second));
     Choose(0);
     ASSERT_TRUE(Import(QString::fromStdString(chosen)));
     EXPECT_EQ(s.Document.CurrentTemplate(), first);

@@ -13,20 +13,22 @@
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 using namespace zw::test;
 
 namespace {
 
 std::string ReadBytes(const QString& path) {
-    std::string data, error;
-    EXPECT_TRUE(zw::ReadWholeFile(path.toStdString(), data, error)) << error;
+    std::string data;
+    EXPECT_TRUE(Ok(zw::ReadWholeFile(path.toStdString()), data));
     return data;
 }
 
 void WriteBytes(const QString& path, const std::string& data) {
-    std::string error;
-    ASSERT_TRUE(zw::WriteWholeFile(path.toStdString(), data, error)) << error;
+    ASSERT_TRUE(Ok(zw::WriteWholeFile(path.toStdString(), data)));
 }
 
 // Two start zones joined by a passage, compiled after the shipped header.
@@ -43,8 +45,7 @@ std::string OneTemplateTable() {
     c.ZoneA = 0;
     c.ZoneB = 1;
     t.Connections.push_back(c);
-    std::string error;
-    EXPECT_TRUE(zw::CompileIntoTable(table, t, "Pair", error)) << error;
+    EXPECT_TRUE(Ok(zw::CompileIntoTable(table, t, "Pair")));
     return table;
 }
 
@@ -95,8 +96,7 @@ TEST(WindowImport, DataTheProjectCannotKeepIsToldOnceAfterTheImport) {
     {
         zw::GraphLayout layout;
         zw::TRmg t;
-        std::string error;
-        ASSERT_TRUE(zw::ImportChosen(table, zw::ScanTemplates(table).at(0), layout, t, error, &losses)) << error;
+        ASSERT_TRUE(Ok(zw::ImportChosen(table, zw::ScanTemplates(table).at(0), layout, &losses), t));
     }
     if (losses.empty())
         GTEST_SKIP() << "this build's import does not report what it could not keep yet";
@@ -118,8 +118,7 @@ TEST(WindowSave, FullDiskKeepsTheOldFileAndSaysWhy) {
     if (!disk.Mounted())
         GTEST_SKIP() << disk.Why();
     const QString path = disk.Path(QStringLiteral("project.tpz"));
-    std::string error;
-    ASSERT_TRUE(zw::SaveProjectFile(path.toStdString(), TemplateNamed("Old", 2), error)) << error;
+    ASSERT_TRUE(Ok(zw::SaveProjectFile(path.toStdString(), TemplateNamed("Old", 2))));
     const std::string before = ReadBytes(path);
     ASSERT_TRUE(disk.Fill());
 

@@ -13,6 +13,9 @@
 #include "editor/TableCommands.h"
 #include "project/FileIo.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace {
 
@@ -128,8 +131,8 @@ TEST_F(WindowTools, CompileButtonWritesANewTable) {
     h.prompts.files = {dir.filePath("rmg")};
     w->Button(4)->click();
     EXPECT_TRUE(h.prompts.errors.isEmpty()) << h.prompts.errors.join(" ").toStdString();
-    std::string table, error;
-    ASSERT_TRUE(zw::ReadWholeFile(target.toStdString(), table, error)) << error;
+    std::string table;
+    ASSERT_TRUE(Ok(zw::ReadWholeFile(target.toStdString()), table));
     const auto list = zw::ScanTemplates(table);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].TemplateName, "Duo");
@@ -140,13 +143,13 @@ TEST_F(WindowTools, CompileButtonWritesANewTable) {
 TEST_F(WindowTools, ImportButtonAsksFirstThenReplacesTheDocument) {
     QTemporaryDir dir;
     const QString path = dir.filePath("rmg.txt");
-    std::string table, error;
-    ASSERT_TRUE(zw::ReadWholeFile(std::string(ZW_BIN_DIR) + "/header.txt", table, error)) << error;
+    std::string table;
+    ASSERT_TRUE(Ok(zw::ReadWholeFile(std::string(ZW_BIN_DIR) + "/header.txt"), table));
     zw::TRmg src = zw::test::TemplateNamed("Imported", 3);
     src.Connections.push_back(zw::DefaultConnection);
     src.Connections[0].ZoneB = 2;
-    ASSERT_TRUE(zw::CompileIntoTable(table, src, "Imported", error)) << error;
-    ASSERT_TRUE(zw::WriteWholeFile(path.toStdString(), table, error)) << error;
+    ASSERT_TRUE(Ok(zw::CompileIntoTable(table, src, "Imported")));
+    ASSERT_TRUE(Ok(zw::WriteWholeFile(path.toStdString(), table)));
 
     // An unsaved change and a tool down.
     Tool(9);
