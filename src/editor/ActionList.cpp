@@ -20,39 +20,35 @@ constexpr bool kNoGap = false;
 constexpr bool kWaits = true;
 constexpr bool kAnyTime = false;
 
+// One line per command, left to right on the toolbar: number, shortcuts,
+// kind, group gap, whether its shortcut waits for the mouse, slot, hint.
+// The five tools share one handler.
+// clang-format off
 const ActionSpec kActions[] = {
-    {1, "Создать новый шаблон", {Qt::CTRL | Qt::Key_N}, kCommand, kNoGap, kWaits, Slot<&TForm1::SpeedButton1Click>},
-    {2, "Загрузить проект шаблона", {Qt::CTRL | Qt::Key_O}, kCommand, kNoGap, kWaits,
-     Slot<&TForm1::SpeedButton2Click>},
-    {3, "Сохранить проект шаблона", {Qt::CTRL | Qt::Key_S}, kCommand, kNoGap, kWaits,
-     Slot<&TForm1::SpeedButton3Click>},
-    {22, "Импорт шаблона из файла rmg (beta!)", {}, kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton22Click>},
-    {4, "Компилировать проект (Добавление шаблона в файл)", {}, kCommand, kNoGap, kAnyTime,
-     Slot<&TForm1::SpeedButton4Click>},
-    {5, "Шаг назад", {Qt::CTRL | Qt::Key_Z}, kCommand, kGap, kWaits, Slot<&TForm1::SpeedButton5Click>},
-    {6, "Шаг вперед", {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, kCommand, kNoGap, kWaits,
-     Slot<&TForm1::SpeedButton6Click>},
-    // The five tools share one handler.
-    {9, "Создание локации", {}, kTool, kGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>},
-    {10, "Создание перехода между локациями", {}, kTool, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>},
-    {7, "Удаление локации или перехода", {}, kTool, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>},
-    {8, "Движение локации или перехода", {}, kTool, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>},
-    {21, "Копирование локации/перехода", {}, kTool, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>},
-    {11,
-     "Свойства шаблона. Чтобы попасть в свойства локации или перехода, щелкните по нему правой "
-     "конпкой.",
-     {}, kCommand, kGap, kAnyTime, Slot<&TForm1::SpeedButton11Click>},
-    {12, "Увеличить", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, kCommand, kGap, kAnyTime,
-     Slot<&TForm1::SpeedButton12Click>},
-    {13, "Уменьшить", {Qt::CTRL | Qt::Key_Minus}, kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton13Click>},
-    {16, "Двигатся вверх", {}, kCommand, kGap, kAnyTime, Slot<&TForm1::SpeedButton16Click>},
-    {17, "Двигатся вниз", {}, kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton17Click>},
-    {18, "Двигатся влево", {}, kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton18Click>},
-    {19, "Двигатся вправо", {}, kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton19Click>},
-    {20, "Вернутся в начало координат", {}, kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton20Click>},
-    {14, "Readme&help", {}, kCommand, kGap, kAnyTime, Slot<&TForm1::SpeedButton14Click>},
-    {15, "Проверка шаблона на наличие ошибок", {}, kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton15Click>},
+    {1,  {Qt::CTRL | Qt::Key_N},                                   kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton1Click>,   "Создать новый шаблон"},
+    {2,  {Qt::CTRL | Qt::Key_O},                                   kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton2Click>,   "Загрузить проект шаблона"},
+    {3,  {Qt::CTRL | Qt::Key_S},                                   kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton3Click>,   "Сохранить проект шаблона"},
+    {22, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton22Click>,  "Импорт шаблона из файла rmg (beta!)"},
+    {4,  {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton4Click>,   "Компилировать проект (Добавление шаблона в файл)"},
+    {5,  {Qt::CTRL | Qt::Key_Z},                                   kCommand, kGap,   kWaits,   Slot<&TForm1::SpeedButton5Click>,   "Шаг назад"},
+    {6,  {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton6Click>,   "Шаг вперед"},
+    {9,  {},                                                       kTool,    kGap,   kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Создание локации"},
+    {10, {},                                                       kTool,    kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Создание перехода между локациями"},
+    {7,  {},                                                       kTool,    kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Удаление локации или перехода"},
+    {8,  {},                                                       kTool,    kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Движение локации или перехода"},
+    {21, {},                                                       kTool,    kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Копирование локации/перехода"},
+    {11, {},                                                       kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton11Click>,  "Свойства шаблона. Чтобы попасть в свойства локации или перехода, щелкните по нему правой конпкой."},
+    {12, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},      kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton12Click>,  "Увеличить"},
+    {13, {Qt::CTRL | Qt::Key_Minus},                               kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton13Click>,  "Уменьшить"},
+    {16, {},                                                       kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton16Click>,  "Двигатся вверх"},
+    {17, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton17Click>,  "Двигатся вниз"},
+    {18, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton18Click>,  "Двигатся влево"},
+    {19, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton19Click>,  "Двигатся вправо"},
+    {20, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton20Click>,  "Вернутся в начало координат"},
+    {14, {},                                                       kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton14Click>,  "Readme&help"},
+    {15, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton15Click>,  "Проверка шаблона на наличие ошибок"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -24,16 +24,16 @@ enum class ActionKind {
 using SlotBinder = void (*)(QAction& action, TForm1& window);
 
 struct ActionSpec {
-    int number;          // SpeedButton<number>: the button's name and glyph
-    const char* hint;    // the tooltip, exactly
+    int number;  // SpeedButton<number>: the button's name and glyph
     // Shortcuts, in the window's context; unused entries are empty.
     std::array<QKeyCombination, 2> keys;
     ActionKind kind;
-    bool gapBefore;      // starts a new group on the bar
+    bool gapBefore;  // starts a new group on the bar
     // Its shortcut does nothing while a mouse button is held on the canvas:
     // a drag under way must not lose its document.
     bool waitsForMouse;
     SlotBinder slot;
+    const char* hint;  // the tooltip, exactly
 };
 
 // Left to right, as on the toolbar.

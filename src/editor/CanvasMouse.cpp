@@ -6,12 +6,10 @@ void ToolSwitched(EditorState& s) { s.DragSource = -1; }
 
 bool PressActs(Qt::MouseButton button) { return button == Qt::LeftButton || button == Qt::RightButton; }
 
-bool ReleaseActs(const EditorState& s, Qt::MouseButton button) {
-    return button == Qt::LeftButton && s.LeftPressSeen;
-}
+bool ReleaseActs(const EditorState& s, Qt::MouseButton button) { return button == Qt::LeftButton && s.LeftPressSeen; }
 
-bool CanvasPress(EditorState& s, Qt::MouseButton button, EditTool tool, DialogHost& dialogs, Prompts& prompts,
-                 int X, int Y) {
+bool CanvasPress(EditorState& s, Qt::MouseButton button, EditTool tool, DialogHost& dialogs, Prompts& prompts, int X,
+                 int Y) {
     if (button == Qt::RightButton)
         return ToolRightPress(s, dialogs, X, Y);
     if (button != Qt::LeftButton)

@@ -24,8 +24,8 @@ bool ReleaseActs(const EditorState& s, Qt::MouseButton button);
 // A press that acts: the right button edits what is under the mouse,
 // whatever the tool; the left one runs the tool. True when the document
 // changed.
-bool CanvasPress(EditorState& s, Qt::MouseButton button, EditTool tool, DialogHost& dialogs, Prompts& prompts,
-                 int X, int Y);
+bool CanvasPress(EditorState& s, Qt::MouseButton button, EditTool tool, DialogHost& dialogs, Prompts& prompts, int X,
+                 int Y);
 // A release that acts (ReleaseActs): ends the press. True when the document
 // changed.
 bool CanvasRelease(EditorState& s, EditTool tool, DialogHost& dialogs, Prompts& prompts, int X, int Y);

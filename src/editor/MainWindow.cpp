@@ -10,8 +10,8 @@
 
 #include "dialogs/Prompts.h"
 #include "editor/ActionList.h"
-#include "editor/CanvasMouse.h"
 #include "editor/Canvas.h"
+#include "editor/CanvasMouse.h"
 #include "editor/FileAssociation.h"
 #include "editor/Glyphs.h"
 #include "editor/HoverPanel.h"

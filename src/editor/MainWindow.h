@@ -39,13 +39,13 @@ inline constexpr const char* kApplicationTitle = "Зоноплан";
 // What the window needs from outside; the program passes the real ones,
 // tests their own.
 struct MainWindowEnvironment {
-    Prompts* prompts = nullptr;             // message boxes and file dialogs; required
-    FileAssociation* association = nullptr; // written at start; none: skipped
+    Prompts* prompts = nullptr;              // message boxes and file dialogs; required
+    FileAssociation* association = nullptr;  // written at start; none: skipped
     // The desktop's opener for the help file; false when it reports that it
     // could not open it. None: QDesktopServices.
     std::function<bool(const QString&)> openDocument;
-    QString programPath;                    // full path of the running program
-    QStringList arguments;                  // command line without the program
+    QString programPath;    // full path of the running program
+    QStringList arguments;  // command line without the program
 };
 
 // "Зоноплан - " + name.
@@ -101,9 +101,9 @@ public:
 public slots:
     // The actions' handlers (ActionList.cpp).
     // Project commands.
-    void SpeedButton1Click();         // new
-    void SpeedButton2Click();         // load
-    bool SpeedButton3Click();         // save; true when a file was written
+    void SpeedButton1Click();  // new
+    void SpeedButton2Click();  // load
+    bool SpeedButton3Click();  // save; true when a file was written
     // Table commands (compile, import).
     void SpeedButton4Click();
     void SpeedButton22Click();

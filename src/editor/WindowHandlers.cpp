@@ -7,8 +7,8 @@
 #include <QUrl>
 
 #include "dialogs/Prompts.h"
-#include "editor/CanvasMouse.h"
 #include "editor/Canvas.h"
+#include "editor/CanvasMouse.h"
 #include "editor/HelpWindow.h"
 #include "editor/HoverCommands.h"
 #include "editor/HoverPanel.h"
@@ -92,8 +92,9 @@ void TForm1::SpeedButton22Click() {
     if (!dialogs_)
         return;
     // Unsaved work is not dropped: the save-changes question comes first.
+    const auto askSaveChanges = [this] { return AskSaveChanges(); };
     std::vector<std::string> losses;
-    if (!ImportCommand(state_, prompts(), *dialogs_, *layout_, [this] { return AskSaveChanges(); }, &losses))
+    if (!ImportCommand(state_, prompts(), *dialogs_, *layout_, askSaveChanges, &losses))
         return;
     UpdateZoomButtons();
     ReleaseTools();
@@ -149,10 +150,18 @@ bool TForm1::FormKeyPress(const QString& typed) {
     if (!d)
         return false;
     switch (*d) {
-    case PanDirection::Up: SpeedButton16Click(); break;
-    case PanDirection::Down: SpeedButton17Click(); break;
-    case PanDirection::Left: SpeedButton18Click(); break;
-    case PanDirection::Right: SpeedButton19Click(); break;
+    case PanDirection::Up:
+        SpeedButton16Click();
+        break;
+    case PanDirection::Down:
+        SpeedButton17Click();
+        break;
+    case PanDirection::Left:
+        SpeedButton18Click();
+        break;
+    case PanDirection::Right:
+        SpeedButton19Click();
+        break;
     }
     return true;
 }

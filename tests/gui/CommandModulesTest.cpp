@@ -22,7 +22,9 @@ using test::FakeDialogs;
 using test::FakePrompts;
 
 // A document with one recorded edit.
-void Edited(EditorState& s) { s.Document.Edit([](TRmg& t) { t.Name = "Edited"; }); }
+void Edited(EditorState& s) {
+    s.Document.Edit([](TRmg& t) { t.Name = "Edited"; });
+}
 
 TEST(ProjectCommandModule, SaveChangesQuestion) {
     struct Case {
@@ -36,12 +38,19 @@ TEST(ProjectCommandModule, SaveChangesQuestion) {
                          Case{true, Answer::No, true, true, 0}, Case{true, Answer::Yes, true, true, 1},
                          Case{true, Answer::Yes, false, false, 1}}) {
         EditorState s;
-        if (c.changed) Edited(s);
+        if (c.changed)
+            Edited(s);
         FakePrompts p;
         p.strict = true;
-        if (c.answer) p.answers = {*c.answer};
+        if (c.answer)
+            p.answers = {*c.answer};
         int saves = 0;
-        EXPECT_EQ(AskSaveChanges(s.Document, p, [&] { ++saves; return c.saved; }), c.goesOn);
+        EXPECT_EQ(AskSaveChanges(s.Document, p,
+                                 [&] {
+                                     ++saves;
+                                     return c.saved;
+                                 }),
+                  c.goesOn);
         EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(p.questions.size(), c.answer ? 1 : 0);
     }

@@ -74,8 +74,6 @@ inline QString SaveTemp(const QTemporaryDir& dir, const QString& file, const zw:
     return path;
 }
 
-inline QString Caption(const std::string& name) {
-    return QStringLiteral("Зоноплан - ") + QString::fromStdString(name);
-}
+inline QString Caption(const std::string& name) { return QStringLiteral("Зоноплан - ") + QString::fromStdString(name); }
 
 }  // namespace zw::test

@@ -36,27 +36,33 @@ public:
     bool EditZone(TZone& zone) override {
         ++zoneCalls;
         lastZoneShown = zone;
-        if (!confirm) return false;
-        if (editZone) editZone(zone);
+        if (!confirm)
+            return false;
+        if (editZone)
+            editZone(zone);
         return true;
     }
     bool EditConnection(TConnection& c, bool add) override {
         ++connectionCalls;
         addPassage.push_back(add);
         lastConnectionShown = c;
-        if (!confirm) return false;
+        if (!confirm)
+            return false;
         if (add && c.PassageCount < kMaxPassages) {
             // The dialog's count goes up; the new passage starts as passage 1.
             c.Passages[c.PassageCount] = c.Passages[0];
             ++c.PassageCount;
         }
-        if (editConnection) editConnection(c);
+        if (editConnection)
+            editConnection(c);
         return true;
     }
     bool EditTemplate(TRmg& t) override {
         ++templateCalls;
-        if (!confirm) return false;
-        if (editTemplate) editTemplate(t);
+        if (!confirm)
+            return false;
+        if (editTemplate)
+            editTemplate(t);
         return true;
     }
     int TemplateTable(TemplateTableSession& s, TableDialogMode mode, QString& nameBox) override {

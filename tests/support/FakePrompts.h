@@ -47,7 +47,8 @@ public:
     // Kinds of what was shown, in order.
     std::vector<QString> Kinds() const {
         std::vector<QString> k;
-        for (const Shown& s : shown) k.push_back(s.kind);
+        for (const Shown& s : shown)
+            k.push_back(s.kind);
         return k;
     }
 
@@ -63,8 +64,10 @@ private:
             answers.pop_front();
             return a;
         }
-        if (answer) return answer(text);
-        if (!strict) return Answer::No;
+        if (answer)
+            return answer(text);
+        if (!strict)
+            return Answer::No;
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return Answer::Cancel;
     }
@@ -75,7 +78,8 @@ private:
             files.pop_front();
             return f;
         }
-        if (strict) ADD_FAILURE() << "unexpected file dialog: " << filter.toStdString();
+        if (strict)
+            ADD_FAILURE() << "unexpected file dialog: " << filter.toStdString();
         return {};
     }
 };

@@ -13,7 +13,8 @@ namespace zw::test {
 
 template <class T>
 ::testing::AssertionResult Ok(const Result<T>& r) {
-    if (r) return ::testing::AssertionSuccess();
+    if (r)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "failed: " << r.error();
 }
 
@@ -21,7 +22,8 @@ template <class T>
 //   ASSERT_TRUE(Ok(LoadTable(path), table));
 template <class T>
 ::testing::AssertionResult Ok(Result<T>&& r, T& out) {
-    if (!r) return ::testing::AssertionFailure() << "failed: " << r.error();
+    if (!r)
+        return ::testing::AssertionFailure() << "failed: " << r.error();
     out = std::move(*r);
     return ::testing::AssertionSuccess();
 }
