@@ -91,9 +91,14 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
             continue;
         }
         // A new file has no older version to lose, so only a replaced one
-        // waits for the disk.
+        // waits for the disk here; the new ones reach it together below.
         if (!WriteProjectOrReport(paths[k], t, WriteSync::kReplacedOnly, io)) return kFileError;
         io.out << (k + 1) << '\t' << EscapeControls(paths[k]) << '\n';
+    }
+    std::string error;
+    if (!FlushFolderToDisk(dir.absolutePath().toStdString(), error)) {
+        Report(io, error);
+        return kFileError;
     }
     return allImported ? kOk : kFileError;
 }

@@ -265,4 +265,25 @@ bool SameExistingFile(const std::string& a, const std::string& b) {
 
 #endif
 
+bool FlushFolderToDisk(const std::string& folder, std::string& error) {
+#if defined(Q_OS_LINUX)
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        const int code = errno;
+        if (fd >= 0) ::close(fd);
+        error = "Не удалось записать на диск файлы в " + folder + ": " + std::generic_category().message(code);
+        return false;
+    }
+    ::close(fd);
+#elif defined(Q_OS_UNIX)
+    (void)folder;
+    (void)error;
+    ::sync();
+#else
+    (void)folder;
+    (void)error;
+#endif
+    return true;
+}
+
 }  // namespace zw

@@ -33,6 +33,11 @@ enum class WriteSync {
 //    user may not write.
 Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync sync = WriteSync::kAlways);
 
+// Makes every file written into `folder` without waiting for the disk
+// (WriteSync::kReplacedOnly) reach it, in one step for the whole file
+// system. False, with `error` set, when the system reports a failure.
+bool FlushFolderToDisk(const std::string& folder, std::string& error);
+
 // Why WriteWholeFile would refuse `path` before writing (the checks above),
 // or empty. Lets a command refuse an output before it reads or computes
 // anything.
