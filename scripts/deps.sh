@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev qt6-base-dev zlib1g-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core
-          xdg-utils qt6-translations-l10n)
+          xdg-utils qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,6 +8,7 @@
 
 #include "analysis/Checks.h"
 #include "analysis/Text.h"
+#include "i18n/Translate.h"
 #include "model/Tables.h"
 
 namespace zw::analysis {
@@ -54,7 +55,8 @@ void CheckBalance(const BalanceReport& b, std::vector<Finding>& out)
         {Tr(QT_TRANSLATE_NOOP("Analysis", "городов без форта")), [](const ZoneFigures& f) { return double(f.towns); }},
     };
     const auto mines = [](size_t r) {
-        return Total{Tr(QT_TRANSLATE_NOOP("Analysis", "шахты: %1"), {Tr(ResourceNames[r])}), [r](const ZoneFigures& f) { return double(f.mines[r]); }};
+        return Total{Tr(QT_TRANSLATE_NOOP("Analysis", "шахты: %1"), {translate("Tables", ResourceNames[r])}),
+                     [r](const ZoneFigures& f) { return double(f.mines[r]); }};
     };
     totals.push_back(mines(0));  // wood
     totals.push_back(mines(2));  // ore

@@ -11,18 +11,19 @@
 #include "editor/FileAssociation.h"
 #include "editor/MainWindow.h"
 #include "editor/WidgetDialogHost.h"
+#include "i18n/Language.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage: zonewright [PROJECT.tpz]\n"
-    "\n"
-    "Starts the template editor and opens PROJECT.tpz when it is given.\n"
-    "A project whose name starts with \"-\" is opened as ./NAME.\n"
-    "\n"
-    "options:\n"
-    "  -h, --help   print this help and exit\n"
-    "  --version    print the name and version and exit\n";
+const char* const kUsage = QT_TRANSLATE_NOOP("zonewright",
+                                             "использование: zonewright [ПРОЕКТ.tpz]\n"
+                                             "\n"
+                                             "Запускает редактор шаблонов и открывает ПРОЕКТ.tpz, если он указан.\n"
+                                             "Проект, имя которого начинается с «-», открывается как ./ИМЯ.\n"
+                                             "\n"
+                                             "параметры:\n"
+                                             "  -h, --help   показать эту справку и выйти\n"
+                                             "  --version    показать название и версию и выйти\n");
 
 // --help and --version as the first argument are answered before any window
 // (or the application object) exists, so they work without a display.
@@ -36,7 +37,11 @@ int AnswerInformationOption(int argc, char** argv) {
         return 0;
     }
     if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
-        std::fputs(kUsage, stdout);
+        // A core application object is enough for the translation and needs
+        // no display.
+        QCoreApplication core(argc, argv);
+        zw::InstallTranslations(core, zw::ChooseLanguage(zw::CurrentLocaleEnvironment()));
+        std::fputs(QCoreApplication::translate("zonewright", kUsage).toUtf8().constData(), stdout);
         return 0;
     }
     return -1;

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/ProjectArgs.h"
+#include "i18n/Translate.h"
 #include "model/Check.h"
 
 namespace zw::cli {
@@ -8,15 +9,16 @@ int RunCheck(const QStringList& args, Io io) {
     QString path;
     const int parsed = ParseProjectArgument(
         args, kCheckSynopsis,
-        "Checks the players of a template project: one start zone for every player and no zone of an "
-        "absent player. Prints the first error found, or that no errors were found.",
+        QT_TRANSLATE_NOOP("Cli",
+                          "Проверяет игроков проекта шаблона: у каждого игрока одна стартовая локация и нет локаций "
+                          "отсутствующего игрока. Выводит первую найденную ошибку или сообщение, что ошибок нет."),
         io, path);
     if (parsed >= 0) return parsed;
     TRmg t;
     if (!LoadProjectOrReport(path, t, io)) return kFileError;
     const CheckResult r = chkerror(t);
     if (r.ok) {
-        io.out << kCheckPassedMessage << "\n";
+        io.out << translate("Check", kCheckPassedMessage) << "\n";
         return kOk;
     }
     std::string text = r.message;

@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 
 namespace zw::cli {
 
@@ -24,19 +25,21 @@ const Command kCommands[] = {
 };
 
 void PrintHelp(std::ostream& os) {
-    os << "usage: zonewright-cli COMMAND ARGS...\n"
-          "       zonewright-cli --version\n\ncommands:\n";
+    os << translate("Cli",
+                    "использование: zonewright-cli КОМАНДА АРГУМЕНТЫ...\n"
+                    "               zonewright-cli --version\n\nкоманды:\n");
     for (const Command& c : kCommands) {
         // One line for each form of the command.
-        const std::string synopsis = c.synopsis, next = std::string(" | ") + c.name + " ";
+        const std::string synopsis = translate("Cli", c.synopsis), next = std::string(" | ") + c.name + " ";
         size_t start = 0;
         for (size_t bar; (bar = synopsis.find(next, start)) != std::string::npos; start = bar + 3)
             os << "  zonewright-cli " << synopsis.substr(start, bar - start) << "\n";
         os << "  zonewright-cli " << synopsis.substr(start) << "\n";
     }
-    os << "\n'zonewright-cli COMMAND --help' describes a command and its options.\n"
-          "exit codes: 0 success, 1 check failed (lint: an error found) or template not found, "
-          "2 wrong usage, 3 a file could not be read, written or understood\n";
+    os << translate("Cli",
+                    "\n'zonewright-cli КОМАНДА --help' описывает команду и её параметры.\n"
+                    "коды завершения: 0 успех, 1 проверка не пройдена (lint: найдена ошибка) или шаблон не "
+                    "найден, 2 неверный вызов, 3 файл не удалось прочитать, записать или понять\n");
 }
 
 int Dispatch(const QStringList& args, Io io) {
@@ -55,7 +58,8 @@ int Dispatch(const QStringList& args, Io io) {
     }
     for (const Command& c : kCommands)
         if (name == c.name) return c.run(args.mid(1), io);
-    io.err << "zonewright-cli: unknown command '" << name.toStdString() << "'\n";
+    io.err << "zonewright-cli: " << WithArgs(translate("Cli", "неизвестная команда «%1»"), {name.toStdString()})
+           << "\n";
     PrintHelp(io.err);
     return kUsage;
 }
@@ -68,7 +72,7 @@ int RunCli(const QStringList& args, Io io) {
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
-    Report(io, "недостаточно памяти для выполнения команды.");
+    Report(io, translate("Cli", "недостаточно памяти для выполнения команды."));
     return kFileError;
 }
 

@@ -1,6 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QSet>
+
+#include "i18n/Translate.h"
 
 namespace zw::cli {
 
@@ -15,13 +18,13 @@ std::string CommandOf(const char* synopsis) {
 
 int UsageError(Io io, const char* synopsis, const std::string& message) {
     io.err << "zonewright-cli " << CommandOf(synopsis) << ": " << message << "\n"
-           << "usage: zonewright-cli " << synopsis << "\n";
+           << WithArgs(translate("Cli", "использование: zonewright-cli %1"), {translate("Cli", synopsis)}) << "\n";
     return kUsage;
 }
 
 int ParseCommandLine(QCommandLineParser& parser, const QStringList& args, const char* synopsis,
                      const char* description, Io io) {
-    parser.setApplicationDescription(QString::fromUtf8(description));
+    parser.setApplicationDescription(QCoreApplication::translate("Cli", description));
     const QCommandLineOption help = parser.addHelpOption();
     const QString program = QString::fromStdString("zonewright-cli " + CommandOf(synopsis));
     if (!parser.parse(QStringList{program} + args))
@@ -29,14 +32,17 @@ int ParseCommandLine(QCommandLineParser& parser, const QStringList& args, const 
     if (parser.isSet(help) || parser.isSet("help-all")) {
         // Qt's own first line names "[options]"; ours is the synopsis.
         std::string text = parser.helpText().toStdString();
-        text.replace(0, text.find('\n'), std::string("usage: zonewright-cli ") + synopsis);
+        text.replace(0, text.find('\n'),
+                     WithArgs(translate("Cli", "использование: zonewright-cli %1"), {translate("Cli", synopsis)}));
         io.out << text;
         return kOk;
     }
     QSet<QString> seen;
     for (const QString& name : parser.optionNames()) {
         if (seen.contains(name))
-            return UsageError(io, synopsis, "option '" + name.toStdString() + "' given more than once");
+            return UsageError(
+                io, synopsis,
+                WithArgs(translate("Cli", "параметр «%1» указан больше одного раза"), {name.toStdString()}));
         seen.insert(name);
     }
     return -1;

@@ -11,7 +11,8 @@
 namespace zw::cli {
 
 // `synopsis` is the usage line after the program name, starting with the
-// command ("compile PROJECT.tpz TABLE [--name NAME]"). The caller adds its
+// command ("compile ПРОЕКТ.tpz ТАБЛИЦА [--name НАЗВАНИЕ]"); it and
+// `description` are source texts of the context "Cli", printed translated. The caller adds its
 // options and positional arguments to `parser` first. Returns -1 to go on,
 // or the exit code after printing the help (kOk) or a usage error (kUsage).
 int ParseCommandLine(QCommandLineParser& parser, const QStringList& args, const char* synopsis,

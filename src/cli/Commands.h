@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QtGlobal>
 #include <ostream>
 
 namespace zw::cli {
@@ -19,20 +20,24 @@ struct Io {
     std::ostream& err;
 };
 
-// The usage line of each command, after "zonewright-cli ".
-inline constexpr const char* kCheckSynopsis = "check PROJECT.tpz";
-inline constexpr const char* kDumpSynopsis = "dump PROJECT.tpz";
-inline constexpr const char* kListSynopsis = "list TABLE";
+// The usage line of each command, after "zonewright-cli ": a source text of
+// the context "Cli", translated where it is printed.
+inline constexpr const char* kCheckSynopsis = QT_TRANSLATE_NOOP("Cli", "check ПРОЕКТ.tpz");
+inline constexpr const char* kDumpSynopsis = QT_TRANSLATE_NOOP("Cli", "dump ПРОЕКТ.tpz");
+inline constexpr const char* kListSynopsis = QT_TRANSLATE_NOOP("Cli", "list ТАБЛИЦА");
 inline constexpr const char* kCompileSynopsis =
-    "compile PROJECT.tpz TABLE [--name NAME] [--replace #N | --add]";
+    QT_TRANSLATE_NOOP("Cli", "compile ПРОЕКТ.tpz ТАБЛИЦА [--name НАЗВАНИЕ] [--replace #N | --add]");
 inline constexpr const char* kImportSynopsis =
-    "import TABLE TEMPLATE OUT.tpz [--tidy] | import TABLE --all DIR [--force] [--tidy]";
-inline constexpr const char* kDeleteSynopsis = "delete TABLE TEMPLATE... | delete TABLE --all";
+    QT_TRANSLATE_NOOP("Cli",
+                      "import ТАБЛИЦА ШАБЛОН РЕЗУЛЬТАТ.tpz [--tidy] | import ТАБЛИЦА --all ПАПКА [--force] "
+                      "[--tidy]");
+inline constexpr const char* kDeleteSynopsis =
+    QT_TRANSLATE_NOOP("Cli", "delete ТАБЛИЦА ШАБЛОН... | delete ТАБЛИЦА --all");
 inline constexpr const char* kRenderSynopsis =
-    "render PROJECT.tpz OUT.png [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]";
-inline constexpr const char* kLintSynopsis = "lint FILE... [--template #N|NAME] [--json]";
-inline constexpr const char* kStatsSynopsis = "stats FILE [--template #N|NAME] [--json]";
-inline constexpr const char* kLayoutSynopsis = "layout PROJECT.tpz [OUT.tpz]";
+    QT_TRANSLATE_NOOP("Cli", "render ПРОЕКТ.tpz РЕЗУЛЬТАТ.png [--zoom 0..5] [--origin X,Y] [--size ШxВ] [--fit]");
+inline constexpr const char* kLintSynopsis = QT_TRANSLATE_NOOP("Cli", "lint ФАЙЛ... [--template #N|НАЗВАНИЕ] [--json]");
+inline constexpr const char* kStatsSynopsis = QT_TRANSLATE_NOOP("Cli", "stats ФАЙЛ [--template #N|НАЗВАНИЕ] [--json]");
+inline constexpr const char* kLayoutSynopsis = QT_TRANSLATE_NOOP("Cli", "layout ПРОЕКТ.tpz [РЕЗУЛЬТАТ.tpz]");
 
 int RunCheck(const QStringList& args, Io io);
 int RunDump(const QStringList& args, Io io);

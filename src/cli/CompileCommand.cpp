@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 #include "model/Check.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"
@@ -34,31 +35,40 @@ std::string NumbersOf(const std::vector<int>& indexes) {
 
 int RunCompile(const QStringList& args, Io io) {
     QCommandLineParser parser;
-    const QCommandLineOption nameOption("name", "The template's name in the table (default: the project's).",
-                                        "NAME");
+    const QCommandLineOption nameOption(
+        "name", QCoreApplication::translate("Cli", "Название шаблона в таблице (по умолчанию — название проекта)."),
+        QCoreApplication::translate("Cli", "НАЗВАНИЕ"));
     const QCommandLineOption replaceOption(
-        "replace", "Replaces template #N (or the one of that name) instead of the one named like the template.",
+        "replace",
+        QCoreApplication::translate(
+            "Cli", "Заменяет шаблон #N (или шаблон с этим названием) вместо шаблона с названием проекта."),
         "#N");
-    const QCommandLineOption addOption("add", "Appends the template without replacing any.");
+    const QCommandLineOption addOption("add",
+                                       QCoreApplication::translate("Cli", "Добавляет шаблон, ничего не заменяя."));
     parser.addOptions({nameOption, replaceOption, addOption});
-    parser.addPositionalArgument("PROJECT.tpz", "The template project.");
-    parser.addPositionalArgument("TABLE", "The template table; a missing or empty one starts as header.txt.");
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ПРОЕКТ.tpz"),
+                                 QCoreApplication::translate("Cli", "Проект шаблона."));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("Cli", "ТАБЛИЦА"),
+        QCoreApplication::translate("Cli", "Таблица шаблонов; отсутствующая или пустая начинается с header.txt."));
     if (const int code = ParseCommandLine(
             parser, args, kCompileSynopsis,
-            "Checks the project and adds its template at the end of TABLE, replacing the template of the "
-            "same name. When several templates have that name, --replace chooses the one to replace or "
-            "--add keeps them all.",
+            QT_TRANSLATE_NOOP("Cli",
+                              "Проверяет проект и добавляет его шаблон в конец ТАБЛИЦЫ, заменяя шаблон с тем же "
+                              "названием. Если шаблонов с этим названием несколько, --replace выбирает заменяемый, а "
+                              "--add сохраняет их все."),
             io);
         code >= 0)
         return code;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) return UsageError(io, kCompileSynopsis, "expected PROJECT.tpz and TABLE");
+    if (positional.size() != 2)
+        return UsageError(io, kCompileSynopsis, translate("Cli", "ожидаются ПРОЕКТ.tpz и ТАБЛИЦА"));
     if (parser.isSet(replaceOption) && parser.isSet(addOption))
-        return UsageError(io, kCompileSynopsis, "--replace and --add exclude each other");
+        return UsageError(io, kCompileSynopsis, translate("Cli", "--replace и --add исключают друг друга"));
     const QString projectPath = positional[0];
     const QString tablePath = positional[1];
     if (SameExistingFile(projectPath.toStdString(), tablePath.toStdString()))
-        return UsageError(io, kCompileSynopsis, "PROJECT.tpz and TABLE are the same file");
+        return UsageError(io, kCompileSynopsis, translate("Cli", "ПРОЕКТ.tpz и ТАБЛИЦА — один и тот же файл"));
 
     TRmg t;
     if (!LoadProjectOrReport(projectPath, t, io)) return kFileError;
@@ -91,7 +101,7 @@ int RunCompile(const QStringList& args, Io io) {
         const QString which = parser.value(replaceOption);
         const int k = FindListed(session.TemplateList, which);
         if (k < 0) {
-            Report(io, "в таблице нет шаблона " + which.toStdString());
+            Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"), {which.toStdString()}));
             return kCheckFailed;
         }
         session.DeleteOne(k);
@@ -101,9 +111,11 @@ int RunCompile(const QStringList& args, Io io) {
             if (SameTemplateName(session.TemplateList[i].TemplateName, nameCp1251))
                 same.push_back(static_cast<int>(i));
         if (same.size() > 1) {
-            Report(io, "в таблице несколько шаблонов с названием " + ListedName(session.TemplateList[static_cast<size_t>(same[0])]) +
-                           " (" + NumbersOf(same) + "); укажите --replace '#N', чтобы заменить один из них, "
-                           "или --add, чтобы добавить ещё один.");
+            Report(io,
+                   WithArgs(translate("Cli",
+                                      "в таблице несколько шаблонов с названием %1 (%2); укажите --replace '#N', чтобы "
+                                      "заменить один из них, или --add, чтобы добавить ещё один."),
+                            {ListedName(session.TemplateList[static_cast<size_t>(same[0])]), NumbersOf(same)}));
             return kUsage;
         }
         if (same.size() == 1) session.DeleteOne(same[0]);

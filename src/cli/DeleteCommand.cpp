@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <set>
 
+#include <QCoreApplication>
+
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"
 #include "table/TableFile.h"
@@ -12,21 +15,26 @@ namespace zw::cli {
 
 int RunDelete(const QStringList& args, Io io) {
     QCommandLineParser parser;
-    const QCommandLineOption allOption("all", "Deletes every template of the table.");
+    const QCommandLineOption allOption("all", QCoreApplication::translate("Cli", "Удаляет все шаблоны таблицы."));
     parser.addOption(allOption);
-    parser.addPositionalArgument("TABLE", "The template table.");
-    parser.addPositionalArgument("TEMPLATE", "#N (from 1) or a template name.", "[TEMPLATE...]");
-    if (const int code = ParseCommandLine(parser, args, kDeleteSynopsis,
-                                          "Deletes the named templates (#N or a name), or all of them, "
-                                          "from TABLE.",
-                                          io);
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ТАБЛИЦА"),
+                                 QCoreApplication::translate("Cli", "Таблица шаблонов."));
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ШАБЛОН"),
+                                 QCoreApplication::translate("Cli", "#N (с 1) или название шаблона."),
+                                 QCoreApplication::translate("Cli", "[ШАБЛОН...]"));
+    if (const int code = ParseCommandLine(
+            parser, args, kDeleteSynopsis,
+            QT_TRANSLATE_NOOP("Cli", "Удаляет из ТАБЛИЦЫ указанные шаблоны (#N или название) или все шаблоны."), io);
         code >= 0)
         return code;
     const QStringList positional = parser.positionalArguments();
     const bool all = parser.isSet(allOption);
-    if (positional.isEmpty()) return UsageError(io, kDeleteSynopsis, "expected TABLE");
-    if (all && positional.size() != 1) return UsageError(io, kDeleteSynopsis, "--all takes no TEMPLATE");
-    if (!all && positional.size() < 2) return UsageError(io, kDeleteSynopsis, "expected TEMPLATE... or --all");
+    if (positional.isEmpty())
+        return UsageError(io, kDeleteSynopsis, translate("Cli", "ожидается ТАБЛИЦА"));
+    if (all && positional.size() != 1)
+        return UsageError(io, kDeleteSynopsis, translate("Cli", "с --all ШАБЛОН не указывается"));
+    if (!all && positional.size() < 2)
+        return UsageError(io, kDeleteSynopsis, translate("Cli", "ожидается ШАБЛОН... или --all"));
     const QString tablePath = positional[0];
     if (const std::string problem = WriteTargetProblem(tablePath.toStdString()); !problem.empty()) {
         Report(io, problem);
@@ -50,7 +58,7 @@ int RunDelete(const QStringList& args, Io io) {
         for (qsizetype i = 1; i < positional.size(); ++i) {
             const int k = FindListed(list, positional[i]);
             if (k < 0) {
-                Report(io, "в таблице нет шаблона " + positional[i].toStdString());
+                Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"), {positional[i].toStdString()}));
                 return kCheckFailed;
             }
             chosen.insert(k);

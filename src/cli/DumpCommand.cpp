@@ -4,6 +4,7 @@
 #include "cli/Json.h"
 #include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 #include "model/Template.h"
 
 namespace zw::cli {
@@ -162,8 +163,9 @@ int RunDump(const QStringList& args, Io io) {
     QString path;
     const int parsed = ParseProjectArgument(
         args, kDumpSynopsis,
-        "Prints a template project as one JSON object (UTF-8) whose keys are the names of the "
-        "template's, zones' and connections' fields.",
+        QT_TRANSLATE_NOOP("Cli",
+                          "Выводит проект шаблона одним объектом JSON (UTF-8), ключи которого — названия полей "
+                          "шаблона, локаций и переходов."),
         io, path);
     if (parsed >= 0) return parsed;
     TRmg t;
@@ -172,7 +174,7 @@ int RunDump(const QStringList& args, Io io) {
     io.out << '\n';
     io.out.flush();
     if (!io.out) {
-        Report(io, "не удалось вывести JSON: ошибка записи в стандартный вывод");
+        Report(io, translate("Cli", "не удалось вывести JSON: ошибка записи в стандартный вывод"));
         return kFileError;
     }
     return kOk;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -5,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/ProjectFileNames.h"
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 #include "layout/TidyLayout.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
@@ -53,7 +55,7 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
     std::vector<TTemplateInside> list;
     if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
     if (!QDir().mkpath(dirPath)) {
-        Report(io, "Не удалось создать папку " + dirPath.toStdString());
+        Report(io, WithArgs(translate("Cli", "Не удалось создать папку %1"), {dirPath.toStdString()}));
         return kFileError;
     }
     std::vector<std::string> templateNames;
@@ -68,9 +70,10 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
     // Everything that would stop the run is found before the first file is written.
     for (const std::string& path : paths) {
         if (SameExistingFile(path, tablePath.toStdString()))
-            return UsageError(io, kImportSynopsis, path + " would replace TABLE");
+            return UsageError(io, kImportSynopsis, WithArgs(translate("Cli", "%1 заменил бы ТАБЛИЦУ"), {path}));
         if (!force && QFileInfo::exists(QString::fromStdString(path))) {
-            Report(io, "Файл " + path + " уже существует; --force заменяет существующие файлы.");
+            Report(io,
+                   WithArgs(translate("Cli", "Файл %1 уже существует; --force заменяет существующие файлы."), {path}));
             return kFileError;
         }
         if (const std::string problem = WriteTargetProblem(path); !problem.empty()) {
@@ -84,7 +87,8 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
     GraphLayout layout;
     bool allImported = true;
     for (size_t k = 0; k < list.size(); ++k) {
-        const std::string what = "шаблон #" + std::to_string(k + 1) + " " + templateNames[k] + ": ";
+        const std::string what =
+            WithArgs(translate("Cli", "шаблон #%1 %2: "), {std::to_string(k + 1), templateNames[k]});
         TRmg t;
         if (!ImportOne(table, list[k], layout, t, tidy, what, io)) {
             allImported = false;
@@ -107,36 +111,51 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
 
 int RunImport(const QStringList& args, Io io) {
     QCommandLineParser parser;
-    const QCommandLineOption allOption("all", "Imports every template of TABLE into DIR, one project each.", "DIR");
-    const QCommandLineOption forceOption("force", "With --all: replaces projects that already exist in DIR.");
+    const QCommandLineOption allOption(
+        "all", QCoreApplication::translate("Cli", "Импортирует все шаблоны ТАБЛИЦЫ в ПАПКУ, каждый в свой проект."),
+        QCoreApplication::translate("Cli", "ПАПКА"));
+    const QCommandLineOption forceOption(
+        "force", QCoreApplication::translate("Cli", "С --all: заменяет проекты, которые уже есть в ПАПКЕ."));
     const QCommandLineOption tidyOption(
-        "tidy", "Tidies the layout of each imported template, as the 'layout' command does.");
+        "tidy", QCoreApplication::translate(
+                    "Cli", "Упорядочивает расположение каждого импортированного шаблона, как команда 'layout'."));
     parser.addOptions({allOption, forceOption, tidyOption});
-    parser.addPositionalArgument("TABLE", "The template table.");
-    parser.addPositionalArgument("TEMPLATE", "#N (from 1) or a template name.", "[TEMPLATE]");
-    parser.addPositionalArgument("OUT.tpz", "The project to write.", "[OUT.tpz]");
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ТАБЛИЦА"),
+                                 QCoreApplication::translate("Cli", "Таблица шаблонов."));
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ШАБЛОН"),
+                                 QCoreApplication::translate("Cli", "#N (с 1) или название шаблона."),
+                                 QCoreApplication::translate("Cli", "[ШАБЛОН]"));
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.tpz"),
+                                 QCoreApplication::translate("Cli", "Проект, который нужно записать."),
+                                 QCoreApplication::translate("Cli", "[РЕЗУЛЬТАТ.tpz]"));
     if (const int code = ParseCommandLine(
             parser, args, kImportSynopsis,
-            "Imports template #N or the template of that name from TABLE, lays it out and saves it as a "
-            "project. With --all, imports every template into DIR, named after the templates, laid out "
-            "one after another as the editor does; existing files stay unless --force. With --tidy, each "
-            "template so laid out is then given the tidy layout (a template too large for it is not "
-            "written). Data the project cannot keep is listed in warnings.",
+            QT_TRANSLATE_NOOP(
+                "Cli",
+                "Импортирует из ТАБЛИЦЫ шаблон #N или шаблон с этим названием, расставляет его локации и "
+                "сохраняет как проект. С --all импортирует все шаблоны в ПАПКУ, называя файлы по шаблонам "
+                "и расставляя их один за другим, как редактор; существующие файлы остаются, если не указан "
+                "--force. С --tidy расположение каждого такого шаблона затем упорядочивается (слишком "
+                "большой для этого шаблон не записывается). Данные, которые проект не может сохранить, "
+                "перечисляются в предупреждениях."),
             io);
         code >= 0)
         return code;
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(allOption)) {
-        if (positional.size() != 1) return UsageError(io, kImportSynopsis, "--all takes TABLE and DIR only");
+        if (positional.size() != 1)
+            return UsageError(io, kImportSynopsis, translate("Cli", "с --all указываются только ТАБЛИЦА и ПАПКА"));
         return ImportAll(positional[0], parser.value(allOption), parser.isSet(forceOption), parser.isSet(tidyOption),
                          io);
     }
-    if (parser.isSet(forceOption)) return UsageError(io, kImportSynopsis, "--force goes with --all");
-    if (positional.size() != 3) return UsageError(io, kImportSynopsis, "expected TABLE, TEMPLATE and OUT.tpz");
+    if (parser.isSet(forceOption))
+        return UsageError(io, kImportSynopsis, translate("Cli", "--force указывается вместе с --all"));
+    if (positional.size() != 3)
+        return UsageError(io, kImportSynopsis, translate("Cli", "ожидаются ТАБЛИЦА, ШАБЛОН и РЕЗУЛЬТАТ.tpz"));
     const QString& tablePath = positional[0];
     const std::string outPath = positional[2].toStdString();
     if (SameExistingFile(tablePath.toStdString(), outPath))
-        return UsageError(io, kImportSynopsis, "TABLE and OUT.tpz are the same file");
+        return UsageError(io, kImportSynopsis, translate("Cli", "ТАБЛИЦА и РЕЗУЛЬТАТ.tpz — один и тот же файл"));
     if (const std::string problem = WriteTargetProblem(outPath); !problem.empty()) {
         Report(io, problem);
         return kFileError;
@@ -146,7 +165,7 @@ int RunImport(const QStringList& args, Io io) {
     if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
     const int k = FindListed(list, positional[1]);
     if (k < 0) {
-        Report(io, "в таблице нет шаблона " + positional[1].toStdString());
+        Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"), {positional[1].toStdString()}));
         return kCheckFailed;
     }
     // A fresh layout, as for the first import after the program starts, so

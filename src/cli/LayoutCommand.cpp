@@ -1,9 +1,12 @@
 // zonewright-cli layout: the tidy layout of a project, written in place or
 // into another project.
+#include <QCoreApplication>
+
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 #include "layout/TidyLayout.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
@@ -12,21 +15,30 @@ namespace zw::cli {
 
 int RunLayout(const QStringList& args, Io io) {
     QCommandLineParser parser;
-    parser.addPositionalArgument("PROJECT.tpz", "The template project.");
-    parser.addPositionalArgument("OUT.tpz", "The project to write; PROJECT.tpz itself when omitted.", "[OUT.tpz]");
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ПРОЕКТ.tpz"),
+                                 QCoreApplication::translate("Cli", "Проект шаблона."));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.tpz"),
+        QCoreApplication::translate("Cli", "Проект, который нужно записать; если не указан, сам ПРОЕКТ.tpz."),
+        QCoreApplication::translate("Cli", "[РЕЗУЛЬТАТ.tpz]"));
     if (const int code = ParseCommandLine(
             parser, args, kLayoutSynopsis,
-            "Gives a template project the tidy layout, which re-places its zones on the grid so that it "
-            "reads well: every zone on a node, no two zones on the same or neighbouring nodes, connected "
-            "zones close, few crossing connections, the start zones on the sides where they were; the "
-            "same project always gives the same layout. Only the zones' positions change. The project is replaced whole or not at "
-            "all; a template too large to lay out is refused and nothing is written.",
+            QT_TRANSLATE_NOOP(
+                "Cli",
+                "Упорядочивает расположение проекта шаблона: заново расставляет его локации по сетке так, "
+                "чтобы схему было легко читать: каждая локация в узле, никакие две локации не стоят в "
+                "одном или соседних узлах, соединённые локации рядом, переходы почти не пересекаются, "
+                "стартовые локации остаются на тех сторонах, где были; один и тот же проект всегда даёт "
+                "одно и то же расположение. Меняются только положения локаций. Проект заменяется целиком "
+                "или не заменяется вовсе; слишком большой шаблон не упорядочивается, и ничего не "
+                "записывается."),
             io);
         code >= 0)
         return code;
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty() || positional.size() > 2)
-        return UsageError(io, kLayoutSynopsis, "expected PROJECT.tpz and at most one OUT.tpz");
+        return UsageError(io, kLayoutSynopsis,
+                          translate("Cli", "ожидается ПРОЕКТ.tpz и не более одного РЕЗУЛЬТАТ.tpz"));
     const QString& projectPath = positional[0];
     const std::string outPath = (positional.size() == 2 ? positional[1] : positional[0]).toStdString();
     if (const std::string problem = WriteTargetProblem(outPath); !problem.empty()) {

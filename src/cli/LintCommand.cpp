@@ -2,25 +2,31 @@
 // the templates of tables, as text lines or one JSON array.
 #include <algorithm>
 
+#include <QCoreApplication>
 #include "analysis/Analyse.h"
+
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/TableArgs.h"
 #include "cli/TemplateFiles.h"
+#include "i18n/Translate.h"
 
 namespace zw::cli {
 
 namespace {
 
 // The severity in the user's words.
-const char* SeverityWord(Severity s) {
+std::string SeverityWord(Severity s) {
     switch (s) {
-        case Severity::Error: return "ошибка";
-        case Severity::Warning: return "предупреждение";
-        case Severity::Info: return "сведения";
+    case Severity::Error:
+        return translate("Cli", "ошибка");
+    case Severity::Warning:
+        return translate("Cli", "предупреждение");
+    case Severity::Info:
+        break;
     }
-    return "сведения";
+    return translate("Cli", "сведения");
 }
 
 std::string Numbers(const std::vector<int>& indexes) {
@@ -60,9 +66,11 @@ private:
         os_ << ": " << SeverityWord(f.severity) << ": [" << f.id << "] " << EscapeControls(message);
         if (!f.zones.empty() || !f.connections.empty()) {
             os_ << " (";
-            if (!f.zones.empty()) os_ << "zones " << Numbers(f.zones);
+            if (!f.zones.empty())
+                os_ << WithArgs(translate("Cli", "локации %1"), {Numbers(f.zones)});
             if (!f.zones.empty() && !f.connections.empty()) os_ << "; ";
-            if (!f.connections.empty()) os_ << "connections " << Numbers(f.connections);
+            if (!f.connections.empty())
+                os_ << WithArgs(translate("Cli", "переходы %1"), {Numbers(f.connections)});
             os_ << ')';
         }
         os_ << '\n';
@@ -119,38 +127,44 @@ struct LintRun {
 int RunLint(const QStringList& args, Io io) {
     QCommandLineParser parser;
     const QCommandLineOption templateOption(
-        "template", "In a table, only template #N (from 1) or the template of that name; a project is "
-                    "always checked whole.",
-        "#N|NAME");
-    const QCommandLineOption jsonOption("json", "Prints one JSON array of findings instead of text lines.");
+        "template",
+        QCoreApplication::translate(
+            "Cli",
+            "В таблице — только шаблон #N (с 1) или шаблон с этим названием; проект всегда проверяется "
+            "целиком."),
+        QCoreApplication::translate("Cli", "#N|НАЗВАНИЕ"));
+    const QCommandLineOption jsonOption(
+        "json", QCoreApplication::translate("Cli", "Выводит один массив JSON с находками вместо строк текста."));
     parser.addOptions({templateOption, jsonOption});
-    parser.addPositionalArgument("FILE", "A template project (.tpz) or a template table.", "FILE...");
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ФАЙЛ"),
+                                 QCoreApplication::translate("Cli", "Проект шаблона (.tpz) или таблица шаблонов."),
+                                 QCoreApplication::translate("Cli", "ФАЙЛ..."));
     if (const int code = ParseCommandLine(
             parser, args, kLintSynopsis,
-            "Checks templates for what would stop them from compiling or working in the game, what is "
-            "almost always a mistake, and the balance between the players. A FILE that starts like a "
-            "project is read as one; any other file is read as a table, whose templates are all checked "
-            "(each imported and laid out as by 'import').\n\n"
-            "Text: one line per finding,\n"
-            "  FILE[#N NAME]: severity: [id] message (zones 3, 7; connections 2)\n"
-            "where #N NAME names a table's template, zones and connections are numbered from 1 as the "
-            "editor shows them, and a line break in the message is a space. Severities: ошибка "
-            "(error), предупреждение (warning), сведения (info).\n\n"
-            "--json: one array of objects with the keys file, template (the number in the table, null "
-            "for a project), name, id, severity (error, warning, info), message (line breaks as \\r), "
-            "zones and connections (numbers from 1).\n\n"
-            "Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, "
-            "self-connection, duplicate-connection, never-exists, passage-never, empty-treasure, overlap, "
-            "unbalanced, import-loss (warnings); symmetry, symmetry-incomplete (info).\n\n"
-            "A file that cannot be read, a table that lists no template or not the one asked for, and a "
-            "template the import refuses each print one line on stderr; the other files are still "
-            "checked. Exit code: 3 when anything could not be read, else 1 when a finding is an error, "
-            "else 0.",
+            QT_TRANSLATE_NOOP(
+                "Cli",
+                "Проверяет шаблоны: что помешает их компилировать или играть по ним, что почти всегда "
+                "ошибка и равны ли силы игроков. ФАЙЛ, начинающийся как проект, читается как проект; любой "
+                "другой файл читается как таблица, и проверяются все её шаблоны (каждый импортируется и "
+                "расставляется, как командой 'import').\n\nТекст: по строке на находку,\n  ФАЙЛ[#N НАЗВАНИЕ]: "
+                "важность: [id] сообщение (локации 3, 7; переходы 2)\nгде #N НАЗВАНИЕ указывает шаблон "
+                "таблицы, локации и переходы нумеруются с 1, как их показывает редактор, а перевод строки "
+                "в сообщении заменяется пробелом. Важность: ошибка, предупреждение, сведения.\n\n--json: "
+                "один массив объектов с ключами file, template (номер в таблице, null для проекта), name, "
+                "id, severity (error, warning, info), message (переводы строк как \\r), zones и connections "
+                "(номера с 1).\n\nId: players, zone-dialog, name, size-range (ошибки); unreachable, "
+                "isolated, self-connection, duplicate-connection, never-exists, passage-never, "
+                "empty-treasure, overlap, unbalanced, import-loss (предупреждения); symmetry, "
+                "symmetry-incomplete (сведения).\n\nФайл, который не удалось прочитать, таблица без шаблонов "
+                "или без запрошенного шаблона и шаблон, который не удалось импортировать, выводят по "
+                "строке в stderr; остальные файлы всё равно проверяются. Код завершения: 3, если что-то не "
+                "удалось прочитать, иначе 1, если среди находок есть ошибка, иначе 0."),
             io);
         code >= 0)
         return code;
     const QStringList paths = parser.positionalArguments();
-    if (paths.isEmpty()) return UsageError(io, kLintSynopsis, "expected at least one FILE");
+    if (paths.isEmpty())
+        return UsageError(io, kLintSynopsis, translate("Cli", "ожидается хотя бы один ФАЙЛ"));
 
     FindingWriter writer(io.out, parser.isSet(jsonOption));
     LintRun run{writer};
@@ -168,7 +182,9 @@ int RunLint(const QStringList& args, Io io) {
         if (parser.isSet(templateOption)) {
             const int k = FindListed(file.list, parser.value(templateOption));
             if (k < 0) {
-                Report(io, path.toStdString() + ": в таблице нет шаблона " + parser.value(templateOption).toStdString());
+                Report(io, path.toStdString() + ": " +
+                               WithArgs(translate("Cli", "в таблице нет шаблона %1"),
+                                        {parser.value(templateOption).toStdString()}));
                 run.unreadable = true;
                 continue;
             }
@@ -188,7 +204,7 @@ int RunLint(const QStringList& args, Io io) {
     writer.End();
     io.out.flush();
     if (!io.out) {
-        Report(io, "не удалось вывести результат: ошибка записи в стандартный вывод");
+        Report(io, translate("Cli", "не удалось вывести результат: ошибка записи в стандартный вывод"));
         return kFileError;
     }
     return run.unreadable ? kFileError : run.errors ? kCheckFailed : kOk;

@@ -1,21 +1,29 @@
+#include <QCoreApplication>
+
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 #include "table/TableFile.h"
 
 namespace zw::cli {
 
 int RunList(const QStringList& args, Io io) {
     QCommandLineParser parser;
-    parser.addPositionalArgument("TABLE", "The template table.");
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ТАБЛИЦА"),
+                                 QCoreApplication::translate("Cli", "Таблица шаблонов."));
     if (const int code = ParseCommandLine(
             parser, args, kListSynopsis,
-            "Lists the templates of a table, one a line: number, name, start offset and byte length, "
-            "separated by tabs. Control characters in names are printed escaped (\\t, \\x1b).",
+            QT_TRANSLATE_NOOP(
+                "Cli",
+                "Перечисляет шаблоны таблицы, по одному в строке: номер, название, смещение начала и длина "
+                "в байтах через табуляцию. Управляющие символы в названиях выводятся экранированными (\\t, "
+                "\\x1b)."),
             io);
         code >= 0)
         return code;
-    if (parser.positionalArguments().size() != 1) return UsageError(io, kListSynopsis, "expected one TABLE");
+    if (parser.positionalArguments().size() != 1)
+        return UsageError(io, kListSynopsis, translate("Cli", "ожидается одна ТАБЛИЦА"));
     std::string table;
     std::vector<TTemplateInside> list;
     if (const int code = LoadListedTable(parser.positionalArguments().front(), table, list, io); code >= 0)

@@ -1,10 +1,12 @@
 #include "cli/ProjectArgs.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <string>
 
 #include "cli/CommandLine.h"
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 
@@ -28,10 +30,11 @@ bool LoadProjectOrReport(const QString& path, TRmg& t, Io io) {
 int ParseProjectArgument(const QStringList& args, const char* synopsis, const char* description, Io io,
                          QString& path) {
     QCommandLineParser parser;
-    parser.addPositionalArgument("PROJECT.tpz", "The template project.");
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ПРОЕКТ.tpz"),
+                                 QCoreApplication::translate("Cli", "Проект шаблона."));
     if (const int code = ParseCommandLine(parser, args, synopsis, description, io); code >= 0) return code;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(io, synopsis, "expected one PROJECT.tpz");
+        return UsageError(io, synopsis, translate("Cli", "ожидается один ПРОЕКТ.tpz"));
     path = parser.positionalArguments().front();
     return -1;
 }

@@ -1,5 +1,6 @@
 // zonewright-cli render: draws a project's canvas picture into a PNG file.
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
 #include <climits>
@@ -9,6 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 #include "render/Renderer.h"
@@ -44,7 +46,8 @@ Result<RenderOptions> ReadOptions(const QCommandLineParser& parser) {
     if (parser.isSet("zoom")) {
         const QString value = parser.value("zoom");
         const auto z = ParseInt(value);
-        if (!z || *z < 0 || *z > 5) return Message(QStringLiteral("--zoom must be 0..5, not '%1'").arg(value));
+        if (!z || *z < 0 || *z > 5)
+            return Message(QCoreApplication::translate("Cli", "--zoom должен быть от 0 до 5, а не «%1»").arg(value));
         o.view.ZoomLevel = *z;
     }
     if (parser.isSet("origin")) {
@@ -52,7 +55,9 @@ Result<RenderOptions> ReadOptions(const QCommandLineParser& parser) {
         const QStringList parts = value.split(',');
         const auto x = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
         const auto y = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
-        if (!x || !y) return Message(QStringLiteral("--origin must be X,Y (whole numbers), not '%1'").arg(value));
+        if (!x || !y)
+            return Message(
+                QCoreApplication::translate("Cli", "--origin должен быть X,Y (целые числа), а не «%1»").arg(value));
         o.view.ViewOriginX = *x;
         o.view.ViewOriginY = *y;
         o.originGiven = true;
@@ -63,14 +68,18 @@ Result<RenderOptions> ReadOptions(const QCommandLineParser& parser) {
         const auto w = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
         const auto h = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
         if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)
-            return Message(QStringLiteral("--size must be WxH, each 1..%1, not '%2'").arg(kMaxSide).arg(value));
+            return Message(QCoreApplication::translate("Cli", "--size должен быть ШxВ, каждое от 1 до %1, а не «%2»")
+                               .arg(kMaxSide)
+                               .arg(value));
         o.size = QSize(*w, *h);
         o.sizeGiven = true;
     }
     o.fit = parser.isSet("fit");
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) return Fail("expected PROJECT.tpz and OUT.png");
-    if (o.fit && (o.originGiven || o.sizeGiven)) return Fail("--fit picks the origin and size itself");
+    if (positional.size() != 2)
+        return Fail(translate("Cli", "ожидаются ПРОЕКТ.tpz и РЕЗУЛЬТАТ.png"));
+    if (o.fit && (o.originGiven || o.sizeGiven))
+        return Fail(translate("Cli", "--fit сам выбирает начало и размер"));
     o.project = positional[0];
     o.output = positional[1];
     return o;
@@ -98,8 +107,9 @@ Result<> FitView(const TRmg& t, RenderOptions& o) {
     const int64_t w = (maxX - minX + 1) * step;
     const int64_t h = (maxY - minY + 1) * step;
     if (w > kMaxSide || h > kMaxSide || minX < INT32_MIN || minY < INT32_MIN)
-        return Message(QStringLiteral("the zones lie too far apart for one picture (%1x%2 pixels); "
-                                      "choose --origin and --size instead")
+        return Message(QCoreApplication::translate("Cli",
+                                                   "локации слишком далеко друг от друга для одного изображения "
+                                                   "(%1x%2 пикселей); укажите --origin и --size")
                            .arg(w)
                            .arg(h));
     o.view.ViewOriginX = static_cast<int32_t>(minX);
@@ -113,24 +123,30 @@ Result<> FitView(const TRmg& t, RenderOptions& o) {
 int RunRender(const QStringList& args, Io io) {
     QCommandLineParser parser;
     parser.addOptions({
-        {"zoom", "Zoom level (default 2; 0 shows the grid largest).", "0..5"},
-        {"origin", "Grid node in the top-left node position (default 0,0).", "X,Y"},
-        {"size", "Picture size in pixels (default 841x519).", "WxH"},
-        {"fit", "Chooses origin and size to show every zone with one node of margin."},
+        {"zoom", QCoreApplication::translate("Cli", "Масштаб (по умолчанию 2; при 0 сетка крупнее всего)."), "0..5"},
+        {"origin", QCoreApplication::translate("Cli", "Узел сетки в левом верхнем углу (по умолчанию 0,0)."), "X,Y"},
+        {"size", QCoreApplication::translate("Cli", "Размер изображения в пикселях (по умолчанию 841x519)."),
+         QCoreApplication::translate("Cli", "ШxВ")},
+        {"fit", QCoreApplication::translate(
+                    "Cli", "Выбирает начало и размер так, чтобы были видны все локации с полем в один узел.")},
     });
-    parser.addPositionalArgument("PROJECT.tpz", "The template project.");
-    parser.addPositionalArgument("OUT.png", "The picture to write.");
-    if (const int code = ParseCommandLine(parser, args, kRenderSynopsis,
-                                          "Draws the canvas picture of a template project into a PNG file.", io);
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ПРОЕКТ.tpz"),
+                                 QCoreApplication::translate("Cli", "Проект шаблона."));
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.png"),
+                                 QCoreApplication::translate("Cli", "Изображение, которое нужно записать."));
+    if (const int code =
+            ParseCommandLine(parser, args, kRenderSynopsis,
+                             QT_TRANSLATE_NOOP("Cli", "Рисует изображение схемы проекта шаблона в файл PNG."), io);
         code >= 0)
         return code;
     Result<RenderOptions> options = ReadOptions(parser);
     if (!options) return UsageError(io, kRenderSynopsis, options.error());
     RenderOptions& o = *options;
     if (SameExistingFile(o.project.toStdString(), o.output.toStdString()))
-        return UsageError(io, kRenderSynopsis, "PROJECT.tpz and OUT.png are the same file");
+        return UsageError(io, kRenderSynopsis, translate("Cli", "ПРОЕКТ.tpz и РЕЗУЛЬТАТ.png — один и тот же файл"));
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        io.err << "zonewright-cli render: drawing needs a graphical application object\n";
+        io.err << "zonewright-cli render: " << translate("Cli", "для рисования нужен графический объект приложения")
+               << "\n";
         return kFileError;
     }
     if (const std::string problem = WriteTargetProblem(o.output.toStdString()); !problem.empty()) {
@@ -152,7 +168,8 @@ int RunRender(const QStringList& args, Io io) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        Report(io, "render: не удалось закодировать изображение " + o.output.toStdString() + " в PNG");
+        Report(io, "render: " + WithArgs(translate("Cli", "не удалось закодировать изображение %1 в PNG"),
+                                         {o.output.toStdString()}));
         return kFileError;
     }
     if (const Result<> written = WriteWholeFile(o.output.toStdString(),
@@ -161,9 +178,11 @@ int RunRender(const QStringList& args, Io io) {
         Report(io, "render: " + written.error());
         return kFileError;
     }
-    io.out << "wrote " << o.output.toStdString() << " (" << o.size.width() << "x" << o.size.height()
-           << ", zoom " << o.view.ZoomLevel << ", origin " << o.view.ViewOriginX << "," << o.view.ViewOriginY
-           << ")\n";
+    io.out << WithArgs(translate("Cli", "записан %1 (%2x%3, масштаб %4, начало %5,%6)"),
+                       {o.output.toStdString(), std::to_string(o.size.width()), std::to_string(o.size.height()),
+                        std::to_string(o.view.ZoomLevel), std::to_string(o.view.ViewOriginX),
+                        std::to_string(o.view.ViewOriginY)})
+           << "\n";
     return kOk;
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <functional>
 
+#include <QCoreApplication>
 #include "analysis/Balance.h"
+
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/TableArgs.h"
 #include "cli/TemplateFiles.h"
+#include "i18n/Translate.h"
 #include "model/Tables.h"
 
 namespace zw::cli {
@@ -50,36 +53,39 @@ void AddFigureRows(std::vector<Row>& rows, const BalanceReport& b, const Figures
         for (const PlayerBalance& p : b.players) row.cells.push_back(value(of(p)));
         rows.push_back(std::move(row));
     };
-    add("размер", [](const ZoneFigures& f) { return std::to_string(f.size); });
-    add("города с фортом", [](const ZoneFigures& f) { return std::to_string(f.castles); });
-    add("города без форта", [](const ZoneFigures& f) { return std::to_string(f.towns); });
+    add(translate("Cli", "размер"), [](const ZoneFigures& f) { return std::to_string(f.size); });
+    add(translate("Cli", "города с фортом"), [](const ZoneFigures& f) { return std::to_string(f.castles); });
+    add(translate("Cli", "города без форта"), [](const ZoneFigures& f) { return std::to_string(f.towns); });
     for (size_t r = 0; r < ResourceNames.size(); ++r)
-        add(std::string("шахты: ") + ResourceNames[r], [r](const ZoneFigures& f) { return std::to_string(f.mines[r]); });
-    add("ценность сокровищ", [](const ZoneFigures& f) { return DecimalText(f.treasure); });
+        add(WithArgs(translate("Cli", "шахты: %1"), {translate("Tables", ResourceNames[r])}),
+            [r](const ZoneFigures& f) { return std::to_string(f.mines[r]); });
+    add(translate("Cli", "ценность сокровищ"), [](const ZoneFigures& f) { return DecimalText(f.treasure); });
 }
 
 void StatsText(std::ostream& os, const BalanceReport& b) {
     if (b.players.empty()) {
-        os << "В шаблоне нет стартовых локаций игроков.\n";
+        os << translate("Cli", "В шаблоне нет стартовых локаций игроков.") << "\n";
         return;
     }
     std::vector<Row> rows;
     Row head{"", {}};
-    for (const PlayerBalance& p : b.players) head.cells.push_back("Игрок " + std::to_string(p.player));
+    for (const PlayerBalance& p : b.players)
+        head.cells.push_back(WithArgs(translate("Cli", "Игрок %1"), {std::to_string(p.player)}));
     rows.push_back(head);
-    Row starts{"Стартовые локации", {}};
+    Row starts{translate("Cli", "Стартовые локации"), {}};
     for (const PlayerBalance& p : b.players) starts.cells.push_back(ZoneNumbers(p.startZones));
     rows.push_back(starts);
 
-    rows.push_back({"Стартовая локация:", {}});
+    rows.push_back({translate("Cli", "Стартовая локация:"), {}});
     AddFigureRows(rows, b, [](const PlayerBalance& p) -> const ZoneFigures& { return p.start; });
-    Row monsters{"  монстры", {}};
+    Row monsters{translate("Cli", "  монстры"), {}};
     for (const PlayerBalance& p : b.players)
-        monsters.cells.push_back(MonsterStrengthNames[static_cast<size_t>(std::clamp(p.startMonsterStrength, 0, 3))]);
+        monsters.cells.push_back(
+            translate("Tables", MonsterStrengthNames[static_cast<size_t>(std::clamp(p.startMonsterStrength, 0, 3))]));
     rows.push_back(monsters);
 
-    rows.push_back({"Территория:", {}});
-    Row zones{"  локации", {}}, contested{"  спорные локации", {}};
+    rows.push_back({translate("Cli", "Территория:"), {}});
+    Row zones{translate("Cli", "  локации"), {}}, contested{translate("Cli", "  спорные локации"), {}};
     for (const PlayerBalance& p : b.players) {
         zones.cells.push_back(std::to_string(p.totals.zones));
         contested.cells.push_back(std::to_string(p.contested.size()));
@@ -90,8 +96,8 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
 
     bool borderGuards = false;
     for (const PlayerBalance& to : b.players) {
-        rows.push_back({"Путь к игроку " + std::to_string(to.player) + ":", {}});
-        Row hops{"  переходов", {}}, guard{"  охрана", {}};
+        rows.push_back({WithArgs(translate("Cli", "Путь к игроку %1:"), {std::to_string(to.player)}), {}});
+        Row hops{translate("Cli", "  переходов"), {}}, guard{translate("Cli", "  охрана"), {}};
         for (const PlayerBalance& from : b.players) {
             const auto r = std::find_if(from.routes.begin(), from.routes.end(),
                                         [&](const PlayerRoute& route) { return route.player == to.player; });
@@ -121,20 +127,26 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
             line += "  " + std::string(widths[i] - Width(row.cells[i]), ' ') + row.cells[i];
         os << line << '\n';
     }
-    if (borderGuards) os << kBorderMark << " путь с наименьшей охраной проходит через стража прохода\n";
+    if (borderGuards)
+        os << kBorderMark << " " << translate("Cli", "путь с наименьшей охраной проходит через стража прохода") << "\n";
 
     os << '\n';
     for (const PlayerBalance& p : b.players) {
-        os << "Игрок " << p.player << ": территория " << ZoneNumbers(p.territory);
-        if (!p.contested.empty()) os << "; спорные " << ZoneNumbers(p.contested);
+        os << WithArgs(translate("Cli", "Игрок %1: территория %2"),
+                       {std::to_string(p.player), ZoneNumbers(p.territory)});
+        if (!p.contested.empty())
+            os << WithArgs(translate("Cli", "; спорные %1"), {ZoneNumbers(p.contested)});
         os << '\n';
     }
     std::string classes;
     for (const std::vector<int>& c : b.symmetry)
         if (c.size() > 1) classes += (classes.empty() ? "" : "; ") + Join(c, 0);
-    os << (classes.empty() ? "Равноценных игроков нет" : "Равноценные игроки: " + classes) << '\n';
+    os << (classes.empty() ? translate("Cli", "Равноценных игроков нет")
+                           : WithArgs(translate("Cli", "Равноценные игроки: %1"), {classes}))
+       << '\n';
     if (!b.symmetryComplete)
-        os << "Симметрия проверена не до конца: часть равноценных игроков может быть не найдена\n";
+        os << translate("Cli", "Симметрия проверена не до конца: часть равноценных игроков может быть не найдена")
+           << "\n";
 }
 
 // --- JSON
@@ -209,38 +221,44 @@ void StatsJson(std::ostream& os, const BalanceReport& b) {
 int RunStats(const QStringList& args, Io io) {
     QCommandLineParser parser;
     const QCommandLineOption templateOption(
-        "template", "Template #N (from 1) or the template of that name; needed for a table of several templates.",
-        "#N|NAME");
-    const QCommandLineOption jsonOption("json", "Prints one JSON object instead of the table.");
+        "template",
+        QCoreApplication::translate(
+            "Cli", "Шаблон #N (с 1) или шаблон с этим названием; нужен для таблицы из нескольких шаблонов."),
+        QCoreApplication::translate("Cli", "#N|НАЗВАНИЕ"));
+    const QCommandLineOption jsonOption("json",
+                                        QCoreApplication::translate("Cli", "Выводит один объект JSON вместо таблицы."));
     parser.addOptions({templateOption, jsonOption});
-    parser.addPositionalArgument("FILE", "A template project (.tpz) or a template table.");
+    parser.addPositionalArgument(QCoreApplication::translate("Cli", "ФАЙЛ"),
+                                 QCoreApplication::translate("Cli", "Проект шаблона (.tpz) или таблица шаблонов."));
     if (const int code = ParseCommandLine(
             parser, args, kStatsSynopsis,
-            "Prints the balance report of one template: for every player with a start zone, what the "
-            "start zone holds, the player's territory and the routes toward the other players; then "
-            "which players are equivalent. FILE is a project, or a table whose template is imported and "
-            "laid out as by 'import'.\n\n"
-            "A player's territory is the zones strictly nearer (in connections crossed) to the player's "
-            "start zones than to any other player's, the start zones included; a zone at the same "
-            "nearest distance from several players is contested and belongs to none of them. Zones "
-            "count the territory's zones; size, castles (towns with a fort), towns (without a fort), "
-            "mines (wood, mercury, ore, sulfur, crystals, gems, gold) and treasure (over the three "
-            "treasure groups, (low + high) / 2 x density) are totals over it. Toward each other player: "
-            "the fewest connections crossed between the start zones, and the route guard, the smallest "
-            "total over the routes of each connection's weakest passage (a wide passage counts 0); the "
-            "table marks with * a route of that total through a border guard.\n\n"
-            "--json: one object with 'players', an array of objects with the keys player, startZones, "
-            "territory and contested (zone numbers from 1, as the editor shows them), zones, size, "
-            "castles, towns, mines (seven numbers), treasure, distance, routeGuard and borderGuard "
-            "(objects keyed by the other player's number; null when no route joins them), and start "
-            "(the first start zone's size, castles, towns, mines, treasure and monsterStrength 0..3); "
-            "'symmetry', the classes of equivalent players (arrays of player numbers, single players "
-            "included); and 'symmetryComplete', false when the search for equivalent players gave up "
-            "on a template too complex for it.",
+            QT_TRANSLATE_NOOP(
+                "Cli",
+                "Выводит отчёт о балансе одного шаблона: для каждого игрока со стартовой локацией — что "
+                "есть в стартовой локации, территорию игрока и пути к остальным игрокам; затем — какие "
+                "игроки равноценны. ФАЙЛ — проект или таблица, шаблон которой импортируется и "
+                "расставляется, как командой 'import'.\n\nТерритория игрока — локации, которые строго ближе "
+                "(по числу пройденных переходов) к его стартовым локациям, чем к стартовым локациям любого "
+                "другого игрока, включая сами стартовые локации; локация на одинаковом наименьшем "
+                "расстоянии от нескольких игроков спорная и не принадлежит никому из них. Локации — число "
+                "локаций территории; размер, города с фортом, города без форта, шахты (дерево, ртуть, "
+                "руда, сера, кристаллы, самоцветы, золото) и ценность сокровищ (по трём группам сокровищ, "
+                "(low + high) / 2 x density) суммируются по ней. К каждому другому игроку: наименьшее "
+                "число переходов между стартовыми локациями и охрана пути — наименьшая по путям сумма "
+                "самых слабых проходов каждого перехода (широкий проход считается за 0); путь с такой "
+                "суммой через стража прохода таблица отмечает знаком *.\n\n--json: один объект с 'players' — "
+                "массивом объектов с ключами player, startZones, territory и contested (номера локаций с "
+                "1, как их показывает редактор), zones, size, castles, towns, mines (семь чисел), "
+                "treasure, distance, routeGuard и borderGuard (объекты с номером другого игрока в качестве "
+                "ключа; null, если пути к нему нет) и start (размер, castles, towns, mines, treasure и "
+                "monsterStrength 0..3 первой стартовой локации); 'symmetry' — классы равноценных игроков "
+                "(массивы номеров игроков, одиночные игроки тоже); и 'symmetryComplete' — false, если "
+                "поиск равноценных игроков сдался на слишком сложном шаблоне."),
             io);
         code >= 0)
         return code;
-    if (parser.positionalArguments().size() != 1) return UsageError(io, kStatsSynopsis, "expected one FILE");
+    if (parser.positionalArguments().size() != 1)
+        return UsageError(io, kStatsSynopsis, translate("Cli", "ожидается один ФАЙЛ"));
     const QString path = parser.positionalArguments().front();
     TemplateFile file;
     if (const int code = ReadTemplateFile(path, file, io); code >= 0) return code;
@@ -253,7 +271,8 @@ int RunStats(const QStringList& args, Io io) {
         if (parser.isSet(templateOption)) {
             const int found = FindListed(file.list, parser.value(templateOption));
             if (found < 0) {
-                Report(io, "в таблице нет шаблона " + parser.value(templateOption).toStdString());
+                Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"),
+                                    {parser.value(templateOption).toStdString()}));
                 return kCheckFailed;
             }
             k = static_cast<size_t>(found);
@@ -261,9 +280,10 @@ int RunStats(const QStringList& args, Io io) {
             std::string which;
             for (size_t i = 0; i < file.list.size(); ++i)
                 which += (i ? ", " : "") + EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
-            return UsageError(io, kStatsSynopsis,
-                              EscapeControls(path.toStdString()) + " holds " + std::to_string(file.list.size()) +
-                                  " templates; choose one with --template: " + which);
+            return UsageError(
+                io, kStatsSynopsis,
+                WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
+                         {EscapeControls(path.toStdString()), std::to_string(file.list.size()), which}));
         }
         if (const Result<> imported = ImportListedTemplate(file, k, t); !imported) {
             Report(io, imported.error());
@@ -279,7 +299,7 @@ int RunStats(const QStringList& args, Io io) {
         StatsText(io.out, report);
     io.out.flush();
     if (!io.out) {
-        Report(io, "не удалось вывести результат: ошибка записи в стандартный вывод");
+        Report(io, translate("Cli", "не удалось вывести результат: ошибка записи в стандартный вывод"));
         return kFileError;
     }
     return kOk;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "i18n/Translate.h"
 #include "model/Cp1251.h"
 #include "project/FileLock.h"
 #include "table/TableFile.h"
@@ -86,7 +87,7 @@ int LoadListedTable(const QString& path, std::string& table, std::vector<TTempla
         return kFileError;
     list = ScanTemplates(table);
     if (list.empty()) {
-        Report(io, kNoTemplateFoundMessage);
+        Report(io, translate("TableFile", kNoTemplateFoundMessage));
         if (const std::string hint = NoTemplateHint(table); !hint.empty())
             Report(io, hint);
         return kCheckFailed;
@@ -119,7 +120,7 @@ void Report(Io io, const std::string& message)
 
 void Warn(Io io, const std::string& message)
 {
-    Report(io, "предупреждение: " + message);
+    Report(io, WithArgs(translate("Cli", "предупреждение: %1"), {message}));
 }
 
 }  // namespace zw::cli

@@ -1,6 +1,7 @@
 #include "cli/TemplateFiles.h"
 
 #include "cli/TableArgs.h"
+#include "i18n/Translate.h"
 #include "project/ProjectFile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
@@ -25,8 +26,8 @@ int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
     file = TemplateFile();
     if (bytes.compare(0, kProjectSignature.size(), kProjectSignature) == 0) {
         if (bytes.size() > kMaxProjectFileSize) {
-            Report(io, "Не удалось прочитать файл " + name + ": файл больше " + std::to_string(kMaxProjectFileSize) +
-                           " байт");
+            Report(io, WithArgs(translate("FileIo", "Не удалось прочитать файл %1: файл больше %2 байт"),
+                                {name, std::to_string(kMaxProjectFileSize)}));
             return kFileError;
         }
         Result<TRmg> project = ReadProject(bytes);
@@ -44,7 +45,7 @@ int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
     file.isTable = true;
     file.list = ScanTemplates(bytes);
     if (file.list.empty()) {
-        std::string message = name + ": " + kNoTemplateFoundMessage;
+        std::string message = name + ": " + translate("TableFile", kNoTemplateFoundMessage);
         if (const std::string hint = NoTemplateHint(bytes); !hint.empty()) message += " " + hint;
         Report(io, message);
         return kCheckFailed;

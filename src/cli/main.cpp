@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/Commands.h"
+#include "i18n/Language.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The tool speaks the language the locale chooses, Qt's own messages
+    // (the command-line parser's) included.
+    zw::InstallTranslations(*app, zw::ChooseLanguage(zw::CurrentLocaleEnvironment()));
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return zw::cli::RunCli(args, {std::cout, std::cerr});

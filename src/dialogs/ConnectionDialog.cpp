@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,14 +18,12 @@
 
 namespace zw {
 
-namespace {
-QString U(const char* s) { return QString::fromUtf8(s); }
-}  // namespace
+namespace {}  // namespace
 
 TForm3::TForm3(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
-    SetUpFixedDialog(this, "TForm3", U("Настройка перехода"), 372, 320);
+    SetUpFixedDialog(this, "TForm3", tr("Настройка перехода"), 372, 320);
 
-    MakeLabel(this, U("Количество переходов:"), 10, 12, 150);
+    MakeLabel(this, tr("Количество переходов:"), 10, 12, 150);
     SpinEdit1 = new SpinEdit(1, 8, this);
     Place(SpinEdit1, "SpinEdit1", 165, 10, 50, 20);
 
@@ -40,34 +39,37 @@ TForm3::TForm3(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     auto* page = new QGroupBox(this);
     page->setGeometry(8, 61, 356, 214);
 
-    MakeLabel(page, U("Тип прохода"), 10, 14, 110);
+    MakeLabel(page, tr("Тип прохода"), 10, 14, 110);
     ComboBox1 = new QComboBox(page);
     Place(ComboBox1, "ComboBox1", 125, 12, 220, 20);
     FillCombo(ComboBox1, PassageKindNames);
-    GuardCaption = MakeLabel(page, U("Охрана прохода"), 10, 40, 110);
+    GuardCaption = MakeLabel(page, tr("Охрана прохода"), 10, 40, 110);
     std::vector<int> guards(GuardPresets.begin(), GuardPresets.end());
-    ComboBox2 = new HeldValueCombo(guards, [](int v) { return U(GuardLabel(v).c_str()); }, 6000, page);
+    ComboBox2 = new HeldValueCombo(
+        guards, [](int v) { return QString::fromStdString(GuardLabel(v)); }, 6000, page);
     Place(ComboBox2, "ComboBox2", 125, 38, 220, 20);
 
     GroupBox2 = new QGroupBox(page);
     Place(GroupBox2, "GroupBox2", 10, 78, 335, 126);
-    const char* condLabels[4] = {"Требуется игроков-людей", "Максимум игроков-людей", "Требуется игроков всего",
-                                 "Максимум игроков всего"};
+    const char* condLabels[4] = {QT_TRANSLATE_NOOP("zw::TForm3", "Требуется игроков-людей"),
+                                 QT_TRANSLATE_NOOP("zw::TForm3", "Максимум игроков-людей"),
+                                 QT_TRANSLATE_NOOP("zw::TForm3", "Требуется игроков всего"),
+                                 QT_TRANSLATE_NOOP("zw::TForm3", "Максимум игроков всего")};
     const char* condNames[4] = {"SpinEdit21", "SpinEdit22", "SpinEdit23", "SpinEdit24"};
     for (int i = 0; i < 4; ++i) {
-        MakeLabel(GroupBox2, U(condLabels[i]), 12, 24 + 24 * i, 200);
+        MakeLabel(GroupBox2, tr(condLabels[i]), 12, 24 + 24 * i, 200);
         auto* s = new SpinEdit(1, 8, GroupBox2);
         Place(s, condNames[i], 220, 22 + 24 * i, 60, 20);
         ConditionEdits[static_cast<size_t>(i)] = s;
     }
     // The check box stands on the frame's top edge, in place of its caption.
-    CheckBox1 = new QCheckBox(U("Автоматически определять условия существования"), page);
+    CheckBox1 = new QCheckBox(tr("Автоматически определять условия существования"), page);
     Place(CheckBox1, "CheckBox1", 16, 70, 325, 18);
     CheckBox1->setAutoFillBackground(true);
     CheckBox1->raise();
 
-    Button2 = MakeButton(this, "Button2", U("Сохранить изменения"), 30, 284, 145, 27);
-    Button1 = MakeButton(this, "Button1", U("Отменить изменения"), 197, 284, 145, 27);
+    Button2 = MakeButton(this, "Button2", tr("Сохранить изменения"), 30, 284, 145, 27);
+    Button1 = MakeButton(this, "Button1", tr("Отменить изменения"), 197, 284, 145, 27);
 
     // Tab: count, tabs, the passage's controls top to bottom (the check box
     // stands above the numbers it governs), then the two buttons.
@@ -91,7 +93,8 @@ TForm3::TForm3(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
 void TForm3::BuildTabs(int n) {
     building_ = true;
     while (TabControl1->count() > 0) TabControl1->removeTab(0);
-    for (int i = 1; i <= n; ++i) TabControl1->addTab(U("П. ") + QString::number(i));
+    for (int i = 1; i <= n; ++i)
+        TabControl1->addTab(tr("П. ") + QString::number(i));
     TabControl1->setCurrentIndex(0);
     shownTab_ = 0;
     building_ = false;

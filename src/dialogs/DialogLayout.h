@@ -25,15 +25,18 @@ void SetTabOrder(const std::vector<QWidget*>& order);
 // font makes its text wider than its place, its font gets smaller, half a
 // point at a time and never below 6 points, so the text shows in full.
 void FitTexts(QWidget* root);
-// Puts the item labels into a drop-down list.
+// Puts the item labels, source texts of the context "Tables"
+// (model/Tables.h), into a drop-down list, translated.
 template <typename Names>
 void FillCombo(QComboBox* combo, const Names& names);
 
 }  // namespace zw
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 template <typename Names>
 void zw::FillCombo(QComboBox* combo, const Names& names) {
-    for (const char* n : names) combo->addItem(QString::fromUtf8(n));
+    for (const char* n : names)
+        combo->addItem(QCoreApplication::translate("Tables", n));
 }

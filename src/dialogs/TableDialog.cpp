@@ -1,5 +1,6 @@
 #include "dialogs/TableDialog.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,30 +16,29 @@
 namespace zw {
 
 namespace {
-QString U(const char* s) { return QString::fromUtf8(s); }
-QString ChooseText() { return U("Выберите импортируемый шаблон"); }
+QString ChooseText() { return QCoreApplication::translate("zw::TForm5", "Выберите импортируемый шаблон"); }
 }  // namespace
 
 TForm5::TForm5(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
-    SetUpFixedDialog(this, "TForm5", U("Вставка шаблона в файл"), 281, 454);
+    SetUpFixedDialog(this, "TForm5", tr("Вставка шаблона в файл"), 281, 454);
 
-    auto* group = new QGroupBox(U("Имеющиеся шаблоны в файле"), this);
+    auto* group = new QGroupBox(tr("Имеющиеся шаблоны в файле"), this);
     group->setGeometry(8, 4, 265, 404);
-    MakeLabel(group, U("Название вашего шаблона"), 10, 20, 245);
+    MakeLabel(group, tr("Название вашего шаблона"), 10, 20, 245);
     Edit1 = new QLineEdit(group);
     Place(Edit1, "Edit1", 10, 38, 245, 20);
-    QLabel* hint = MakeLabel(group, U("(Двойной щелчок на одном из шаблонов файла, чтобы заменить имеющийся)"), 10,
-                             62, 245, 30);
+    QLabel* hint =
+        MakeLabel(group, tr("(Двойной щелчок на одном из шаблонов файла, чтобы заменить имеющийся)"), 10, 62, 245, 30);
     hint->setWordWrap(true);
-    MakeLabel(group, U("В файле уже имеются следующие шаблоны:"), 10, 96, 245, 16);
+    MakeLabel(group, tr("В файле уже имеются следующие шаблоны:"), 10, 96, 245, 16);
     ListBox1 = new QListWidget(group);
     Place(ListBox1, "ListBox1", 10, 114, 245, 248);
-    Button3 = MakeButton(group, "Button3", U("Удалить"), 10, 370, 115, 25);
-    Button4 = MakeButton(group, "Button4", U("Удалить все"), 140, 370, 115, 25);
+    Button3 = MakeButton(group, "Button3", tr("Удалить"), 10, 370, 115, 25);
+    Button4 = MakeButton(group, "Button4", tr("Удалить все"), 140, 370, 115, 25);
 
-    Button2 = MakeButton(this, "Button2", U("Отмена"), 8, 418, 110, 28);
-    Button1 = MakeButton(this, "Button1", U("Добавить шаблон"), 153, 418, 120, 28);
-    Button5 = MakeButton(this, "Button5", U("Импорт"), 153, 418, 120, 28);
+    Button2 = MakeButton(this, "Button2", tr("Отмена"), 8, 418, 110, 28);
+    Button1 = MakeButton(this, "Button1", tr("Добавить шаблон"), 153, 418, 120, 28);
+    Button5 = MakeButton(this, "Button5", tr("Импорт"), 153, 418, 120, 28);
 
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm5::ListBox1Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
@@ -113,7 +113,7 @@ void TForm5::Button3Click() {
 
 void TForm5::Button4Click() {
     if (!session_ || session_->TemplateList.empty()) return;
-    const QString q = U("Вы действительно хотите удалить все шаблоны из файла, оставив только заголовок?");
+    const QString q = tr("Вы действительно хотите удалить все шаблоны из файла, оставив только заголовок?");
     if (prompts_->Confirm(q) != Prompts::Answer::Yes) return;
     session_->DeleteAll();
     AfterDeletion();
@@ -122,7 +122,7 @@ void TForm5::Button4Click() {
 void TForm5::Button2Click() {
     int r = kResultDiscard;
     if (session_ && session_->TableChanged) {
-        const QString q = U("Некоторые шаблоны были удалены из файла rmg. Вы хотите сохранить эти изменения?");
+        const QString q = tr("Некоторые шаблоны были удалены из файла rmg. Вы хотите сохранить эти изменения?");
         r = prompts_->Confirm(q) == Prompts::Answer::Yes ? kResultSave : kResultDiscard;
     }
     done(r);

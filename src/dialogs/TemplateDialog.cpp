@@ -1,6 +1,7 @@
 #include "dialogs/TemplateDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,39 +18,39 @@
 namespace zw {
 
 namespace {
-QString U(const char* s) { return QString::fromUtf8(s); }
 constexpr int kSizes = 8;
 }  // namespace
 
 TForm4::TForm4(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
-    SetUpFixedDialog(this, "TForm4", U("Настройка шаблона"), 319, 399);
+    SetUpFixedDialog(this, "TForm4", tr("Настройка шаблона"), 319, 399);
 
-    auto* params = new QGroupBox(U("Параметры шаблона"), this);
+    auto* params = new QGroupBox(tr("Параметры шаблона"), this);
     params->setGeometry(8, 4, 303, 150);
-    MakeLabel(params, U("Название"), 10, 22, 70)->setObjectName(QStringLiteral("Label1"));
+    MakeLabel(params, tr("Название"), 10, 22, 70)->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(params);
     Place(Edit1, "Edit1", 80, 20, 213, 20);
-    Label2 = MakeLabel(params, U("Допустимые размеры карты: [0,0]"), 10, 46, 283);
+    Label2 = MakeLabel(params, tr("Допустимые размеры карты: [0,0]"), 10, 46, 283);
     Label2->setObjectName(QStringLiteral("Label2"));
     std::vector<QString> sizes;
-    for (const char* s : MapSizeNames) sizes.push_back(U(s));
+    for (const char* s : MapSizeNames)
+        sizes.push_back(QCoreApplication::translate("Tables", s));
     CheckListBox1 = new CheckListBox(sizes, 4, params);
     Place(CheckListBox1, "CheckListBox1", 6, 66, 291, 44);
     QFont small = CheckListBox1->font();  // four columns of sizes in the dialog's width
     small.setPointSize(7);
     CheckListBox1->setFont(small);
-    MakeLabel(params, U("Кол-во игроков всего"), 10, 120, 140)->setObjectName(QStringLiteral("Label3"));
+    MakeLabel(params, tr("Кол-во игроков всего"), 10, 120, 140)->setObjectName(QStringLiteral("Label3"));
     ComboBox2 = new QComboBox(params);
     Place(ComboBox2, "ComboBox2", 153, 118, 140, 20);
     FillCombo(ComboBox2, PlayerCountNames);
 
-    auto* players = new QGroupBox(U("Параметры игроков"), this);
+    auto* players = new QGroupBox(tr("Параметры игроков"), this);
     players->setGeometry(8, 158, 303, 200);
     const char* comboNames[8] = {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox5",
                                  "ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9"};
     for (int p = 0; p < 8; ++p) {
         const auto pi = static_cast<size_t>(p);
-        QLabel* l = MakeLabel(players, U(OwnerNames[pi + 1]), 10, 22 + 22 * p, 140);
+        QLabel* l = MakeLabel(players, QCoreApplication::translate("Tables", OwnerNames[pi + 1]), 10, 22 + 22 * p, 140);
         l->setObjectName(QStringLiteral("Label") + QString::number(4 + p));
         PlayerLabels[pi] = l;
         auto* c = new QComboBox(players);
@@ -58,8 +59,8 @@ TForm4::TForm4(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
         PlayerCombos[pi] = c;
     }
 
-    Button1 = MakeButton(this, "Button1", U("Отменить изменения"), 8, 366, 145, 27);
-    Button2 = MakeButton(this, "Button2", U("Сохранить изменения"), 166, 366, 145, 27);
+    Button1 = MakeButton(this, "Button1", tr("Отменить изменения"), 8, 366, 145, 27);
+    Button2 = MakeButton(this, "Button2", tr("Сохранить изменения"), 166, 366, 145, 27);
 
     connect(CheckListBox1, &CheckListBox::TickChanged, this, &TForm4::CheckListBox1ClickCheck);
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
@@ -106,7 +107,7 @@ std::pair<int32_t, int32_t> TForm4::TickedRange() const {
 }
 
 void TForm4::WriteRangeCaption() {
-    Label2->setText(U("Допустимые размеры карты: [") + QString::number(RangeMin) + QLatin1Char(',') +
+    Label2->setText(tr("Допустимые размеры карты: [") + QString::number(RangeMin) + QLatin1Char(',') +
                     QString::number(RangeMax) + QLatin1Char(']'));
 }
 
@@ -155,7 +156,7 @@ void TForm4::Button2Click() {
             return;
         }
     }
-    prompts_->Information(U("Хотя бы один игрок-человек должен быть!"));
+    prompts_->Information(tr("Хотя бы один игрок-человек должен быть!"));
 }
 
 }  // namespace zw

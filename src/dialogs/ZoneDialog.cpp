@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,12 +20,11 @@ namespace zw {
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
 template <typename Names>
 std::vector<QString> Texts(const Names& names) {
     std::vector<QString> out;
-    for (const char* n : names) out.push_back(U(n));
+    for (const char* n : names)
+        out.push_back(QCoreApplication::translate("Tables", n));
     return out;
 }
 
@@ -47,135 +47,146 @@ QGroupBox* MakeGroup(QWidget* parent, const QString& title, int x, int y, int w,
 }
 
 const char* const kMessages[13] = {
-    "Если локация является основной для игрока, то необходимо установить игрка-владельца",
-    "У локации установлен владелец, но нет ни одного замка, принадлежащего ему",
-    "Нет допустимых типов городов",
-    "Нет допустимых типов монстров",
-    "Нет допустимых типов территории",
-    "У локации нет владельца, но есть города, которые не являются нейтральными",
-    "Территория совпадает по типу с замком, которого нет",
-    "Монстры из города, а городов нет",
-    "Группа сокровищ #1, минимальная богатость больше максимальной",
-    "Группа сокровищ #2, минимальная богатость больше максимальной",
-    "Группа сокровищ #3, минимальная богатость больше максимальной",
-    "Локация существует только вместе с владельцем, но самого владельца нет",
-    "Локация существует только вместе с владельцем, но владелец и так обязательно существует. "
-    "Вы можете убрать условие существования",
+    QT_TRANSLATE_NOOP("zw::TForm2",
+                      "Если локация является основной для игрока, то необходимо установить игрка-владельца"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "У локации установлен владелец, но нет ни одного замка, принадлежащего ему"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "Нет допустимых типов городов"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "Нет допустимых типов монстров"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "Нет допустимых типов территории"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "У локации нет владельца, но есть города, которые не являются нейтральными"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "Территория совпадает по типу с замком, которого нет"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "Монстры из города, а городов нет"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "Группа сокровищ #1, минимальная богатость больше максимальной"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "Группа сокровищ #2, минимальная богатость больше максимальной"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "Группа сокровищ #3, минимальная богатость больше максимальной"),
+    QT_TRANSLATE_NOOP("zw::TForm2", "Локация существует только вместе с владельцем, но самого владельца нет"),
+    QT_TRANSLATE_NOOP("zw::TForm2",
+                      "Локация существует только вместе с владельцем, но владелец и так обязательно существует. "
+                      "Вы можете убрать условие существования"),
 };
 
 }  // namespace
 
 TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
-    SetUpFixedDialog(this, "TForm2", U("Настройка локации"), 745, 465);
+    SetUpFixedDialog(this, "TForm2", tr("Настройка локации"), 745, 465);
     // Three columns of groups (parameters and town setup; mines and terrain;
     // monsters and the two buttons), the existence condition across the
     // lower part of the second and third, the treasure along the bottom.
     const int col1 = 6, col1w = 271, col2 = 281, col2w = 243, col3 = 528, col3w = 211;
 
     // Parameters.
-    QGroupBox* params = MakeGroup(this, U("Параметры"), col1, 4, col1w, 192);
+    QGroupBox* params = MakeGroup(this, tr("Параметры"), col1, 4, col1w, 192);
     const int lx = 6, cx = 93, cw = 173;
-    MakeLabel(params, U("Тип зоны"), lx, 20, 87);
+    MakeLabel(params, tr("Тип зоны"), lx, 20, 87);
     ComboBox1 = new QComboBox(params);
     Place(ComboBox1, "ComboBox1", cx, 18, cw, 20);
     FillCombo(ComboBox1, ZoneKindNames);
-    MakeLabel(params, U("Размер"), lx, 42, 87);
+    MakeLabel(params, tr("Размер"), lx, 42, 87);
     std::vector<int> sizes(SizePresets.begin(), SizePresets.end());
-    ComboBox7 = new HeldValueCombo(sizes, [](int v) { return U(SizeLabel(v).c_str()); }, 14, params);
+    ComboBox7 = new HeldValueCombo(
+        sizes, [](int v) { return QString::fromStdString(SizeLabel(v)); }, 14, params);
     Place(ComboBox7, "ComboBox7", cx, 40, cw, 20);
-    MakeLabel(params, U("Игрок-владелец"), lx, 64, 87);
+    MakeLabel(params, tr("Игрок-владелец"), lx, 64, 87);
     ComboBox2 = new QComboBox(params);
     Place(ComboBox2, "ComboBox2", cx, 62, cw, 20);
     FillCombo(ComboBox2, OwnerNames);
     ComboBox2->setMaxVisibleItems(9);
-    MakeLabel(params, U("Города"), lx, 86, 87);
+    MakeLabel(params, tr("Города"), lx, 86, 87);
     ComboBox3 = new QComboBox(params);
     Place(ComboBox3, "ComboBox3", cx, 84, cw, 20);
     FillCombo(ComboBox3, TownModeNames);
-    MakeLabel(params, U("Допустимые типы городов"), lx, 108, col1w - 2 * lx, 16);
+    MakeLabel(params, tr("Допустимые типы городов"), lx, 108, col1w - 2 * lx, 16);
     CheckListBox1 = new CheckListBox(Texts(FactionNames), 3, params);
     Place(CheckListBox1, "CheckListBox1", 4, 126, col1w - 8, 60);
 
     // Town setup.
-    GroupBox2 = MakeGroup(this, U("Настройка городов"), col1, 200, col1w, 130);
+    GroupBox2 = MakeGroup(this, tr("Настройка городов"), col1, 200, col1w, 130);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    const char* townLabels[4] = {"Городов с фортом", "Городов без форта", "Городов с фортом (нейтральных)",
-                                 "Городов без форта (нейтральных)"};
+    const char* townLabels[4] = {QT_TRANSLATE_NOOP("zw::TForm2", "Городов с фортом"),
+                                 QT_TRANSLATE_NOOP("zw::TForm2", "Городов без форта"),
+                                 QT_TRANSLATE_NOOP("zw::TForm2", "Городов с фортом (нейтральных)"),
+                                 QT_TRANSLATE_NOOP("zw::TForm2", "Городов без форта (нейтральных)")};
     const char* townNames[4] = {"SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEdit5"};
     for (int i = 0; i < 4; ++i) {
-        MakeLabel(GroupBox2, U(townLabels[i]), lx, 20 + 22 * i, 188);
+        MakeLabel(GroupBox2, tr(townLabels[i]), lx, 20 + 22 * i, 188);
         TownCounts[static_cast<size_t>(i)] = MakeSpin(GroupBox2, townNames[i], 202, 18 + 22 * i, 61);
     }
-    CheckBox1 = new QCheckBox(U("Все города одного типа"), GroupBox2);
+    CheckBox1 = new QCheckBox(tr("Все города одного типа"), GroupBox2);
     Place(CheckBox1, "CheckBox1", lx, 108, col1w - 2 * lx, 18);
 
     // Mines, in two columns; MineEdits is in resource order.
-    QGroupBox* mines = MakeGroup(this, U("Шахты ресурсов"), col2, 4, col2w, 110);
+    QGroupBox* mines = MakeGroup(this, tr("Шахты ресурсов"), col2, 4, col2w, 110);
     const char* mineNames[7] = {"SpinEdit6", "SpinEdit9", "SpinEdit7", "SpinEdit10",
                                 "SpinEdit11", "SpinEdit12", "SpinEdit8"};
     for (int i = 0; i < 7; ++i) {
         const int col = i / 4, row = i % 4;
         const int x = 8 + 116 * col, y = 18 + 22 * row;
-        MakeLabel(mines, U(ResourceNames[static_cast<size_t>(i)]), x, y + 2, 60);
+        MakeLabel(mines, QCoreApplication::translate("Tables", ResourceNames[static_cast<size_t>(i)]), x, y + 2, 60);
         MineEdits[static_cast<size_t>(i)] = MakeSpin(mines, mineNames[i], x + 60, y, 53);
     }
 
     // Terrain.
-    QGroupBox* terrain = MakeGroup(this, U("Территория"), col2, 118, col2w, 108);
-    CheckBox2 = new QCheckBox(U("Территория совпадает по типу с замком"), terrain);
+    QGroupBox* terrain = MakeGroup(this, tr("Территория"), col2, 118, col2w, 108);
+    CheckBox2 = new QCheckBox(tr("Территория совпадает по типу с замком"), terrain);
     Place(CheckBox2, "CheckBox2", 6, 18, col2w - 10, 18);
     CheckListBox2 = new CheckListBox(Texts(TerrainNames), 3, terrain);
     Place(CheckListBox2, "CheckListBox2", 8, 40, col2w - 16, 60);
 
     // Monsters.
-    QGroupBox* monsters = MakeGroup(this, U("Монстры"), col3, 4, col3w, 166);
-    MakeLabel(monsters, U("Сила монстров"), 8, 20, 90);
+    QGroupBox* monsters = MakeGroup(this, tr("Монстры"), col3, 4, col3w, 166);
+    MakeLabel(monsters, tr("Сила монстров"), 8, 20, 90);
     ComboBox4 = new QComboBox(monsters);
     Place(ComboBox4, "ComboBox4", 100, 18, col3w - 108, 20);
     FillCombo(ComboBox4, MonsterStrengthNames);
-    CheckBox3 = new QCheckBox(U("Монстры из ближайшего города"), monsters);
+    CheckBox3 = new QCheckBox(tr("Монстры из ближайшего города"), monsters);
     Place(CheckBox3, "CheckBox3", 8, 42, col3w - 16, 18);
-    std::vector<QString> monsterTypes{U("Нейтральные")};
-    for (const char* f : FactionNames) monsterTypes.push_back(U(f));
+    std::vector<QString> monsterTypes{tr("Нейтральные")};
+    for (const char* f : FactionNames)
+        monsterTypes.push_back(QCoreApplication::translate("Tables", f));
     CheckListBox3 = new CheckListBox(monsterTypes, 2, monsters);
     Place(CheckListBox3, "CheckListBox3", 8, 62, col3w - 16, 96);
 
     // Buttons, under the monsters.
     const int bx = col3 + (col3w - 155) / 2;
-    Button1 = MakeButton(this, "Button1", U("Сохранить изменения"), bx, 175, 155, 24);
-    Button2 = MakeButton(this, "Button2", U("Отменить изменения"), bx, 202, 155, 24);
+    Button1 = MakeButton(this, "Button1", tr("Сохранить изменения"), bx, 175, 155, 24);
+    Button2 = MakeButton(this, "Button2", tr("Отменить изменения"), bx, 202, 155, 24);
 
     // Existence condition: the condition, and below it the four numbers in
     // two columns (human players; players in total).
-    QGroupBox* exist = MakeGroup(this, U("Условие существования"), col2, 230, col3 + col3w - col2, 100);
+    QGroupBox* exist = MakeGroup(this, tr("Условие существования"), col2, 230, col3 + col3w - col2, 100);
     ComboBox5 = new QComboBox(exist);
     Place(ComboBox5, "ComboBox5", 8, 18, 280, 20);
     FillCombo(ComboBox5, ExistenceModeNames);
     Panel4 = new QWidget(exist);
     Place(Panel4, "Panel4", 8, 44, 442, 50);
-    const char* condLabels[4] = {"Требуется игроков-людей", "Максимум игроков-людей", "Требуется игроков всего",
-                                 "Максимум игроков всего"};
+    const char* condLabels[4] = {QT_TRANSLATE_NOOP("zw::TForm2", "Требуется игроков-людей"),
+                                 QT_TRANSLATE_NOOP("zw::TForm2", "Максимум игроков-людей"),
+                                 QT_TRANSLATE_NOOP("zw::TForm2", "Требуется игроков всего"),
+                                 QT_TRANSLATE_NOOP("zw::TForm2", "Максимум игроков всего")};
     const char* condNames[4] = {"SpinEdit21", "SpinEdit22", "SpinEdit23", "SpinEdit24"};
     for (int i = 0; i < 4; ++i) {
         const int x = 222 * (i / 2), y = 26 * (i % 2);
-        MakeLabel(Panel4, U(condLabels[i]), x, y + 2, 148);
+        MakeLabel(Panel4, tr(condLabels[i]), x, y + 2, 148);
         ConditionEdits[static_cast<size_t>(i)] = MakeConditionSpin(Panel4, condNames[i], x + 150, y, 53);
     }
 
     // Treasure.
-    QGroupBox* treasure = MakeGroup(this, U("Сокровища"), 6, 334, 733, 127);
-    const char* groupLabels[3] = {"Первая группа сокровищ:", "Вторая группа сокровищ:", "Третья группа сокровищ:"};
+    QGroupBox* treasure = MakeGroup(this, tr("Сокровища"), 6, 334, 733, 127);
+    const char* groupLabels[3] = {QT_TRANSLATE_NOOP("zw::TForm2", "Первая группа сокровищ:"),
+                                  QT_TRANSLATE_NOOP("zw::TForm2", "Вторая группа сокровищ:"),
+                                  QT_TRANSLATE_NOOP("zw::TForm2", "Третья группа сокровищ:")};
     const char* comboNames[3] = {"ComboBox6", "ComboBox8", "ComboBox9"};
     const char* panelNames[3] = {"Panel1", "Panel2", "Panel3"};
     const char* spinNames[3][3] = {{"SpinEdit1", "SpinEdit13", "SpinEdit14"},
                                    {"SpinEdit15", "SpinEdit16", "SpinEdit17"},
                                    {"SpinEdit18", "SpinEdit19", "SpinEdit20"}};
-    const char* valueLabels[3] = {"Минимальная богатость (Low)", "Максимальная богатость (High)",
-                                  "Концентрация (Density)"};
+    const char* valueLabels[3] = {QT_TRANSLATE_NOOP("zw::TForm2", "Минимальная богатость (Low)"),
+                                  QT_TRANSLATE_NOOP("zw::TForm2", "Максимальная богатость (High)"),
+                                  QT_TRANSLATE_NOOP("zw::TForm2", "Концентрация (Density)")};
     for (int g = 0; g < 3; ++g) {
         const auto gi = static_cast<size_t>(g);
         const int x = 8 + 242 * g;
-        MakeLabel(treasure, U(groupLabels[g]), x, 17, 233, 16);
+        MakeLabel(treasure, tr(groupLabels[g]), x, 17, 233, 16);
         QComboBox* combo = new QComboBox(treasure);
         Place(combo, comboNames[g], x, 34, 233, 20);
         FillCombo(combo, TreasurePresetLabels);
@@ -185,7 +196,7 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
         Place(panel, panelNames[g], x, 58, 233, 66);
         TreasurePanels[gi] = panel;
         for (int v = 0; v < 3; ++v) {
-            MakeLabel(panel, U(valueLabels[v]), 0, 2 + 22 * v, 166);
+            MakeLabel(panel, tr(valueLabels[v]), 0, 2 + 22 * v, 166);
             TreasureEdits[gi][static_cast<size_t>(v)] = MakeSpin(panel, spinNames[g][v], 168, 22 * v, 65);
         }
         connect(combo, &QComboBox::activated, this, [this, g](int i) { TreasureComboChange(g, i); });
@@ -341,7 +352,7 @@ QString TForm2::ValidationMessage() const {
         }
     }
     if (failed == 0) return {};
-    return U("Ошибка") + QStringLiteral("\r\r") + U(kMessages[failed - 1]);
+    return tr("Ошибка") + QStringLiteral("\r\r") + tr(kMessages[failed - 1]);
 }
 
 void TForm2::Button1Click() {
@@ -355,7 +366,8 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    if (prompts_->Confirm(U("Отменить изменения?")) == Prompts::Answer::Yes) reject();
+    if (prompts_->Confirm(tr("Отменить изменения?")) == Prompts::Answer::Yes)
+        reject();
 }
 
 void TForm2::keyPressEvent(QKeyEvent* e) {

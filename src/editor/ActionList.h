@@ -33,7 +33,7 @@ struct ActionSpec {
     // a drag under way must not lose its document.
     bool waitsForMouse;
     SlotBinder slot;
-    const char* hint;  // the tooltip, exactly
+    const char* hint;  // the tooltip: a source text of the context "Actions"
 };
 
 // Left to right, as on the toolbar.

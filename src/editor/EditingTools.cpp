@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "dialogs/Prompts.h"
@@ -14,7 +15,9 @@ namespace zw {
 
 namespace {
 
-void Inform(Prompts& prompts, const char* text) { prompts.Information(QString::fromUtf8(text)); }
+void Inform(Prompts& prompts, const char* text) {
+    prompts.Information(QCoreApplication::translate("EditingTools", text));
+}
 
 bool IsZone(const TRmg& t, int64_t k) { return k >= 0 && k < static_cast<int64_t>(t.Zones.size()); }
 bool IsConnection(const TRmg& t, int64_t j) {
@@ -93,11 +96,12 @@ void StartDrag(EditorState& s, EditTool tool, int X, int Y) {
 bool DeleteObject(EditorState& s, Prompts& prompts, int X, int Y) {
     const TRmg& t = s.Document.CurrentTemplate();
     if (const int64_t k = ZoneOf(t, s.HoverObject); k >= 0) {
-        if (prompts.Confirm(QString::fromUtf8(kDeleteZoneQuestion)) != Prompts::Answer::Yes)
+        if (prompts.Confirm(QCoreApplication::translate("EditingTools", kDeleteZoneQuestion)) != Prompts::Answer::Yes)
             return false;
         s.Document.Edit([k](TRmg& doc) { RemoveZone(doc, k); });
     } else if (const int64_t j = ConnectionOf(t, s.HoverObject); j >= 0) {
-        if (prompts.Confirm(QString::fromUtf8(kDeleteConnectionQuestion)) != Prompts::Answer::Yes)
+        if (prompts.Confirm(QCoreApplication::translate("EditingTools", kDeleteConnectionQuestion)) !=
+            Prompts::Answer::Yes)
             return false;
         s.Document.Edit([j](TRmg& doc) { doc.Connections.erase(doc.Connections.begin() + j); });
     } else {

@@ -13,6 +13,8 @@
 // user saw under the mouse.
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 
 #include "editor/EditorState.h"
@@ -29,16 +31,20 @@ enum class EditTool { None, CreateZone, Connect, Delete, Move, Copy };
 EditTool ToolOfButton(int number);
 
 inline constexpr const char* kPlacementRefused =
-    "Здесь уже есть локация. Во избежание пересечения и совпадания локаций, размещение их в одной, "
-    "а также соседних узлах запрещено.";
+    QT_TRANSLATE_NOOP("EditingTools",
+                      "Здесь уже есть локация. Во избежание пересечения и совпадания локаций, размещение их в одной, "
+                      "а также соседних узлах запрещено.");
 inline constexpr const char* kNoZoneForConnection =
-    "Нет локации. Чтобы создать переход, щелкните на локацию, затем не отпуская кнопку перетащите на "
-    "другую локацию, затем отпустите.";
-inline constexpr const char* kTooManyPassages = "Слишком много переходов между этими локациями";
-inline constexpr const char* kConnectionExists = "Этот переход уже существует";
+    QT_TRANSLATE_NOOP("EditingTools",
+                      "Нет локации. Чтобы создать переход, щелкните на локацию, затем не отпуская кнопку перетащите на "
+                      "другую локацию, затем отпустите.");
+inline constexpr const char* kTooManyPassages =
+    QT_TRANSLATE_NOOP("EditingTools", "Слишком много переходов между этими локациями");
+inline constexpr const char* kConnectionExists = QT_TRANSLATE_NOOP("EditingTools", "Этот переход уже существует");
 inline constexpr const char* kDeleteZoneQuestion =
-    "Вы действительно хотите удалить локацию и все соединенные с ней переходы?";
-inline constexpr const char* kDeleteConnectionQuestion = "Вы действительно хотите удалить переход?";
+    QT_TRANSLATE_NOOP("EditingTools", "Вы действительно хотите удалить локацию и все соединенные с ней переходы?");
+inline constexpr const char* kDeleteConnectionQuestion =
+    QT_TRANSLATE_NOOP("EditingTools", "Вы действительно хотите удалить переход?");
 
 bool ToolLeftPress(EditorState& s, EditTool tool, DialogHost& dialogs, Prompts& prompts, int X, int Y);
 bool ToolRightPress(EditorState& s, DialogHost& dialogs, int X, int Y);

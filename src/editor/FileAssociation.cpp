@@ -1,5 +1,6 @@
 #include "editor/FileAssociation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,9 @@ QString DefaultLine() {
 
 Result<> WriteBytes(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Fail(QStringLiteral("Не удалось создать папку %1").arg(QFileInfo(path).absolutePath()).toStdString());
+        return Fail(QCoreApplication::translate("FileAssociation", "Не удалось создать папку %1")
+                        .arg(QFileInfo(path).absolutePath())
+                        .toStdString());
     return WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
@@ -220,7 +223,9 @@ Result<> RegistryFileAssociation::Register(const QString& programPath) {
     }
     classes.sync();
     if (classes.status() != QSettings::NoError)
-        return Fail("Не удалось записать в реестр связь файлов .tpz с программой.");
+        return Fail(QCoreApplication::translate("FileAssociation",
+                                                "Не удалось записать в реестр связь файлов .tpz с программой.")
+                        .toStdString());
     return {};
 }
 #endif

@@ -1,5 +1,6 @@
 #include "editor/Glyphs.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -260,7 +261,8 @@ QPixmap ToolbarDecoration() {
     f.setItalic(true);
     p.setFont(f);
     p.setPen(QColor(0, 0, 128));
-    p.drawText(QRectF(27, 0, 77, 17), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Зоноплан"));
+    p.drawText(QRectF(27, 0, 77, 17), Qt::AlignVCenter | Qt::AlignLeft,
+               QCoreApplication::translate("MainWindow", "Зоноплан"));
     return pm;
 }
 

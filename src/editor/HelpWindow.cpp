@@ -32,7 +32,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(text_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    close_ = new QPushButton(QStringLiteral("Закрыть"), this);
+    close_ = new QPushButton(tr("Закрыть"), this);
     buttons->addWidget(close_);
     layout->addLayout(buttons);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);

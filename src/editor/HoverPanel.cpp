@@ -76,13 +76,13 @@ HoverPanel::HoverPanel(QWidget* parent) : QFrame(parent) {
     labels_[3] = MakeLabel(this, 3, QRect(8, 72, 169, 13));
     labels_[4] = MakeLabel(this, 4, QRect(8, 88, 169, 13));
     MakeBevel(this, 2, 112);
-    labels_[8] = MakeLabel(this, 8, QRect(8, 120, 169, 13), QStringLiteral("Сокровища:"));
+    labels_[8] = MakeLabel(this, 8, QRect(8, 120, 169, 13), tr("Сокровища:"));
     labels_[9] = MakeLabel(this, 9, QRect(8, 136, 169, 13));
     labels_[10] = MakeLabel(this, 10, QRect(8, 152, 169, 13));
     labels_[11] = MakeLabel(this, 11, QRect(8, 168, 169, 13));
     MakeBevel(this, 3, 192);
     labels_[5] = MakeLabel(this, 5, QRect(8, 200, 169, 13));
-    labels_[6] = MakeLabel(this, 6, QRect(8, 216, 169, 13), QStringLiteral("Шахт нет"));
+    labels_[6] = MakeLabel(this, 6, QRect(8, 216, 169, 13), tr("Шахт нет"));
     labels_[6]->hide();
 
     image2_ = new QLabel(this);

@@ -23,7 +23,8 @@
 namespace zw {
 
 QString CaptionFor(const TRmg& t) {
-    return QString::fromUtf8(kApplicationTitle) + QStringLiteral(" - ") + QString::fromStdString(t.Name);
+    return QCoreApplication::translate("MainWindow", kApplicationTitle) + QStringLiteral(" - ") +
+           QString::fromStdString(t.Name);
 }
 
 TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
@@ -80,7 +81,7 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
     // The application title. Set as the application's name, not as a
     // separate display name: window systems append a display name to every
     // window caption, and the caption is the template's alone.
-    QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QCoreApplication::setApplicationName(QCoreApplication::translate("MainWindow", kApplicationTitle));
 }
 
 TForm1::~TForm1() = default;
@@ -93,7 +94,7 @@ void TForm1::CreateActions() {
     for (const ActionSpec& spec : ToolbarActions()) {
         auto* a = new QAction(this);
         a->setObjectName(QStringLiteral("SpeedButton%1Action").arg(spec.number));
-        const QString hint = QString::fromUtf8(spec.hint);
+        const QString hint = QCoreApplication::translate("Actions", spec.hint);
         a->setText(QString(hint).replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setToolTip(hint);
         a->setIcon(ButtonGlyph(spec.number));

@@ -6,6 +6,8 @@
 // HoverCommands, CanvasMouse); the window then brings its widgets in line.
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,7 +36,7 @@ class HoverPanel;
 class Prompts;
 class Toolbar;
 
-inline constexpr const char* kApplicationTitle = "Зоноплан";
+inline constexpr const char* kApplicationTitle = QT_TRANSLATE_NOOP("MainWindow", "Зоноплан");
 
 // What the window needs from outside; the program passes the real ones,
 // tests their own.

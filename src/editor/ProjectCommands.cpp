@@ -1,5 +1,6 @@
 #include "editor/ProjectCommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,7 +24,7 @@ constexpr size_t kMaxHelpFileBytes = 16 << 20;
 bool AskSaveChanges(const TemplateDocument& doc, Prompts& prompts, const std::function<bool()>& save) {
     if (!doc.History().Changed())
         return true;
-    switch (prompts.ConfirmWithCancel(QString::fromUtf8(kSaveChangesQuestion))) {
+    switch (prompts.ConfirmWithCancel(QCoreApplication::translate("ProjectCommands", kSaveChangesQuestion))) {
     case Prompts::Answer::Cancel:
         return false;
     case Prompts::Answer::No:
@@ -37,7 +38,7 @@ bool AskSaveChanges(const TemplateDocument& doc, Prompts& prompts, const std::fu
 }
 
 bool SaveProject(const TRmg& t, Prompts& prompts) {
-    QString path = prompts.SaveFileName(QString::fromUtf8(kProjectSaveFilter));
+    QString path = prompts.SaveFileName(QCoreApplication::translate("ProjectCommands", kProjectSaveFilter));
     if (path.isEmpty())
         return false;
     path = WithExtension(path, QStringLiteral(".tpz"));
@@ -63,7 +64,7 @@ bool LoadProject(EditorState& s, Prompts& prompts, const std::function<bool()>& 
         path = s.StartupFile;
         s.StartupFile.clear();
     } else {
-        path = prompts.OpenFileName(QString::fromUtf8(kProjectOpenFilter));
+        path = prompts.OpenFileName(QCoreApplication::translate("ProjectCommands", kProjectOpenFilter));
         if (path.isEmpty())
             return false;
     }
@@ -93,7 +94,8 @@ bool EditTemplateProperties(TemplateDocument& doc, DialogHost& dialogs) {
 
 void CheckTemplate(const TRmg& t, Prompts& prompts) {
     const CheckResult r = chkerror(t);
-    prompts.Information(QString::fromStdString(r.ok ? std::string(kCheckPassedMessage) : r.message));
+    prompts.Information(r.ok ? QCoreApplication::translate("Check", kCheckPassedMessage)
+                             : QString::fromStdString(r.message));
 }
 
 std::optional<QString> OpenHelp(const QString& programPath, const std::function<bool(const QString&)>& openDocument,
@@ -104,7 +106,8 @@ std::optional<QString> OpenHelp(const QString& programPath, const std::function<
     // help: a missing file is said, and a desktop without a program for
     // text files gets the file shown by the editor itself.
     if (!QFileInfo(path).isFile()) {
-        prompts.Error(QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(path));
+        prompts.Error(QCoreApplication::translate("ProjectCommands", "Файл справки не найден: %1")
+                          .arg(QDir::toNativeSeparators(path)));
         return std::nullopt;
     }
     if (openDocument(path))

@@ -4,6 +4,8 @@
 // them and then brings its own widgets in line.
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 #include <optional>
 
@@ -16,9 +18,11 @@ namespace zw {
 class DialogHost;
 class Prompts;
 
-inline constexpr const char* kSaveChangesQuestion = "Сохранить изменения?";
-inline constexpr const char* kProjectOpenFilter = "Файл шаблона 0.95 (*.tpz);;Любой файл (*)";
-inline constexpr const char* kProjectSaveFilter = "Файл шаблона (*.tpz);;Любой файл (*)";
+inline constexpr const char* kSaveChangesQuestion = QT_TRANSLATE_NOOP("ProjectCommands", "Сохранить изменения?");
+inline constexpr const char* kProjectOpenFilter =
+    QT_TRANSLATE_NOOP("ProjectCommands", "Файл шаблона 0.95 (*.tpz);;Любой файл (*)");
+inline constexpr const char* kProjectSaveFilter =
+    QT_TRANSLATE_NOOP("ProjectCommands", "Файл шаблона (*.tpz);;Любой файл (*)");
 inline constexpr const char* kHelpFileName = "Readme&help.txt";
 
 // The save-changes question while the template counts as changed; `save`

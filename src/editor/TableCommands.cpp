@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,7 +45,7 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
         prompts.Information(QString::fromStdString(check.message));
         return false;
     }
-    const QString chosen = prompts.SaveFileName(QString::fromUtf8(kTableFileFilter));
+    const QString chosen = prompts.SaveFileName(QCoreApplication::translate("TableCommands", kTableFileFilter));
     if (chosen.isEmpty())
         return false;
     const QString target = WithExtension(chosen, QStringLiteral(".txt"));
@@ -100,7 +101,7 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
         losses->clear();
     if (askSaveChanges && !askSaveChanges())
         return false;
-    const QString path = prompts.OpenFileName(QString::fromUtf8(kTableFileFilter));
+    const QString path = prompts.OpenFileName(QCoreApplication::translate("TableCommands", kTableFileFilter));
     if (path.isEmpty())
         return false;
     Result<std::string> table = LoadTable(path.toStdString());
@@ -114,13 +115,13 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
         std::string hint = TextTableProblem(session.TableText);
         if (hint.empty())
             hint = NoTemplateHint(session.TableText);
-        QString message = QString::fromUtf8(kNoTemplateFoundMessage);
+        QString message = QCoreApplication::translate("TableFile", kNoTemplateFoundMessage);
         if (!hint.empty())
             message += u'\r' + QString::fromStdString(hint);
         prompts.Error(message);
         return false;
     }
-    QString nameBox = QString::fromUtf8(kChooseImportedTemplate);
+    QString nameBox = QCoreApplication::translate("TableCommands", kChooseImportedTemplate);
     const int result = dialogs.TemplateTable(session, TableDialogMode::Import, nameBox);
     if (result == 6) {
         WriteTable(prompts, path, origin, session.TableText);
@@ -143,7 +144,7 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
 QString ImportLossMessage(const std::vector<std::string>& losses) {
     if (losses.empty())
         return {};
-    QString text = QString::fromUtf8(kImportLossHeading);
+    QString text = QCoreApplication::translate("TableCommands", kImportLossHeading);
     for (const std::string& line : losses)
         text += u'\r' + QString::fromStdString(line);
     return text;

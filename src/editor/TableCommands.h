@@ -2,6 +2,8 @@
 // template table, and importing a template from one.
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,11 +18,12 @@ class DialogHost;
 class GraphLayout;
 class Prompts;
 
-inline constexpr const char* kTableFileFilter = "rmg.txt (rmg.txt);;Любой файл (*)";
+inline constexpr const char* kTableFileFilter = QT_TRANSLATE_NOOP("TableCommands", "rmg.txt (rmg.txt);;Любой файл (*)");
 inline constexpr const char* kHeaderFileName = "header.txt";
-inline constexpr const char* kChooseImportedTemplate = "Выберите импортируемый шаблон";
+inline constexpr const char* kChooseImportedTemplate =
+    QT_TRANSLATE_NOOP("TableCommands", "Выберите импортируемый шаблон");
 inline constexpr const char* kImportLossHeading =
-    "Шаблон импортирован, но часть данных таблицы в проект не перенесена:";
+    QT_TRANSLATE_NOOP("TableCommands", "Шаблон импортирован, но часть данных таблицы в проект не перенесена:");
 
 // Checks the template, asks for the target table, lets the user manage
 // the templates already in it, and writes the table whole (or not at all).

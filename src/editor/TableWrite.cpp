@@ -1,5 +1,6 @@
 #include "editor/TableWrite.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 
@@ -31,9 +32,11 @@ Result<> CommitTable(const QString& path, const TableOrigin& origin, std::string
         now = std::move(*read);
     }
     if (TableOrigin::Of(now) != origin)
-        return Fail("Файл " + file +
-                    " изменился после того, как он был прочитан: его изменила другая программа. "
-                    "Ничего не записано, повторите команду.");
+        return Fail(QCoreApplication::translate("TableWrite",
+                                                "Файл %1 изменился после того, как он был прочитан: его изменила "
+                                                "другая программа. Ничего не записано, повторите команду.")
+                        .arg(QString::fromStdString(file))
+                        .toStdString());
     return WriteWholeFile(file, text);
 }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 
+#include "i18n/Translate.h"
 #include "layout/GridLayout.h"
 #include "layout/LayoutGraph.h"
 #include "layout/Orientation.h"
@@ -178,14 +179,19 @@ std::vector<Node> LayoutPart(const Graph& g, const std::vector<Vec>& original, c
 
 std::string ZoneCountMessage(size_t n)
 {
-    return "Шаблон содержит слишком много локаций (" + std::to_string(n) +
-           "); упорядочить расположение можно, когда их не более " + std::to_string(kMaxTidyZones) + ".";
+    return WithArgs(
+        translate("TidyLayout",
+                  "Шаблон содержит слишком много локаций (%1); упорядочить расположение можно, когда их не более %2."),
+        {std::to_string(n), std::to_string(kMaxTidyZones)});
 }
 
 std::string ConnectionCountMessage(size_t n)
 {
-    return "Шаблон содержит слишком много переходов (" + std::to_string(n) +
-           "); упорядочить расположение можно, когда их не более " + std::to_string(kMaxTidyConnections) + ".";
+    return WithArgs(
+        translate(
+            "TidyLayout",
+            "Шаблон содержит слишком много переходов (%1); упорядочить расположение можно, когда их не более %2."),
+        {std::to_string(n), std::to_string(kMaxTidyConnections)});
 }
 
 }  // namespace

@@ -2,20 +2,19 @@
 
 #include <array>
 
+#include <QtGlobal>
+
+#include "i18n/Translate.h"
 #include "model/Ranges.h"
 
 namespace zw {
 
-const char* const kCheckPassedMessage = "Ошибок не обнаружено";
+const char* const kCheckPassedMessage = QT_TRANSLATE_NOOP("Check", "Ошибок не обнаружено");
 
 namespace {
 
-const char* const kHead = "Обнаружена логическая ошибка.\r";
-
-CheckResult Fail(std::string text) { return {false, kHead + text}; }
-
-CheckResult PlayerFail(int32_t player, const char* tail) {
-    return Fail("У игрока " + std::to_string(player) + tail);
+CheckResult Fail(std::string text) {
+    return {false, translate("Check", "Обнаружена логическая ошибка.") + "\r" + text};
 }
 
 }  // namespace
@@ -24,7 +23,8 @@ CheckResult chkerror(const TRmg& t) {
     // Only 2..8 players can be compiled; a project file or an imported table
     // may hold any number here.
     if (t.PlayerCountIndex < 0 || t.PlayerCountIndex > 6)
-        return Fail("Недопустимое количество игроков: " + std::to_string(int64_t{t.PlayerCountIndex} + 2));
+        return Fail(WithArgs(translate("Check", "Недопустимое количество игроков: %1"),
+                             {std::to_string(int64_t{t.PlayerCountIndex} + 2)}));
     const int32_t players = t.PlayerCountIndex + 2;
 
     std::array<bool, 9> hasStart{};
@@ -34,14 +34,20 @@ CheckResult chkerror(const TRmg& t) {
             // A start zone must belong to a player; the zone dialog never
             // makes one without, but files and tables can.
             if (!IsPlayer(z.Owner))
-                return Fail("Стартовая локация " + std::to_string(i + 1) + " не принадлежит ни одному игроку");
-            if (hasStart[z.Owner]) return PlayerFail(z.Owner, " больше одной стартовой локации");
+                return Fail(WithArgs(translate("Check", "Стартовая локация %1 не принадлежит ни одному игроку"),
+                                     {std::to_string(i + 1)}));
+            if (hasStart[z.Owner])
+                return Fail(WithArgs(translate("Check", "У игрока %1 больше одной стартовой локации"),
+                                     {std::to_string(z.Owner)}));
             hasStart[z.Owner] = true;
         }
-        if (z.Owner > players) return PlayerFail(z.Owner, " есть замки, но этого игрока на карте нет");
+        if (z.Owner > players)
+            return Fail(WithArgs(translate("Check", "У игрока %1 есть замки, но этого игрока на карте нет"),
+                                 {std::to_string(z.Owner)}));
     }
     for (int32_t p = 1; p <= players; ++p)
-        if (!hasStart[p]) return PlayerFail(p, " нет стартовой локации");
+        if (!hasStart[p])
+            return Fail(WithArgs(translate("Check", "У игрока %1 нет стартовой локации"), {std::to_string(p)}));
     return {};
 }
 

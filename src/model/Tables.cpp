@@ -1,44 +1,81 @@
 #include "model/Tables.h"
 
+#include <QtGlobal>
+
+#include "i18n/Translate.h"
+
 namespace zw {
 
-const std::array<const char*, 3> ZoneKindNames = {
-    "Основная локация игрока", "Сокровищница", "Перекресток"};
+const std::array<const char*, 3> ZoneKindNames = {QT_TRANSLATE_NOOP("Tables", "Основная локация игрока"),
+                                                  QT_TRANSLATE_NOOP("Tables", "Сокровищница"),
+                                                  QT_TRANSLATE_NOOP("Tables", "Перекресток")};
 const std::array<const char*, 4> TownModeNames = {
-    "Нет городов", "Один город без форта", "Один город с фортом", "Настроить подробно"};
-const std::array<const char*, 4> MonsterStrengthNames = {"Нет", "Слабые", "Средние", "Сильные"};
+    QT_TRANSLATE_NOOP("Tables", "Нет городов"), QT_TRANSLATE_NOOP("Tables", "Один город без форта"),
+    QT_TRANSLATE_NOOP("Tables", "Один город с фортом"), QT_TRANSLATE_NOOP("Tables", "Настроить подробно")};
+const std::array<const char*, 4> MonsterStrengthNames = {
+    QT_TRANSLATE_NOOP("Tables", "Нет"), QT_TRANSLATE_NOOP("Tables", "Слабые"), QT_TRANSLATE_NOOP("Tables", "Средние"),
+    QT_TRANSLATE_NOOP("Tables", "Сильные")};
 const std::array<const char*, 3> ExistenceModeNames = {
-    "Условие отсутствует", "Существует только вместе с владельцем", "Настроить условие подробно"};
-const std::array<const char*, 3> PassageKindNames = {"Обычный", "Широкий (очень)", "Страж прохода"};
+    QT_TRANSLATE_NOOP("Tables", "Условие отсутствует"),
+    QT_TRANSLATE_NOOP("Tables", "Существует только вместе с владельцем"),
+    QT_TRANSLATE_NOOP("Tables", "Настроить условие подробно")};
+const std::array<const char*, 3> PassageKindNames = {QT_TRANSLATE_NOOP("Tables", "Обычный"),
+                                                     QT_TRANSLATE_NOOP("Tables", "Широкий (очень)"),
+                                                     QT_TRANSLATE_NOOP("Tables", "Страж прохода")};
 const std::array<const char*, 7> PlayerCountNames = {
-    "Два игрока", "Три игрока", "Четыре игрока", "Пять игроков",
-    "Шесть игроков", "Семь игроков", "Восемь игроков"};
-const std::array<const char*, 2> PlayerKindNames = {"Человек или комп", "Комп"};
+    QT_TRANSLATE_NOOP("Tables", "Два игрока"),    QT_TRANSLATE_NOOP("Tables", "Три игрока"),
+    QT_TRANSLATE_NOOP("Tables", "Четыре игрока"), QT_TRANSLATE_NOOP("Tables", "Пять игроков"),
+    QT_TRANSLATE_NOOP("Tables", "Шесть игроков"), QT_TRANSLATE_NOOP("Tables", "Семь игроков"),
+    QT_TRANSLATE_NOOP("Tables", "Восемь игроков")};
+const std::array<const char*, 2> PlayerKindNames = {QT_TRANSLATE_NOOP("Tables", "Человек или комп"),
+                                                    QT_TRANSLATE_NOOP("Tables", "Комп")};
 
 const std::array<const char*, 9> FactionNames = {
-    "Замок", "Бастион", "Башня", "Инферно", "Некрополис",
-    "Темница", "Цитадель", "Крепость", "Сопряжение"};
+    QT_TRANSLATE_NOOP("Tables", "Замок"),      QT_TRANSLATE_NOOP("Tables", "Бастион"),
+    QT_TRANSLATE_NOOP("Tables", "Башня"),      QT_TRANSLATE_NOOP("Tables", "Инферно"),
+    QT_TRANSLATE_NOOP("Tables", "Некрополис"), QT_TRANSLATE_NOOP("Tables", "Темница"),
+    QT_TRANSLATE_NOOP("Tables", "Цитадель"),   QT_TRANSLATE_NOOP("Tables", "Крепость"),
+    QT_TRANSLATE_NOOP("Tables", "Сопряжение")};
 const std::array<const char*, 8> TerrainNames = {
-    "Грязь", "Песок", "Трава", "Снег", "Болото", "Камни", "Подземелье", "Лава"};
+    QT_TRANSLATE_NOOP("Tables", "Грязь"),      QT_TRANSLATE_NOOP("Tables", "Песок"),
+    QT_TRANSLATE_NOOP("Tables", "Трава"),      QT_TRANSLATE_NOOP("Tables", "Снег"),
+    QT_TRANSLATE_NOOP("Tables", "Болото"),     QT_TRANSLATE_NOOP("Tables", "Камни"),
+    QT_TRANSLATE_NOOP("Tables", "Подземелье"), QT_TRANSLATE_NOOP("Tables", "Лава")};
 const std::array<const char*, 7> ResourceNames = {
-    "Дерево", "Ртуть", "Руда", "Сера", "Кристаллы", "Др. камни", "Золото"};
+    QT_TRANSLATE_NOOP("Tables", "Дерево"),    QT_TRANSLATE_NOOP("Tables", "Ртуть"),
+    QT_TRANSLATE_NOOP("Tables", "Руда"),      QT_TRANSLATE_NOOP("Tables", "Сера"),
+    QT_TRANSLATE_NOOP("Tables", "Кристаллы"), QT_TRANSLATE_NOOP("Tables", "Др. камни"),
+    QT_TRANSLATE_NOOP("Tables", "Золото")};
 
 const std::array<uint32_t, 9> PlayerColors = {
     0x000000, 0xFF0000, 0x0000FF, 0x804000, 0x008000,
     0xFF8000, 0x800080, 0x00FFFF, 0xFF0080};
-const std::array<const char*, 9> PlayerColorNames = {
-    "", "красный", "синий", "коричневый", "зеленый",
-    "оранжевый", "фиолетовый", "бирюзовый", "розовый"};
-const std::array<const char*, 9> OwnerNames = {
-    "Никто", "Игрок 1 (красный)", "Игрок 2 (синий)", "Игрок 3 (коричневый)",
-    "Игрок 4 (зеленый)", "Игрок 5 (оранжевый)", "Игрок 6 (фиолетовый)",
-    "Игрок 7 (бирюзовый)", "Игрок 8 (розовый)"};
+const std::array<const char*, 9> PlayerColorNames = {"",
+                                                     QT_TRANSLATE_NOOP("Tables", "красный"),
+                                                     QT_TRANSLATE_NOOP("Tables", "синий"),
+                                                     QT_TRANSLATE_NOOP("Tables", "коричневый"),
+                                                     QT_TRANSLATE_NOOP("Tables", "зеленый"),
+                                                     QT_TRANSLATE_NOOP("Tables", "оранжевый"),
+                                                     QT_TRANSLATE_NOOP("Tables", "фиолетовый"),
+                                                     QT_TRANSLATE_NOOP("Tables", "бирюзовый"),
+                                                     QT_TRANSLATE_NOOP("Tables", "розовый")};
+const std::array<const char*, 9> OwnerNames = {QT_TRANSLATE_NOOP("Tables", "Никто"),
+                                               QT_TRANSLATE_NOOP("Tables", "Игрок 1 (красный)"),
+                                               QT_TRANSLATE_NOOP("Tables", "Игрок 2 (синий)"),
+                                               QT_TRANSLATE_NOOP("Tables", "Игрок 3 (коричневый)"),
+                                               QT_TRANSLATE_NOOP("Tables", "Игрок 4 (зеленый)"),
+                                               QT_TRANSLATE_NOOP("Tables", "Игрок 5 (оранжевый)"),
+                                               QT_TRANSLATE_NOOP("Tables", "Игрок 6 (фиолетовый)"),
+                                               QT_TRANSLATE_NOOP("Tables", "Игрок 7 (бирюзовый)"),
+                                               QT_TRANSLATE_NOOP("Tables", "Игрок 8 (розовый)")};
 
 const std::array<int32_t, 8> SizePresets = {5, 7, 10, 14, 18, 23, 30, 40};
 const std::array<int32_t, 7> SizeCategoryThresholds = {6, 8, 12, 16, 20, 26, 35};
 const std::array<const char*, 8> SizeCategoryNames = {
-    "Очень маленький", "Маленький", "Ниже среднего", "Средний",
-    "Выше среднего", "Большой", "Очень большой", "Огромный"};
+    QT_TRANSLATE_NOOP("Tables", "Очень маленький"), QT_TRANSLATE_NOOP("Tables", "Маленький"),
+    QT_TRANSLATE_NOOP("Tables", "Ниже среднего"),   QT_TRANSLATE_NOOP("Tables", "Средний"),
+    QT_TRANSLATE_NOOP("Tables", "Выше среднего"),   QT_TRANSLATE_NOOP("Tables", "Большой"),
+    QT_TRANSLATE_NOOP("Tables", "Очень большой"),   QT_TRANSLATE_NOOP("Tables", "Огромный")};
 
 int SizeCategory(int32_t size) {
     int n = 0;
@@ -48,14 +85,17 @@ int SizeCategory(int32_t size) {
 }
 
 std::string SizeLabel(int32_t size) {
-    return std::string(SizeCategoryNames[SizeCategory(size)]) + " (" + std::to_string(size) + ")";
+    return translate("Tables", SizeCategoryNames[SizeCategory(size)]) + " (" + std::to_string(size) + ")";
 }
 
 const std::array<int32_t, 8> GuardPresets = {0, 2000, 3000, 4500, 6000, 8000, 10000, 12500};
 const std::array<int32_t, 8> GuardLevelThresholds = {0, 2000, 3500, 5000, 7000, 9000, 11500, 15000};
 const std::array<const char*, 9> GuardLevelNames = {
-    "Нет охраны", "Очень слабая", "Слабая", "Ниже средней", "Средняя",
-    "Выше средней", "Сильная", "Очень сильная", "Почти неубиваемая"};
+    QT_TRANSLATE_NOOP("Tables", "Нет охраны"),       QT_TRANSLATE_NOOP("Tables", "Очень слабая"),
+    QT_TRANSLATE_NOOP("Tables", "Слабая"),           QT_TRANSLATE_NOOP("Tables", "Ниже средней"),
+    QT_TRANSLATE_NOOP("Tables", "Средняя"),          QT_TRANSLATE_NOOP("Tables", "Выше средней"),
+    QT_TRANSLATE_NOOP("Tables", "Сильная"),          QT_TRANSLATE_NOOP("Tables", "Очень сильная"),
+    QT_TRANSLATE_NOOP("Tables", "Почти неубиваемая")};
 
 int GuardLevelOf(int32_t guard) {
     int n = 0;
@@ -65,25 +105,24 @@ int GuardLevelOf(int32_t guard) {
 }
 
 std::string GuardLabel(int32_t guard) {
-    return std::string(GuardLevelNames[GuardLevelOf(guard)]) + " (" + std::to_string(guard) + ")";
+    return translate("Tables", GuardLevelNames[GuardLevelOf(guard)]) + " (" + std::to_string(guard) + ")";
 }
 
-const std::array<const char*, 15> TreasurePresetLabels = {
-    "Настроить...",
-    "Группа отсутствует",
-    "Бедные сокровища, мало",
-    "Бедные сокровища, средне",
-    "Бедные сокровища, много",
-    "Средние сокровища, мало",
-    "Средние сокровища, средне",
-    "Средние сокровища, много",
-    "Богатые сокровища, мало",
-    "Богатые сокровища, средне",
-    "Богатые сокровища, много",
-    "Особые сокровища, мало",
-    "Особые сокровища, средне",
-    "Особые сокровища, много",
-    "Очень богатые, мало"};
+const std::array<const char*, 15> TreasurePresetLabels = {QT_TRANSLATE_NOOP("Tables", "Настроить..."),
+                                                          QT_TRANSLATE_NOOP("Tables", "Группа отсутствует"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Бедные сокровища, мало"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Бедные сокровища, средне"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Бедные сокровища, много"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Средние сокровища, мало"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Средние сокровища, средне"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Средние сокровища, много"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Богатые сокровища, мало"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Богатые сокровища, средне"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Богатые сокровища, много"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Особые сокровища, мало"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Особые сокровища, средне"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Особые сокровища, много"),
+                                                          QT_TRANSLATE_NOOP("Tables", "Очень богатые, мало")};
 
 namespace {
 struct Band { int32_t low, high; };
@@ -112,8 +151,10 @@ int TreasurePresetIndex(const TTreasure& g) {
 }
 
 const std::array<const char*, 8> MapSizeNames = {
-    "36х36х1", "36х36х2", "72х72х1", "72х72х2",
-    "108х108х1", "108х108х2", "144х144х1", "144х144х2"};
+    QT_TRANSLATE_NOOP("Tables", "36х36х1"),   QT_TRANSLATE_NOOP("Tables", "36х36х2"),
+    QT_TRANSLATE_NOOP("Tables", "72х72х1"),   QT_TRANSLATE_NOOP("Tables", "72х72х2"),
+    QT_TRANSLATE_NOOP("Tables", "108х108х1"), QT_TRANSLATE_NOOP("Tables", "108х108х2"),
+    QT_TRANSLATE_NOOP("Tables", "144х144х1"), QT_TRANSLATE_NOOP("Tables", "144х144х2")};
 
 int32_t MapSizeCode(int item) {
     int32_t side = item / 2 + 1;

@@ -1,5 +1,6 @@
 // Enumeration labels and preset tables shared by the dialogs, the hover
-// panel, the renderer and the game table. All texts are UTF-8.
+// panel, the renderer and the game table. All texts are UTF-8 Russian
+// sources; their users translate them in the context "Tables".
 #pragma once
 
 #include <array>

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "i18n/Translate.h"
+
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,9 +23,11 @@ namespace zw {
 Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly))
-        return Fail("Не удалось открыть файл " + path + ": " + f.errorString().toStdString());
+        return Fail(
+            WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"), {path, f.errorString().toStdString()}));
     const auto tooLarge = [&] {
-        return Fail("Не удалось прочитать файл " + path + ": файл больше " + std::to_string(maxBytes) + " байт");
+        return Fail(WithArgs(translate("FileIo", "Не удалось прочитать файл %1: файл больше %2 байт"),
+                             {path, std::to_string(maxBytes)}));
     };
     // Devices and pipes report no size, so the limit is applied while reading.
     std::string bytes;
@@ -35,7 +39,8 @@ Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
     for (;;) {
         const qint64 n = f.read(chunk, sizeof chunk);
         if (n < 0)
-            return Fail("Не удалось прочитать файл " + path + ": " + f.errorString().toStdString());
+            return Fail(WithArgs(translate("FileIo", "Не удалось прочитать файл %1: %2"),
+                                 {path, f.errorString().toStdString()}));
         if (n == 0) break;
         if (static_cast<uint64_t>(n) > maxBytes - bytes.size()) return tooLarge();
         bytes.append(chunk, static_cast<size_t>(n));
@@ -45,12 +50,12 @@ Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
 
 namespace {
 
-const char* const kDirectoryReason = "это папка, а не файл";
-const char* const kSpecialFileReason = "это не обычный файл, а устройство, канал или сокет";
-const char* const kReadOnlyReason = "файл доступен только для чтения";
+std::string DirectoryReason() { return translate("FileIo", "это папка, а не файл"); }
+std::string SpecialFileReason() { return translate("FileIo", "это не обычный файл, а устройство, канал или сокет"); }
+std::string ReadOnlyReason() { return translate("FileIo", "файл доступен только для чтения"); }
 
 std::string WriteFailed(const std::string& path, const std::string& reason) {
-    return "Не удалось записать файл " + path + ": " + reason;
+    return WithArgs(translate("FileIo", "Не удалось записать файл %1: %2"), {path, reason});
 }
 
 }  // namespace
@@ -113,11 +118,14 @@ std::string TargetReason(const std::string& target, bool& exists, struct stat& s
         return S_ISDIR(folder.st_mode) ? std::string() : SystemReason(ENOTDIR);
     }
     exists = true;
-    if (S_ISDIR(st.st_mode)) return kDirectoryReason;
-    if (!S_ISREG(st.st_mode)) return kSpecialFileReason;
+    if (S_ISDIR(st.st_mode))
+        return DirectoryReason();
+    if (!S_ISREG(st.st_mode))
+        return SpecialFileReason();
     // Root may write anything, but a file without a write bit was made
     // read-only on purpose.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return kReadOnlyReason;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return ReadOnlyReason();
     if (::access(target.c_str(), W_OK) != 0) return SystemReason(errno);
     return {};
 }
@@ -161,7 +169,7 @@ Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSyn
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0)
-        return Fail("Не удалось создать файл " + path + ": " + SystemReason(errno));
+        return Fail(WithArgs(translate("FileIo", "Не удалось создать файл %1: %2"), {path, SystemReason(errno)}));
     const auto abandon = [&](int reason) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
@@ -234,7 +242,8 @@ Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSyn
         return Fail(std::move(problem));
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly))
-        return Fail("Не удалось создать файл " + path + ": " + f.errorString().toStdString());
+        return Fail(
+            WithArgs(translate("FileIo", "Не удалось создать файл %1: %2"), {path, f.errorString().toStdString()}));
     if (f.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) ||
         !f.commit()) {
         const std::string reason = f.errorString().toStdString();
@@ -247,9 +256,12 @@ Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSyn
 std::string WriteTargetProblem(const std::string& path) {
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists()) return {};
-    if (info.isDir()) return WriteFailed(path, kDirectoryReason);
-    if (!info.isFile()) return WriteFailed(path, kSpecialFileReason);
-    if (!info.isWritable()) return WriteFailed(path, kReadOnlyReason);
+    if (info.isDir())
+        return WriteFailed(path, DirectoryReason());
+    if (!info.isFile())
+        return WriteFailed(path, SpecialFileReason());
+    if (!info.isWritable())
+        return WriteFailed(path, ReadOnlyReason());
     return {};
 }
 
@@ -271,7 +283,8 @@ bool FlushFolderToDisk(const std::string& folder, std::string& error) {
     if (fd < 0 || ::syncfs(fd) != 0) {
         const int code = errno;
         if (fd >= 0) ::close(fd);
-        error = "Не удалось записать на диск файлы в " + folder + ": " + std::generic_category().message(code);
+        error = WithArgs(translate("FileIo", "Не удалось записать на диск файлы в %1: %2"),
+                         {folder, std::generic_category().message(code)});
         return false;
     }
     ::close(fd);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "i18n/Translate.h"
 #include "project/FileIo.h"
 
 namespace zw {
@@ -25,13 +26,16 @@ Result<> FileLock::Lock(int timeoutMs) {
     const int code = errno;
     switch (lock_->error()) {
     case QLockFile::LockFailedError:
-        return Fail("Файл " + path_ + " сейчас изменяет другая программа; попробуйте позже.");
+        return Fail(
+            WithArgs(translate("FileLock", "Файл %1 сейчас изменяет другая программа; попробуйте позже."), {path_}));
     case QLockFile::PermissionError:
-        return Fail("Не удалось заблокировать файл " + path_ + ": нет права создать " + path_ + ".lock");
+        return Fail(WithArgs(translate("FileLock", "Не удалось заблокировать файл %1: нет права создать %2"),
+                             {path_, path_ + ".lock"}));
     default:
         // Qt names no reason (a full disk, say); the system's last one is it.
-        return Fail("Не удалось заблокировать файл " + path_ +
-                    (code != 0 ? ": " + std::system_category().message(code) : std::string(".")));
+        return Fail(code != 0 ? WithArgs(translate("FileLock", "Не удалось заблокировать файл %1: %2"),
+                                         {path_, std::system_category().message(code)})
+                              : WithArgs(translate("FileLock", "Не удалось заблокировать файл %1."), {path_}));
     }
 }
 

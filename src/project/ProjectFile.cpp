@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include <zlib.h>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <climits>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "i18n/Translate.h"
 #include "model/Cp1251.h"
 #include "model/Limits.h"
 #include "model/Ranges.h"
@@ -16,7 +18,7 @@
 
 namespace zw {
 
-const char* const kProjectLoadFailedMessage = "Не удалось загрузить файл шаблона!";
+const char* const kProjectLoadFailedMessage = QT_TRANSLATE_NOOP("ProjectFile", "Не удалось загрузить файл шаблона!");
 
 namespace {
 
@@ -34,14 +36,16 @@ enum NameType : unsigned char {
     kNameUtf8 = 0x14,     // int32 byte count, UTF-8
 };
 
-std::string Corrupt(const std::string& why) { return "Файл шаблона повреждён: " + why; }
+std::string Corrupt(const std::string& why) {
+    return WithArgs(translate("ProjectFile", "Файл шаблона повреждён: %1"), {why});
+}
 
 // Unpacks the zlib stream that must fill `packed` exactly.
 Result<std::string> Inflate(std::string_view packed) {
     std::string out;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) {
-        return Fail(Corrupt("не удалось начать распаковку"));
+        return Fail(Corrupt(translate("ProjectFile", "не удалось начать распаковку")));
     }
     // Ends the stream however this returns, running out of memory included.
     struct StreamEnd {
@@ -65,18 +69,18 @@ Result<std::string> Inflate(std::string_view packed) {
         rc = inflate(&zs, Z_NO_FLUSH);
         const size_t produced = sizeof chunk - zs.avail_out;
         if (out.size() + produced > kMaxPayload)
-            return Fail(
-                Corrupt("распакованные данные больше допустимых " + std::to_string(kMaxPayload >> 20) + " МБ"));
+            return Fail(Corrupt(WithArgs(translate("ProjectFile", "распакованные данные больше допустимых %1 МБ"),
+                                         {std::to_string(kMaxPayload >> 20)})));
         out.append(chunk, produced);
         if (rc == Z_STREAM_END) {
             if (zs.avail_in != 0 || inLeft != 0)
-                return Fail(Corrupt("после сжатых данных есть лишние байты"));
+                return Fail(Corrupt(translate("ProjectFile", "после сжатых данных есть лишние байты")));
             return out;
         }
         if (rc == Z_BUF_ERROR || (rc == Z_OK && produced == 0 && zs.avail_in == 0 && inLeft == 0))
-            return Fail(Corrupt("сжатые данные обрываются"));
+            return Fail(Corrupt(translate("ProjectFile", "сжатые данные обрываются")));
         if (rc != Z_OK)
-            return Fail(Corrupt("сжатые данные испорчены"));
+            return Fail(Corrupt(translate("ProjectFile", "сжатые данные испорчены")));
     }
 }
 
@@ -133,37 +137,38 @@ bool Utf16LeToUtf8(std::string_view bytes, std::string& out) {
     return true;
 }
 
-const char* const kNameCut = "данные обрываются в названии шаблона";
+std::string NameCut() { return translate("ProjectFile", "данные обрываются в названии шаблона"); }
 
 Result<std::string> ReadName(PayloadReader& r) {
     unsigned char type = 0;
     if (!r.Byte(type)) {
-        return Fail(Corrupt(kNameCut));
+        return Fail(Corrupt(NameCut()));
     }
     int64_t length = 0;
     if (type == kNameShort) {
         unsigned char n = 0;
         if (!r.Byte(n)) {
-            return Fail(Corrupt(kNameCut));
+            return Fail(Corrupt(NameCut()));
         }
         length = n;
     } else if (type == kNameLong || type == kNameUtf8 || type == kNameUtf16) {
         int32_t n = 0;
         if (!r.Int(n)) {
-            return Fail(Corrupt(kNameCut));
+            return Fail(Corrupt(NameCut()));
         }
         if (n < 0) {
-            return Fail(Corrupt("отрицательная длина названия шаблона (" + std::to_string(n) + ")"));
+            return Fail(Corrupt(
+                WithArgs(translate("ProjectFile", "отрицательная длина названия шаблона (%1)"), {std::to_string(n)})));
         }
         length = type == kNameUtf16 ? int64_t{n} * 2 : n;
     } else {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02X", type);
-        return Fail(Corrupt(std::string("неизвестный тип названия шаблона (") + hex + ")"));
+        return Fail(Corrupt(WithArgs(translate("ProjectFile", "неизвестный тип названия шаблона (%1)"), {hex})));
     }
     std::string_view text;
     if (static_cast<uint64_t>(length) > r.Left() || !r.Take(static_cast<size_t>(length), text)) {
-        return Fail(Corrupt(kNameCut));
+        return Fail(Corrupt(NameCut()));
     }
     switch (type) {
         case kNameShort:
@@ -171,13 +176,13 @@ Result<std::string> ReadName(PayloadReader& r) {
             return Cp1251ToUtf8(text);
         case kNameUtf8:
             if (!IsValidUtf8(text)) {
-                return Fail(Corrupt("название шаблона не является правильным текстом UTF-8"));
+                return Fail(Corrupt(translate("ProjectFile", "название шаблона не является правильным текстом UTF-8")));
             }
             return std::string(text);
         default: {
             std::string name;
             if (!Utf16LeToUtf8(text, name)) {
-                return Fail(Corrupt("в названии шаблона непарный суррогат UTF-16"));
+                return Fail(Corrupt(translate("ProjectFile", "в названии шаблона непарный суррогат UTF-16")));
             }
             return name;
         }
@@ -185,21 +190,25 @@ Result<std::string> ReadName(PayloadReader& r) {
 }
 
 // Reads a record count and checks it against the cap and the bytes left.
-Result<size_t> ReadCount(PayloadReader& r, size_t recordSize, int64_t cap, const char* what) {
+Result<size_t> ReadCount(PayloadReader& r, size_t recordSize, int64_t cap, const std::string& what) {
     int32_t n = 0;
     if (!r.Int(n)) {
-        return Fail(Corrupt(std::string("данные обрываются перед количеством ") + what));
+        return Fail(Corrupt(WithArgs(translate("ProjectFile", "данные обрываются перед количеством %1"), {what})));
     }
     if (n < 0) {
-        return Fail(Corrupt(std::string("отрицательное количество ") + what + " (" + std::to_string(n) + ")"));
+        return Fail(
+            Corrupt(WithArgs(translate("ProjectFile", "отрицательное количество %1 (%2)"), {what, std::to_string(n)})));
     }
     if (n > cap) {
-        return Fail(std::string("Шаблон содержит слишком много ") + what + " (" + std::to_string(n) +
-                    "); открыть можно шаблон, в котором их не более " + std::to_string(cap) + ".");
+        return Fail(WithArgs(
+            translate("ProjectFile",
+                      "Шаблон содержит слишком много %1 (%2); открыть можно шаблон, в котором их не более %3."),
+            {what, std::to_string(n), std::to_string(cap)}));
     }
     if (static_cast<uint64_t>(n) * recordSize > r.Left()) {
-        return Fail(Corrupt(std::string("количество ") + what + " (" + std::to_string(n) +
-                            ") больше, чем помещается в оставшихся данных"));
+        return Fail(
+            Corrupt(WithArgs(translate("ProjectFile", "количество %1 (%2) больше, чем помещается в оставшихся данных"),
+                             {what, std::to_string(n)})));
     }
     return static_cast<size_t>(n);
 }
@@ -211,21 +220,22 @@ Result<TRmg> ParsePayload(std::string_view payload) {
     if (!name) return Fail(name.error());
     t.Name = std::move(*name);
     if (!r.Int(t.MinSize) || !r.Int(t.MaxSize) || !r.Int(t.PlayerCountIndex)) {
-        return Fail(Corrupt("данные обрываются в заголовке шаблона"));
+        return Fail(Corrupt(translate("ProjectFile", "данные обрываются в заголовке шаблона")));
     }
     for (int32_t& k : t.PlayerKinds)
         if (!r.Int(k)) {
-            return Fail(Corrupt("данные обрываются в списке игроков"));
+            return Fail(Corrupt(translate("ProjectFile", "данные обрываются в списке игроков")));
         }
     std::string_view rec;
-    const Result<size_t> zones = ReadCount(r, kZoneRecordSize, kMaxTemplateZones, "локаций");
+    const Result<size_t> zones = ReadCount(r, kZoneRecordSize, kMaxTemplateZones, translate("ProjectFile", "локаций"));
     if (!zones) return Fail(zones.error());
     t.Zones.reserve(*zones);
     for (size_t i = 0; i < *zones; ++i) {
         r.Take(kZoneRecordSize, rec);
         t.Zones.push_back(ParseZone(rec));
     }
-    const Result<size_t> connections = ReadCount(r, kConnectionRecordSize, kMaxTemplateConnections, "переходов");
+    const Result<size_t> connections =
+        ReadCount(r, kConnectionRecordSize, kMaxTemplateConnections, translate("ProjectFile", "переходов"));
     if (!connections) return Fail(connections.error());
     t.Connections.reserve(*connections);
     for (size_t i = 0; i < *connections; ++i) {
@@ -238,9 +248,9 @@ Result<TRmg> ParsePayload(std::string_view payload) {
         const TConnection& c = t.Connections[i];
         if (HasValidEnds(t, c)) continue;
         const int32_t bad = (c.ZoneA < 0 || static_cast<size_t>(c.ZoneA) >= t.Zones.size()) ? c.ZoneA : c.ZoneB;
-        return Fail(Corrupt("переход " + std::to_string(i + 1) + " ссылается на несуществующую локацию " +
-                            std::to_string(int64_t{bad} + 1) + " (локаций в шаблоне: " +
-                            std::to_string(t.Zones.size()) + ")"));
+        return Fail(Corrupt(WithArgs(
+            translate("ProjectFile", "переход %1 ссылается на несуществующую локацию %2 (локаций в шаблоне: %3)"),
+            {std::to_string(i + 1), std::to_string(int64_t{bad} + 1), std::to_string(t.Zones.size())})));
     }
     return t;
 }
@@ -253,13 +263,13 @@ bool IsAscii(std::string_view s) {
 
 Result<TRmg> ReadProject(std::string_view fileBytes) {
     if (fileBytes.size() < kSignature.size() || fileBytes.substr(0, kSignature.size()) != kSignature)
-        return Fail(kProjectLoadFailedMessage);
+        return Fail(translate("ProjectFile", kProjectLoadFailedMessage));
     try {
         const Result<std::string> payload = Inflate(fileBytes.substr(kSignature.size()));
         if (!payload) return Fail(payload.error());
         return ParsePayload(*payload);
     } catch (const std::bad_alloc&) {
-        return Fail("Недостаточно памяти, чтобы открыть файл шаблона");
+        return Fail(translate("ProjectFile", "Недостаточно памяти, чтобы открыть файл шаблона"));
     }
 }
 
@@ -267,10 +277,10 @@ Result<std::string> WriteProject(const TRmg& t) {
     std::string payload;
     const std::string& name = t.Name;
     if (!IsValidUtf8(name)) {
-        return Fail("Название шаблона не является правильным текстом UTF-8");
+        return Fail(translate("ProjectFile", "Название шаблона не является правильным текстом UTF-8"));
     }
     if (name.size() > static_cast<size_t>(INT32_MAX)) {
-        return Fail("Название шаблона слишком длинное");
+        return Fail(translate("ProjectFile", "Название шаблона слишком длинное"));
     }
     if (IsAscii(name) && name.size() <= 255) {
         payload += static_cast<char>(kNameShort);
@@ -296,7 +306,7 @@ Result<std::string> WriteProject(const TRmg& t) {
                              reinterpret_cast<const Bytef*>(payload.data()), static_cast<uLong>(payload.size()),
                              Z_BEST_COMPRESSION);
     if (rc != Z_OK) {
-        return Fail("Не удалось сжать данные шаблона");
+        return Fail(translate("ProjectFile", "Не удалось сжать данные шаблона"));
     }
     out.resize(kSignature.size() + packedSize);
     return out;
@@ -308,7 +318,7 @@ Result<TRmg> LoadProjectFile(const std::string& path) {
         if (!bytes) return Fail(bytes.error());
         return ReadProject(*bytes);
     } catch (const std::bad_alloc&) {
-        return Fail("Недостаточно памяти, чтобы открыть файл шаблона " + path);
+        return Fail(WithArgs(translate("ProjectFile", "Недостаточно памяти, чтобы открыть файл шаблона %1"), {path}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "render/HoverContent.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "model/Ranges.h"
@@ -9,44 +10,57 @@ namespace zw {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Tr(const char* source) { return QCoreApplication::translate("HoverContent", source); }
+QString TrTables(const char* source) { return QCoreApplication::translate("Tables", source); }
 
 QString ZoneTitle(const TZone& z) {
-    static const char* const kTitles[3] = {"Стартовая локация", "Локация", "Локация - перекресток"};
-    QString title = U(kTitles[EffectiveZoneKind(z.ZoneKind)]);
-    if (IsPlayer(z.Owner))
-        title += U(" игрока ") + QString::number(z.Owner) + U(" (") +
-                 U(PlayerColorNames[static_cast<size_t>(z.Owner)]) + U(")");
-    return title;
+    static const char* const kTitles[3] = {QT_TRANSLATE_NOOP("HoverContent", "Стартовая локация"),
+                                           QT_TRANSLATE_NOOP("HoverContent", "Локация"),
+                                           QT_TRANSLATE_NOOP("HoverContent", "Локация - перекресток")};
+    const QString title = Tr(kTitles[EffectiveZoneKind(z.ZoneKind)]);
+    if (!IsPlayer(z.Owner))
+        return title;
+    //: A zone's title, the player's number and colour: "Start zone of player 1 (red)".
+    return QCoreApplication::translate("HoverContent", "%1 игрока %2 (%3)")
+        .arg(title, QString::number(z.Owner), TrTables(PlayerColorNames[static_cast<size_t>(z.Owner)]));
 }
 
 QString TownsText(const TZone& z) {
     switch (EffectiveTownMode(z.TownMode)) {
-        case 1: return U("Один город без форта");
-        case 2: return U("Один город с фортом");
-        case 3: {
-            QString s = U("Города: ") + QString::number(z.PlayerCastles) + "/" + QString::number(z.PlayerTowns) +
-                        "/" + QString::number(z.NeutralCastles) + "/" + QString::number(z.NeutralTowns);
-            if (z.TownsSameType) s += U(" (одинаковые)");
-            return s;
+    case 1:
+        return Tr(QT_TRANSLATE_NOOP("HoverContent", "Один город без форта"));
+    case 2:
+        return Tr(QT_TRANSLATE_NOOP("HoverContent", "Один город с фортом"));
+    case 3: {
+        QString s = Tr(QT_TRANSLATE_NOOP("HoverContent", "Города: ")) + QString::number(z.PlayerCastles) + "/" +
+                    QString::number(z.PlayerTowns) + "/" + QString::number(z.NeutralCastles) + "/" +
+                    QString::number(z.NeutralTowns);
+        if (z.TownsSameType)
+            s += Tr(QT_TRANSLATE_NOOP("HoverContent", " (одинаковые)"));
+        return s;
         }
-        default: return U("Городов нет");
+        default:
+            return Tr(QT_TRANSLATE_NOOP("HoverContent", "Городов нет"));
     }
 }
 
 QString ExistenceText(const TZone& z) {
     switch (EffectiveExistenceMode(z.ExistenceMode)) {
-        case 0: return U("Существует: Всегда");
-        case 1: return U("Существует только с хозяином");
-        default: return U("Особые условия существования");
+    case 0:
+        return Tr(QT_TRANSLATE_NOOP("HoverContent", "Существует: Всегда"));
+    case 1:
+        return Tr(QT_TRANSLATE_NOOP("HoverContent", "Существует только с хозяином"));
+    default:
+        return Tr(QT_TRANSLATE_NOOP("HoverContent", "Особые условия существования"));
     }
 }
 
 QString TreasureText(const TTreasure& g) {
     const int preset = TreasurePresetIndex(g);
-    if (preset != 0) return U(TreasurePresetLabels[static_cast<size_t>(preset)]);
-    return U("Настроено: (") + QString::number(g.Low) + "-" + QString::number(g.High) + U(") x ") +
-           QString::number(g.Density);
+    if (preset != 0)
+        return TrTables(TreasurePresetLabels[static_cast<size_t>(preset)]);
+    return Tr(QT_TRANSLATE_NOOP("HoverContent", "Настроено: (")) + QString::number(g.Low) + "-" +
+           QString::number(g.High) + QStringLiteral(") x ") + QString::number(g.Density);
 }
 
 // The mine icons side by side, 25 pixels apart, on the panel's colour; as
@@ -71,13 +85,14 @@ QImage MinesPicture(const TZone& z) {
 
 void InitZone(HoverPanelContent& c, const TZone& z) {
     c.Label1 = ZoneTitle(z);
-    c.Label2 = U("Размер: ") + U(SizeCategoryNames[static_cast<size_t>(SizeCategory(z.Size))]);
+    c.Label2 = Tr(QT_TRANSLATE_NOOP("HoverContent", "Размер: ")) +
+               TrTables(SizeCategoryNames[static_cast<size_t>(SizeCategory(z.Size))]);
     c.Label3 = TownsText(z);
     c.Image2 = MinesPicture(z);
     c.Label6Visible = c.Image2.isNull();
     c.Image2Left = 92 - c.Image2.width() / 2;
-    c.Label4 = U("Монстры: ") +
-               U(MonsterStrengthNames[static_cast<size_t>(EffectiveMonsterStrength(z.MonsterStrength))]);
+    c.Label4 = Tr(QT_TRANSLATE_NOOP("HoverContent", "Монстры: ")) +
+               TrTables(MonsterStrengthNames[static_cast<size_t>(EffectiveMonsterStrength(z.MonsterStrength))]);
     c.Label5 = ExistenceText(z);
     c.Height = kHoverPanelZoneHeight;
     c.Label3Visible = true;
@@ -91,13 +106,16 @@ void InitConnectionSummary(HoverPanelContent& c, const TConnection& connection) 
     const int count = EffectivePassageCount(connection);
     const int kind = EffectivePassageKind(first.PassageKind);
     if (count < 2) {
-        static const char* const kTitles[3] = {"Обычный переход", "Широкий переход", "Переход со стражем границы"};
-        c.Label1 = U(kTitles[kind]);
+        static const char* const kTitles[3] = {QT_TRANSLATE_NOOP("HoverContent", "Обычный переход"),
+                                               QT_TRANSLATE_NOOP("HoverContent", "Широкий переход"),
+                                               QT_TRANSLATE_NOOP("HoverContent", "Переход со стражем границы")};
+        c.Label1 = Tr(kTitles[kind]);
     } else {
-        c.Label1 = U("Мультипереход\r(Количество: ") + QString::number(count) + U(")");
+        c.Label1 = QCoreApplication::translate("HoverContent", "Мультипереход\r(Количество: %1)").arg(count);
     }
     c.Label3Visible = false;
-    c.Label2 = U("Охрана: ") + U(GuardLevelNames[static_cast<size_t>(GuardLevelOf(first.GuardStrength))]);
+    c.Label2 = Tr(QT_TRANSLATE_NOOP("HoverContent", "Охрана: ")) +
+               TrTables(GuardLevelNames[static_cast<size_t>(GuardLevelOf(first.GuardStrength))]);
     c.Height = (count == 1 && kind == 0) ? 81 : 49;
 }
 

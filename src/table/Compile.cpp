@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "i18n/Translate.h"
 #include "model/Cp1251.h"
 #include "model/Ranges.h"
 
@@ -294,18 +295,18 @@ void AppendTemplateText(std::string& table, TRmg& t, std::string_view nameCp1251
 Result<std::string> TableName(std::string_view utf8)
 {
     if (utf8.empty()) {
-        return Fail("Название шаблона не может быть пустым.");
+        return Fail(translate("Compile", "Название шаблона не может быть пустым."));
     }
     if (utf8.find_first_of("\t\r\n") != std::string_view::npos) {
-        return Fail("Название шаблона не может содержать табуляцию или перевод строки.");
+        return Fail(translate("Compile", "Название шаблона не может содержать табуляцию или перевод строки."));
     }
     std::optional<std::string> bytes = Utf8ToCp1251(utf8);
     if (!bytes) {
-        return Fail("Название шаблона содержит символы, которых нет в кодировке Windows-1251.");
+        return Fail(translate("Compile", "Название шаблона содержит символы, которых нет в кодировке Windows-1251."));
     }
     if (bytes->size() > kMaxTemplateNameBytes) {
-        return Fail("Название шаблона длиннее " + std::to_string(kMaxTemplateNameBytes) +
-                    " байт: игра его не найдёт в таблице.");
+        return Fail(WithArgs(translate("Compile", "Название шаблона длиннее %1 байт: игра его не найдёт в таблице."),
+                             {std::to_string(kMaxTemplateNameBytes)}));
     }
     return std::move(*bytes);
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "i18n/Translate.h"
 #include "model/Cp1251.h"
 #include "model/Limits.h"
 #include "model/Ranges.h"
@@ -304,10 +305,10 @@ private:
     }
 };
 
-std::string TooMany(const char* what, int64_t count, int64_t cap)
+std::string TooMany(const std::string& what, int64_t count, int64_t cap)
 {
-    return std::string("Шаблон содержит слишком много ") + what + " (" + std::to_string(count) +
-           "); импортировать можно не более " + std::to_string(cap) + ".";
+    return WithArgs(translate("Import", "Шаблон содержит слишком много %1 (%2); импортировать можно не более %3."),
+                    {what, std::to_string(count), std::to_string(cap)});
 }
 
 }  // namespace
@@ -378,10 +379,10 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
         SurveyRow(*row, firstLine + static_cast<int64_t>(rows.Index()), survey);
     }
     if (survey.zoneRows > kMaxTemplateZones) {
-        return Fail(TooMany("локаций", survey.zoneRows, kMaxTemplateZones));
+        return Fail(TooMany(translate("Import", "локаций"), survey.zoneRows, kMaxTemplateZones));
     }
     if (survey.passageEntries > kMaxPassageEntries) {
-        return Fail(TooMany("записей переходов", survey.passageEntries, kMaxPassageEntries));
+        return Fail(TooMany(translate("Import", "записей переходов"), survey.passageEntries, kMaxPassageEntries));
     }
 
     // Zones, then passages: a passage may name zones of later rows.
@@ -396,8 +397,9 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
     rows = BlockRows(block);
     while (const RowView* row = rows.Next())
         if (!passages.ReadRow(*row, firstLine + static_cast<int64_t>(rows.Index()))) {
-            return Fail("Шаблон содержит слишком много переходов; импортировать можно не более " +
-                        std::to_string(kMaxTemplateConnections) + ".");
+            return Fail(WithArgs(
+                translate("Import", "Шаблон содержит слишком много переходов; импортировать можно не более %1."),
+                {std::to_string(kMaxTemplateConnections)}));
         }
 
     layout.InitGraph(static_cast<int>(t.Zones.size()));
@@ -416,15 +418,18 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
             for (int c = 0; c < kTableColumns; ++c)
                 if (survey.unusedColumns[static_cast<size_t>(c)])
                     columns.Add(c);
-            losses->push_back("Не перенесены ячейки столбцов, для которых в проекте нет полей. Столбцы: " +
-                              columns.Text() + "; непустых ячеек: " + std::to_string(survey.unusedCells) +
-                              "; строки таблицы: " + survey.unusedLines.Text() + ".");
+            losses->push_back(
+                WithArgs(translate("Import",
+                                   "Не перенесены ячейки столбцов, для которых в проекте нет полей. "
+                                   "Столбцы: %1; непустых ячеек: %2; строки таблицы: %3."),
+                         {columns.Text(), std::to_string(survey.unusedCells), survey.unusedLines.Text()}));
         }
         if (passages.LostEntries() > 0)
             losses->push_back(
-                "Пропущены записи переходов, в которых номер локации (столбец 76 или 77) не указывает ни на одну "
-                "локацию шаблона. Записей: " +
-                std::to_string(passages.LostEntries()) + "; строки таблицы: " + passages.LostLines().Text() + ".");
+                WithArgs(translate("Import",
+                                   "Пропущены записи переходов, в которых номер локации (столбец 76 или 77) "
+                                   "не указывает ни на одну локацию шаблона. Записей: %1; строки таблицы: %2."),
+                         {std::to_string(passages.LostEntries()), passages.LostLines().Text()}));
     }
     return t;
 }

@@ -4,6 +4,9 @@
 #include <limits>
 #include <new>
 
+#include <QtGlobal>
+
+#include "i18n/Translate.h"
 #include "model/Cp1251.h"
 
 #include "project/FileIo.h"
@@ -13,8 +16,8 @@
 
 namespace zw {
 
-const char* const kNoTemplateFoundMessage = "Не найдено ни одного шаблона!";
-const char* const kOutOfMemoryMessage = "Недостаточно памяти";
+const char* const kNoTemplateFoundMessage = QT_TRANSLATE_NOOP("TableFile", "Не найдено ни одного шаблона!");
+const char* const kOutOfMemoryMessage = QT_TRANSLATE_NOOP("TableFile", "Недостаточно памяти");
 
 namespace {
 
@@ -27,9 +30,9 @@ std::string TextTableProblem(std::string_view bytes)
     constexpr std::string_view kProjectSignature = "TMPLv099";
     constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
     if (bytes.substr(0, kProjectSignature.size()) == kProjectSignature)
-        return "Это файл проекта шаблона, а не таблица шаблонов.";
+        return translate("TableFile", "Это файл проекта шаблона, а не таблица шаблонов.");
     if (bytes.substr(0, kPngSignature.size()) == kPngSignature)
-        return "Это изображение PNG, а не таблица шаблонов.";
+        return translate("TableFile", "Это изображение PNG, а не таблица шаблонов.");
     if (bytes.find('\0') == std::string_view::npos)
         return {};
     const bool utf16Bom = bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
@@ -40,9 +43,10 @@ std::string TextTableProblem(std::string_view bytes)
         if (bytes[i] == '\0')
             ++(i % 2 ? oddZeros : evenZeros);
     if (utf16Bom || oddZeros * 4 > probe || evenZeros * 4 > probe)
-        return "Файл не является текстовой таблицей шаблонов: похоже, он в кодировке UTF-16. "
-               "Таблица должна быть текстом в кодировке Windows-1251.";
-    return "Файл не является текстовой таблицей шаблонов: в нём есть нулевые байты.";
+        return translate("TableFile",
+                         "Файл не является текстовой таблицей шаблонов: похоже, он в кодировке UTF-16. "
+                         "Таблица должна быть текстом в кодировке Windows-1251.");
+    return translate("TableFile", "Файл не является текстовой таблицей шаблонов: в нём есть нулевые байты.");
 }
 
 std::string NoTemplateHint(std::string_view bytes)
@@ -52,9 +56,10 @@ std::string NoTemplateHint(std::string_view bytes)
     const bool hasLf = bytes.find('\n') != std::string_view::npos;
     if (hasCrLf || (!hasCr && !hasLf))
         return {};
-    return std::string("Строки файла разделены только символом ") + (hasCr ? "CR" : "LF") +
-           ". Таблица шаблонов должна быть текстом в кодировке Windows-1251 со строками, "
-           "оканчивающимися на CR LF.";
+    return WithArgs(translate("TableFile",
+                              "Строки файла разделены только символом %1. Таблица шаблонов должна быть текстом в "
+                              "кодировке Windows-1251 со строками, оканчивающимися на CR LF."),
+                    {hasCr ? "CR" : "LF"});
 }
 
 Result<std::string> LoadTable(const std::string& path)
@@ -63,7 +68,7 @@ Result<std::string> LoadTable(const std::string& path)
         // The limit also stops devices and pipes that never end.
         return ReadWholeFile(path, static_cast<size_t>(kMaxTableSize));
     } catch (const std::bad_alloc&) {
-        return Fail(std::string(kOutOfMemoryMessage) + " (" + path + ")");
+        return Fail(translate("TableFile", kOutOfMemoryMessage) + " (" + path + ")");
     }
 }
 
@@ -73,15 +78,19 @@ namespace {
 std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::string_view nameCp1251)
 {
     if (nameCp1251.size() > kMaxTemplateNameBytes)
-        return " Название длиннее " + std::to_string(kMaxTemplateNameBytes) + " байт.";
+        return " " +
+               WithArgs(translate("TableFile", "Название длиннее %1 байт."), {std::to_string(kMaxTemplateNameBytes)});
     if (t.MinSize == 100 || t.MaxSize == 100)
-        return " Размер карты 100 в строке шаблона игра не читает: выберите другой размер.";
+        return " " +
+               translate("TableFile", "Размер карты 100 в строке шаблона игра не читает: выберите другой размер.");
     if (tableBefore.empty())
-        return " Таблица пуста, а первая строка таблицы не может начинать шаблон: "
-               "начните таблицу с заголовка.";
+        return " " + translate("TableFile",
+                               "Таблица пуста, а первая строка таблицы не может начинать шаблон: "
+                               "начните таблицу с заголовка.");
     if (tableBefore.back() == '\n' && (tableBefore.size() < 2 || tableBefore[tableBefore.size() - 2] != '\r'))
-        return " Последняя строка таблицы оканчивается только на LF; строки таблицы шаблонов должны "
-               "оканчиваться на CR LF.";
+        return " " + translate("TableFile",
+                               "Последняя строка таблицы оканчивается только на LF; строки таблицы "
+                               "шаблонов должны оканчиваться на CR LF.");
     return {};
 }
 
@@ -90,7 +99,7 @@ std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::stri
 Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251)
 {
     if (nameCp1251.find_first_of("\t\r\n") != std::string_view::npos) {
-        return Fail("Название шаблона не может содержать табуляцию или перевод строки.");
+        return Fail(translate("TableFile", "Название шаблона не может содержать табуляцию или перевод строки."));
     }
     const size_t oldSize = table.size();
     try {
@@ -98,7 +107,7 @@ Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp12
         const bool lineBreak = !table.empty() && table.back() != '\n';
         const uint64_t added = TemplateTextSize(work, nameCp1251) + (lineBreak ? 2 : 0);
         if (oldSize > static_cast<size_t>(kMaxTableSize) || added > static_cast<uint64_t>(kMaxTableSize) - oldSize) {
-            return Fail("Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен.");
+            return Fail(translate("TableFile", "Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен."));
         }
         table.reserve(oldSize + static_cast<size_t>(added));
         AppendTemplateText(table, work, nameCp1251);
@@ -115,8 +124,9 @@ Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp12
         if (after.Count != before + 1 || after.Last.TemplateName != nameCp1251 ||
             static_cast<size_t>(after.Last.StartOffset) != rowsStart) {
             table.resize(oldSize);
-            return Fail("Шаблон «" + Cp1251ToUtf8(nameCp1251) +
-                        "» не добавлен: таблица не показала бы его под этим названием." +
+            return Fail(WithArgs(translate("TableFile",
+                                           "Шаблон «%1» не добавлен: таблица не показала бы его под этим названием."),
+                                 {Cp1251ToUtf8(nameCp1251)}) +
                         UnlistedCause(std::string_view(table), t, nameCp1251));
         }
         t = std::move(work);
@@ -124,7 +134,7 @@ Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp12
     } catch (const std::bad_alloc&) {
         if (table.size() > oldSize)
             table.resize(oldSize);
-        return Fail(std::string(kOutOfMemoryMessage) + "; шаблон не добавлен.");
+        return Fail(translate("TableFile", "Недостаточно памяти; шаблон не добавлен."));
     }
 }
 
@@ -153,7 +163,7 @@ Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, 
         layout.Random.State = generator;  // as if this import had not run
         if (losses)
             losses->clear();
-        return Fail(std::string(kOutOfMemoryMessage) + "; шаблон не импортирован.");
+        return Fail(translate("TableFile", "Недостаточно памяти; шаблон не импортирован."));
     }
 }
 

@@ -104,11 +104,11 @@ protected:
 TEST_F(AnalysisCommands, LintProjectsAsTextWithExitCodes) {
     const QString clean = Save("clean.tpz", Clean("Clean")), faulty = Save("faulty.tpz", Faulty("Faulty"));
     const std::string c = clean.toStdString(), f = faulty.toStdString();
-    const std::string cleanLine = c + ": сведения: [symmetry] Равноценные игроки: 1, 2 (zones 1, 2)\n";
+    const std::string cleanLine = c + ": сведения: [symmetry] Равноценные игроки: 1, 2 (локации 1, 2)\n";
     const std::string faultyLines =
-        f + ": ошибка: [players] Обнаружена логическая ошибка. У игрока 3 нет стартовой локации\n" +
-        f + ": предупреждение: [isolated] Локация 3 не соединена ни с одной другой локацией (zones 3)\n" +
-        f + ": предупреждение: [self-connection] Переход 2 соединяет локацию 2 с ней самой (zones 2; connections 2)\n";
+        f + ": ошибка: [players] Обнаружена логическая ошибка. У игрока 3 нет стартовой локации\n" + f +
+        ": предупреждение: [isolated] Локация 3 не соединена ни с одной другой локацией (локации 3)\n" + f +
+        ": предупреждение: [self-connection] Переход 2 соединяет локацию 2 с ней самой (локации 2; переходы 2)\n";
 
     CliRun r = Cli({"lint", clean});
     EXPECT_EQ(r.code, 0) << r.err;
@@ -140,7 +140,7 @@ TEST_F(AnalysisCommands, LintProjectsAsTextWithExitCodes) {
         r = Cli(args);
         EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("usage: zonewright-cli lint FILE..."), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("использование: zonewright-cli lint ФАЙЛ..."), std::string::npos) << r.err;
     }
 }
 
@@ -195,14 +195,16 @@ TEST_F(AnalysisCommands, LintTableTemplatesWithImportLosses) {
     CliRun r = Cli({"lint", table});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    QStringList expected{table + "#1 First: предупреждение: [isolated] Локация 3 не соединена ни с одной другой "
-                                 "локацией (zones 3)"};
+    QStringList expected{table +
+                         "#1 First: предупреждение: [isolated] Локация 3 не соединена ни с одной другой "
+                         "локацией (локации 3)"};
     for (const std::string& loss : losses)
         expected << table + "#1 First: предупреждение: [import-loss] " + QString::fromStdString(loss);
-    expected << table + "#1 First: сведения: [symmetry] Равноценные игроки: 1, 2 (zones 1, 2)"
-             << table + "#2 Second: предупреждение: [isolated] Локация 3 не соединена ни с одной другой "
-                        "локацией (zones 3)"
-             << table + "#2 Second: сведения: [symmetry] Равноценные игроки: 1, 2 (zones 1, 2)";
+    expected << table + "#1 First: сведения: [symmetry] Равноценные игроки: 1, 2 (локации 1, 2)"
+             << table +
+                    "#2 Second: предупреждение: [isolated] Локация 3 не соединена ни с одной другой "
+                    "локацией (локации 3)"
+             << table + "#2 Second: сведения: [symmetry] Равноценные игроки: 1, 2 (локации 1, 2)";
     EXPECT_EQ(Lines(r.out), expected);
 
     for (const QString& which : {"#2", "second"}) {
@@ -438,7 +440,7 @@ TEST_F(AnalysisCommands, StatsOfATableNeedsOneTemplate) {
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("--template: #1 Alpha, #2 Beta\\x1b\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("usage: zonewright-cli stats FILE"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("использование: zonewright-cli stats ФАЙЛ"), std::string::npos) << r.err;
 
     r = Cli({"stats", table, "--template", "Alpha"});
     EXPECT_EQ(r.code, 0) << r.err;

@@ -81,15 +81,19 @@ TEST_F(CheckDump, UsageAndFileErrors) {
     const std::string zlibGarbage = "TMPLv099garbage";
     struct Case { const char* what; QStringList args; int code; std::string errPart; };
     const Case cases[] = {
-        {"check without a project", {"check"}, kUsage, "usage: zonewright-cli check PROJECT.tpz"},
-        {"check with two projects", {"check", "a.tpz", "b.tpz"}, kUsage, "usage: zonewright-cli check"},
+        {"check without a project", {"check"}, kUsage, "использование: zonewright-cli check ПРОЕКТ.tpz"},
+        {"check with two projects", {"check", "a.tpz", "b.tpz"}, kUsage, "использование: zonewright-cli check"},
         {"check with an unknown option", {"check", "--frobnicate", "a.tpz"}, kUsage, "frobnicate"},
-        {"dump without a project", {"dump"}, kUsage, "usage: zonewright-cli dump PROJECT.tpz"},
+        {"dump without a project", {"dump"}, kUsage, "использование: zonewright-cli dump ПРОЕКТ.tpz"},
         {"check a missing file", {"check", dir.filePath("missing.tpz")}, kFileError, "missing.tpz"},
         {"dump a missing file", {"dump", dir.filePath("missing.tpz")}, kFileError, "missing.tpz"},
-        {"check a file of another kind", {"check", Raw("text.tpz", "hello")}, kFileError,
+        {"check a file of another kind",
+         {"check", Raw("text.tpz", "hello")},
+         kFileError,
          "text.tpz: Не удалось загрузить файл шаблона!"},
-        {"dump a corrupt project", {"dump", Raw("bad.tpz", zlibGarbage)}, kFileError,
+        {"dump a corrupt project",
+         {"dump", Raw("bad.tpz", zlibGarbage)},
+         kFileError,
          "bad.tpz: Файл шаблона повреждён: сжатые данные испорчены"},
         {"check an endless device", {"check", "/dev/zero"}, kFileError, "/dev/zero"},
     };
@@ -103,7 +107,8 @@ TEST_F(CheckDump, UsageAndFileErrors) {
     for (const char* command : {"check", "dump"}) {
         const CliRun help = Cli({command, "--help"});
         EXPECT_EQ(help.code, kOk) << command;
-        EXPECT_EQ(help.out.rfind(std::string("usage: zonewright-cli ") + command + " PROJECT.tpz", 0), 0u) << help.out;
+        EXPECT_EQ(help.out.rfind(std::string("использование: zonewright-cli ") + command + " ПРОЕКТ.tpz", 0), 0u)
+            << help.out;
     }
 }
 

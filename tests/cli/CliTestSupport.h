@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "i18n/Language.h"
 #include "model/Template.h"
 #include "project/FileIo.h"
 #include "support/Application.h"
@@ -27,7 +28,11 @@ struct CliRun {
 };
 
 inline CliRun Cli(const QStringList& args) {
-    App();  // commands find header.txt in the program's folder
+    // Commands find header.txt in the program's folder. The texts are those
+    // of the tool without an English locale: its own Russian ones and
+    // Qt's in Russian.
+    static const bool russian = InstallTranslations(App(), Language::Russian);
+    (void)russian;
     std::ostringstream out, err;
     const int code = cli::RunCli(args, {out, err});
     return {code, out.str(), err.str()};

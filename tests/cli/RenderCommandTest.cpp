@@ -117,7 +117,7 @@ TEST_F(RenderCommand, FitOfAnEmptyTemplateAndOfFarApartZones) {
     QFile::remove(png);
     r = Run({farPath, png, "--fit"});
     EXPECT_EQ(r.code, kFileError);  // the arguments are fine; the picture cannot be made
-    EXPECT_NE(r.err.find("too far apart"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("слишком далеко"), std::string::npos) << r.err;
     EXPECT_FALSE(QFile::exists(png));
     // Without --fit the far template draws fine.
     r = Run({farPath, png, "--origin", "2147483647,0"});
@@ -147,13 +147,13 @@ TEST_F(RenderCommand, BadArgumentsAreUsageErrors) {
     for (const QStringList& args : bad) {
         const RenderRun r = Run(args);
         EXPECT_EQ(r.code, kUsage) << args.join(' ').toStdString();
-        EXPECT_NE(r.err.find("usage"), std::string::npos) << args.join(' ').toStdString();
+        EXPECT_NE(r.err.find("использование"), std::string::npos) << args.join(' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(png));
 
     const RenderRun help = Run({"--help"});
     EXPECT_EQ(help.code, kOk);
-    EXPECT_EQ(help.out.rfind("usage: zonewright-cli render PROJECT.tpz OUT.png", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("использование: zonewright-cli render ПРОЕКТ.tpz РЕЗУЛЬТАТ.png", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
 }
 
@@ -188,7 +188,7 @@ TEST_F(RenderCommand, FileErrors) {
     for (const QString& out : {project, dir.filePath("link.tpz")}) {
         r = Run({project, out});
         EXPECT_EQ(r.code, kUsage) << r.err;
-        EXPECT_NE(r.err.find("same file"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("один и тот же файл"), std::string::npos) << r.err;
     }
     QFile f(project);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -217,9 +217,9 @@ TEST_F(TableCommands, CompileRefusesBeforeWritingAnything)
         {{"compile", P("good.tpz"), P("t.txt"), "--name", QString(1025, 'n')}, 2, "1024"},
         {{"compile", P("unnamed.tpz"), P("t.txt")}, 1, "пустым"},
         {{"compile", P("long.tpz"), P("t.txt")}, 1, "1024"},
-        {{"compile", P("good.tpz"), P("t.txt"), "--name"}, 2, "usage"},
+        {{"compile", P("good.tpz"), P("t.txt"), "--name"}, 2, "использование"},
         {{"compile", P("good.tpz"), P("t.txt"), "--name", "x", "--name", "y"}, 2, "more than once"},
-        {{"compile", P("good.tpz")}, 2, "usage"},
+        {{"compile", P("good.tpz")}, 2, "использование"},
         {{"compile", P("none.tpz"), P("t.txt")}, 3, "none.tpz"},
         {{"compile", P("good.tpz"), P("no/such/dir/t.txt")}, 3, "no/such/dir"},
         // Targets that are not text tables.
@@ -429,8 +429,8 @@ TEST_F(TableCommands, UnknownOptionsAreUsageErrorsAndCreateNothing)
         EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
         // import knows --force, but only with --all.
         if (args.size() != 4 || args[3] != "--force" || args[0] != "import")
-            EXPECT_NE(r.err.find("Unknown option"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("usage: zonewright-cli " + args[0].toStdString()), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("Неизвестный параметр"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("использование: zonewright-cli " + args[0].toStdString()), std::string::npos) << r.err;
     }
     EXPECT_EQ(Files(), files);
     EXPECT_EQ(Read(P("t.txt")), table);
@@ -470,7 +470,7 @@ TEST_F(TableCommands, AnOutputThatIsAnInputOfAnotherRoleIsRefused)
     for (const QStringList& args : bad) {
         const CliRun r = Cli(args);
         EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
-        EXPECT_NE(r.err.find("same file"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("один и тот же файл"), std::string::npos) << r.err;
     }
     EXPECT_EQ(Read(P("t.txt")), table);
     EXPECT_EQ(Read(P("a.tpz")), project);
@@ -487,8 +487,8 @@ TEST(CliHelp, EveryCommandAnswersHelpAlike)
         for (const char* help : {"--help", "-h"}) {
             const CliRun r = Cli({command, help});
             EXPECT_EQ(r.code, 0) << command;
-            EXPECT_EQ(r.out.rfind(std::string("usage: zonewright-cli ") + command, 0), 0u) << r.out;
-            EXPECT_NE(r.out.find("Options:"), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.rfind(std::string("использование: zonewright-cli ") + command, 0), 0u) << r.out;
+            EXPECT_NE(r.out.find("Параметры:"), std::string::npos) << r.out;
             EXPECT_NE(r.out.find("--help"), std::string::npos) << r.out;
             EXPECT_EQ(r.err, "") << command;
         }

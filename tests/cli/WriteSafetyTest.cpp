@@ -209,6 +209,7 @@ TEST_F(WriteSafety, RenderPrintsNothingButItsResult) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("XDG_RUNTIME_DIR");
     env.remove("QT_QPA_PLATFORM");
+    env.insert("LANG", "en_US.UTF-8");
     const ProcessRun r = RunCliProgram({"render", P("a.tpz"), P("a.png")}, env);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "");

@@ -8,6 +8,7 @@
 
 #include "GuiSupport.h"
 #include "editor/AppSetup.h"
+#include "i18n/Language.h"
 
 using namespace zw::test;
 
@@ -15,14 +16,17 @@ namespace {
 
 QString Plain(QString text) { return text.remove(u'&'); }
 
-// Runs the program with `args` and no usable display.
+// Runs the program with `args`, the locale `lang` and no usable display.
 struct ProgramRun {
     int exitCode = -1;
     QString out, err;
 };
-ProgramRun RunProgram(const QStringList& args) {
+ProgramRun RunProgram(const QStringList& args, const QString& lang = QStringLiteral("C.UTF-8")) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
     // A platform that does not exist: creating the application object (or
     // any window) would abort the program.
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
@@ -43,8 +47,10 @@ ProgramRun RunProgram(const QStringList& args) {
 }  // namespace
 
 TEST(AppSetup, QtOwnTextsAreRussian) {
+    // The tests run without a locale, which chooses Russian.
     zw::SetUpApplication(App());
-    ASSERT_TRUE(zw::InstallQtTranslation(App())) << "qtbase_ru.qm not found (package qt6-translations-l10n)";
+    ASSERT_TRUE(zw::InstallTranslations(App(), zw::Language::Russian))
+        << "qtbase_ru.qm not found (package qt6-translations-l10n)";
 
     QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -80,12 +86,23 @@ TEST(CommandLine, VersionAndHelpAnswerWithoutAWindow) {
     const ProgramRun version = RunProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
     EXPECT_EQ(version.out, QStringLiteral("zonewright " ZW_VERSION "\n"));
-    for (const char* option : {"--help", "-h"}) {
-        const ProgramRun help = RunProgram({QString::fromLatin1(option)});
-        EXPECT_EQ(help.exitCode, 0) << option << help.err.toStdString();
-        EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: zonewright [PROJECT.tpz]\n"))) << option;
-        EXPECT_TRUE(help.out.contains(QStringLiteral("--version"))) << option;
-        EXPECT_TRUE(help.err.isEmpty()) << option;
+    struct Case {
+        const char* lang;
+        QString firstLine;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", QStringLiteral("использование: zonewright [ПРОЕКТ.tpz]\n")},
+        {"ru_RU.UTF-8", QStringLiteral("использование: zonewright [ПРОЕКТ.tpz]\n")},
+        {"en_US.UTF-8", QStringLiteral("usage: zonewright [PROJECT.tpz]\n")},
+    };
+    for (const Case& c : cases) {
+        for (const char* option : {"--help", "-h"}) {
+            const ProgramRun help = RunProgram({QString::fromLatin1(option)}, QString::fromLatin1(c.lang));
+            EXPECT_EQ(help.exitCode, 0) << option << help.err.toStdString();
+            EXPECT_TRUE(help.out.startsWith(c.firstLine)) << option << " " << c.lang << ": " << help.out.toStdString();
+            EXPECT_TRUE(help.out.contains(QStringLiteral("--version"))) << option;
+            EXPECT_TRUE(help.err.isEmpty()) << option << " " << c.lang << ": " << help.err.toStdString();
+        }
     }
 }
 
