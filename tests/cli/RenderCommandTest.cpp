@@ -95,7 +95,7 @@ TEST_F(RenderCommand, FitShowsEveryZoneWithAMargin) {
     EXPECT_EQ(im.size(), QSize(480, 360));
     EXPECT_EQ(Px(im, 90 + 16, 90), qRgb(255, 255, 255));   // zone 1 at node position (1, 1)
     EXPECT_EQ(Px(im, 390 + 16, 270), qRgb(255, 255, 255)); // zone 2 at (6, 4)
-    EXPECT_NE(r.out.find("origin -3,0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("начало -3,0"), std::string::npos) << r.out;
 }
 
 TEST_F(RenderCommand, FitOfAnEmptyTemplateAndOfFarApartZones) {

@@ -218,7 +218,7 @@ TEST_F(TableCommands, CompileRefusesBeforeWritingAnything)
         {{"compile", P("unnamed.tpz"), P("t.txt")}, 1, "пустым"},
         {{"compile", P("long.tpz"), P("t.txt")}, 1, "1024"},
         {{"compile", P("good.tpz"), P("t.txt"), "--name"}, 2, "использование"},
-        {{"compile", P("good.tpz"), P("t.txt"), "--name", "x", "--name", "y"}, 2, "more than once"},
+        {{"compile", P("good.tpz"), P("t.txt"), "--name", "x", "--name", "y"}, 2, "больше одного раза"},
         {{"compile", P("good.tpz")}, 2, "использование"},
         {{"compile", P("none.tpz"), P("t.txt")}, 3, "none.tpz"},
         {{"compile", P("good.tpz"), P("no/such/dir/t.txt")}, 3, "no/such/dir"},
@@ -495,8 +495,8 @@ TEST(CliHelp, EveryCommandAnswersHelpAlike)
     }
     const CliRun top = Cli({"--help"});
     EXPECT_EQ(top.code, 0);
-    EXPECT_NE(top.out.find("zonewright-cli import TABLE --all DIR"), std::string::npos) << top.out;
-    for (const char* line : {"zonewright-cli lint FILE...", "zonewright-cli stats FILE", "zonewright-cli layout PROJECT.tpz"})
+    EXPECT_NE(top.out.find("zonewright-cli import ТАБЛИЦА --all ПАПКА"), std::string::npos) << top.out;
+    for (const char* line : {"zonewright-cli lint ФАЙЛ...", "zonewright-cli stats ФАЙЛ", "zonewright-cli layout ПРОЕКТ.tpz"})
         EXPECT_NE(top.out.find(line), std::string::npos) << top.out;
     EXPECT_NE(top.out.find("--version"), std::string::npos) << top.out;
     EXPECT_EQ(Cli({}).code, 2);

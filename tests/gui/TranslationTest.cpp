@@ -15,6 +15,7 @@
 #include "dialogs/ZoneDialog.h"
 #include "i18n/Language.h"
 #include "model/Check.h"
+#include "project/FileIo.h"
 #include "render/HoverContent.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
@@ -158,7 +159,8 @@ std::vector<Text> Texts() {
              const QString path = dir.filePath(QStringLiteral("rmg.txt"));
              EXPECT_TRUE(test::Ok(WriteWholeFile(path.toStdString(), "just a header\r\n")));
              test::Harness h;
-             h.Start();
+             test::FakeDialogs dialogs;
+             h.Start().SetDialogHost(&dialogs);
              h.prompts.files = {path};
              h.window->Button(22)->click();
              return h.prompts.errors.value(0);

@@ -96,7 +96,8 @@ TEST(TranslationFile, CommittedFileIsReadableAndFinished) {
         else if (e.translation.trimmed().isEmpty())
             wrong << Describe(e) + QStringLiteral(" has an empty translation");
         else if (Placeholders(e.translation) != Placeholders(e.source))
-            wrong << Describe(e) + QStringLiteral(" -> \"%1\" differs in its %n placeholders").arg(e.translation);
+            wrong << Describe(e) + QStringLiteral(" -> \"") + e.translation +
+                         QStringLiteral("\" has other placeholders (%1, %2, ...) than its source");
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }
