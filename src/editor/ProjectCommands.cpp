@@ -15,6 +15,7 @@
 #include "editor/Toolbar.h"
 #include "model/Check.h"
 #include "model/History.h"
+#include "project/DataFiles.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 
@@ -131,8 +132,7 @@ void TForm1::SpeedButton11Click() {
 }
 
 void TForm1::SpeedButton14Click() {
-    const QString dir = QFileInfo(env_.programPath).absolutePath();
-    const QString path = QDir(dir).filePath(QString::fromUtf8(kHelpFileName));
+    const QString path = FindDataFile(QFileInfo(env_.programPath).absolutePath(), QString::fromUtf8(kHelpFileName));
     // Unlike a silent shell call, the user always learns what became of the
     // help: a missing file is said, and a desktop without a program for
     // text files gets the file shown by the editor itself.

@@ -11,6 +11,7 @@
 #include "editor/TableWrite.h"
 #include "model/Check.h"
 #include "model/History.h"
+#include "project/DataFiles.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Layout.h"
@@ -70,7 +71,7 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
         }
     } else {
         // A missing table, and an empty one, start from the header.
-        const QString header = QDir(programFolder).filePath(QString::fromUtf8(kHeaderFileName));
+        const QString header = FindDataFile(programFolder, QString::fromUtf8(kHeaderFileName));
         if (!LoadTable(header.toStdString(), table, error)) {
             ShowError(prompts, error);
             return false;
