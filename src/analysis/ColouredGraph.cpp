@@ -130,7 +130,11 @@ void AddConnectionKey(const TRmg& t, const TConnection& c, GameSet allowed, std:
             key[3] = static_cast<int64_t>(GamesWithin(PassageExistenceNumbers(t, c, k), allowed));
         passages[static_cast<size_t>(k)] = key;
     }
-    std::sort(passages.begin(), passages.begin() + count);
+    // At most eight: an insertion sort. (std::sort here makes GCC 12 at -O3
+    // warn, falsely, that its path for long ranges runs past the array.)
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && passages[static_cast<size_t>(j)] < passages[static_cast<size_t>(j - 1)]; --j)
+            std::swap(passages[static_cast<size_t>(j)], passages[static_cast<size_t>(j - 1)]);
     for (int k = 0; k < count; ++k)
         out.insert(out.end(), passages[static_cast<size_t>(k)].begin(), passages[static_cast<size_t>(k)].end());
 }
