@@ -53,8 +53,7 @@ void MakeFile(const std::string& path, const std::function<std::string()>& make)
         return;
     const pid_t pid = fork();
     if (pid == 0) {
-        std::string error;
-        _exit(WriteWholeFile(path, make(), error) ? 0 : 1);
+        _exit(WriteWholeFile(path, make()).ok() ? 0 : 1);
     }
     waitpid(pid, nullptr, 0);
 }
@@ -128,17 +127,16 @@ double FileMiB(const std::string& path)
 // says whether the case expects a refusal with a message.
 bool ImportFirst(const std::string& path, bool refused)
 {
-    std::string table, error;
-    if (!LoadTable(path, table, error))
+    const Result<std::string> table = LoadTable(path);
+    if (!table)
         return false;
-    const std::vector<TTemplateInside> list = ScanTemplates(table);
+    const std::vector<TTemplateInside> list = ScanTemplates(*table);
     if (list.empty())
         return false;
     GraphLayout layout;
-    TRmg t;
     std::vector<std::string> losses;
-    const bool ok = ImportChosen(table, list[0], layout, t, error, &losses);
-    return refused ? !ok && !error.empty() : ok;
+    const Result<TRmg> t = ImportChosen(*table, list[0], layout, &losses);
+    return refused ? !t && !t.error().empty() : t.ok();
 }
 
 std::string Row(std::initializer_list<std::pair<int, std::string>> cells)
@@ -249,9 +247,8 @@ TRmg LargestTemplate()
 
 std::string LargestProject()
 {
-    std::string bytes, error;
-    WriteProject(LargestTemplate(), bytes, error);
-    return bytes;
+    Result<std::string> bytes = WriteProject(LargestTemplate());
+    return bytes ? std::move(*bytes) : std::string();
 }
 
 double LargestPayloadMiB()
@@ -266,18 +263,19 @@ double LargestPayloadMiB()
 // a header, replace by name, compile, write.
 bool CompileLargest()
 {
-    const ProjectReadResult project = LoadProjectFile(PathOf("largest.tpz"));
-    if (!project.ok || !chkerror(project.tmpl).ok)
+    Result<TRmg> project = LoadProjectFile(PathOf("largest.tpz"));
+    if (!project || !chkerror(*project).ok)
         return false;
-    TRmg t = project.tmpl;
-    std::string name, table, error;
-    if (!TableName(t.Name, name, error) || !LoadTable(PathOf("header.txt"), table, error))
+    TRmg t = std::move(*project);
+    const Result<std::string> name = TableName(t.Name);
+    Result<std::string> table = LoadTable(PathOf("header.txt"));
+    if (!name || !table)
         return false;
     TemplateTableSession session;
-    session.SetTable(std::move(table));
-    session.ReplaceByName(name);
-    return CompileIntoTable(session.TableText, t, name, error) &&
-           WriteWholeFile(PathOf("largest-out.txt"), session.TableText, error);
+    session.SetTable(std::move(*table));
+    session.ReplaceByName(*name);
+    return CompileIntoTable(session.TableText, t, *name).ok() &&
+           WriteWholeFile(PathOf("largest-out.txt"), session.TableText).ok();
 }
 
 void MakeLargestFiles()
@@ -285,10 +283,10 @@ void MakeLargestFiles()
     MakeFile(PathOf("header.txt"), [] { return std::string(kHeader); });
     MakeFile(PathOf("largest.tpz"), LargestProject);
     MakeFile(PathOf("largest.txt"), [] {
-        const ProjectReadResult project = ReadProject(LargestProject());
-        TRmg t = project.tmpl;
-        std::string table = kHeader, error;
-        CompileIntoTable(table, t, "Largest", error);
+        Result<TRmg> project = ReadProject(LargestProject());
+        TRmg t = project ? std::move(*project) : TRmg{};
+        std::string table = kHeader;
+        (void)CompileIntoTable(table, t, "Largest");
         return table;
     });
 }
@@ -343,8 +341,8 @@ void BM_Hostile_ListTinyTemplates20MB(benchmark::State& state)
     Outcome o;
     for (auto _ : state)
         o = InChild([&] {
-            std::string table, error;
-            return LoadTable(path, table, error) && ScanTemplates(table).size() > 1000000;
+            const Result<std::string> table = LoadTable(path);
+            return table && ScanTemplates(*table).size() > 1000000;
         });
     Report(state, o, FileMiB(path));
 }
@@ -381,9 +379,8 @@ std::string PayloadCapProject()
     TConnection c = DefaultConnection;
     c.ZoneB = 1;
     t.Connections.assign(284000, c);
-    std::string bytes, error;
-    WriteProject(t, bytes, error);
-    return bytes;
+    Result<std::string> bytes = WriteProject(t);
+    return bytes ? std::move(*bytes) : std::string();
 }
 
 void BM_Hostile_RefuseProjectAtPayloadCap(benchmark::State& state)
@@ -393,8 +390,8 @@ void BM_Hostile_RefuseProjectAtPayloadCap(benchmark::State& state)
     Outcome o;
     for (auto _ : state)
         o = InChild([&] {
-            const ProjectReadResult r = LoadProjectFile(path);
-            return !r.ok && r.error.find("20000") != std::string::npos;
+            const Result<TRmg> r = LoadProjectFile(path);
+            return !r && r.error().find("20000") != std::string::npos;
         });
     const double payloadMiB =
         (static_cast<double>(2 + DefaultTemplate.Name.size() + 44 + 8 + 2 * kZoneRecordSize) + 284000.0 * kConnectionRecordSize) / kMiB;

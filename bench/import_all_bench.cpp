@@ -68,8 +68,7 @@ std::string GameSizedTable() {
         };
         for (int i = 0; i < zones; ++i) join(i, (i + 1) % zones);
         for (int i = 0; i < zones / 2; ++i) join(pick(0, zones - 1), pick(0, zones - 1));
-        std::string error;
-        if (!CompileIntoTable(table, t, "Template " + std::to_string(k + 1), error)) std::abort();
+        if (!CompileIntoTable(table, t, "Template " + std::to_string(k + 1))) std::abort();
     }
     return table;
 }
@@ -78,8 +77,7 @@ struct Fixture {
     QTemporaryDir dir;
     QString table;
     Fixture() : table(dir.filePath("rmg.txt")) {
-        std::string error;
-        if (!WriteWholeFile(table.toStdString(), GameSizedTable(), error)) std::abort();
+        if (!WriteWholeFile(table.toStdString(), GameSizedTable())) std::abort();
     }
 };
 

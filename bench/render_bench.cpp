@@ -3,8 +3,8 @@
 
 #include <QGuiApplication>
 
-#include "editor/render/Renderer.h"
-#include "editor/render/View.h"
+#include "render/Renderer.h"
+#include "render/View.h"
 
 namespace {
 

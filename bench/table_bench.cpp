@@ -35,8 +35,7 @@ std::string SyntheticTable(size_t bytes, int zones)
     }
     std::string table = "header\t\t\t\r\n";
     std::string one = "h\r\n";
-    std::string error;
-    CompileIntoTable(one, t, "Synthetic", error);
+    (void)CompileIntoTable(one, t, "Synthetic");
     one.erase(0, 3);
     table.reserve(bytes + one.size());
     while (table.size() < bytes)
@@ -98,14 +97,13 @@ void BM_ImportWithLayout(benchmark::State& state)
                 t.Connections.push_back(c);
         }
     }
-    std::string table = "h\r\n", error;
-    CompileIntoTable(table, t, "Big", error);
+    std::string table = "h\r\n";
+    (void)CompileIntoTable(table, t, "Big");
     const auto list = ScanTemplates(table);
     for (auto _ : state) {
         GraphLayout layout;  // the first import of a run
-        TRmg back;
-        ImportChosen(table, list.at(0), layout, back, error);
-        benchmark::DoNotOptimize(back.Zones.data());
+        const Result<TRmg> back = ImportChosen(table, list.at(0), layout);
+        benchmark::DoNotOptimize(back->Zones.data());
     }
 }
 BENCHMARK(BM_ImportWithLayout)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
@@ -134,10 +132,7 @@ long StatusKiB(const char* key)
 void BM_CompileInto64MiBPeakMemory(benchmark::State& state)
 {
     const std::string path = "/tmp/zw_bench_table_" + std::to_string(getpid()) + ".txt";
-    {
-        std::string error;
-        WriteWholeFile(path, Table64(), error);
-    }
+    (void)WriteWholeFile(path, Table64());
     const double tableMiB = static_cast<double>(Table64().size()) / (1 << 20);
     double ratio = 0;
     for (auto _ : state) {
@@ -154,15 +149,15 @@ void BM_CompileInto64MiBPeakMemory(benchmark::State& state)
                 std::fclose(f);
             }
             const long before = StatusKiB("VmRSS");
-            std::string table, error;
-            bool ok = LoadTable(path, table, error);
+            Result<std::string> table = LoadTable(path);
+            bool ok = table.ok();
             TemplateTableSession session;
-            session.SetTable(std::move(table));
+            session.SetTable(ok ? std::move(*table) : std::string());
             session.ReplaceByName("Synthetic");
             TRmg t = DefaultTemplate;
             t.Zones.assign(60, DefaultZone);
-            ok = ok && CompileIntoTable(session.TableText, t, "Synthetic", error);
-            ok = ok && WriteWholeFile(path + ".out", session.TableText, error);
+            ok = ok && CompileIntoTable(session.TableText, t, "Synthetic").ok();
+            ok = ok && WriteWholeFile(path + ".out", session.TableText).ok();
             const long delta = ok ? StatusKiB("VmHWM") - before : -1;  // KiB
             (void)!write(fds[1], &delta, sizeof delta);
             _exit(0);

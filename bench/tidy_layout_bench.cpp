@@ -89,19 +89,20 @@ void BM_TidyVersusImportOnRealTables(benchmark::State& state)
         imported = tidied = {};
         kept = pairs = 0;
         for (const fs::path& path : paths) {
-            std::string table, error;
-            if (!LoadTable(path.string(), table, error))
+            const Result<std::string> table = LoadTable(path.string());
+            if (!table)
                 continue;
-            for (const TTemplateInside& entry : ScanTemplates(table)) {
+            for (const TTemplateInside& entry : ScanTemplates(*table)) {
                 GraphLayout layout;
-                TRmg t;
                 auto start = std::chrono::steady_clock::now();
-                if (!ImportChosen(table, entry, layout, t, error))
+                const Result<TRmg> read = ImportChosen(*table, entry, layout);
+                if (!read)
                     continue;
+                const TRmg& t = *read;
                 imported.Add(MeasureLayout(t), Since(start));
                 TRmg tidy = t;
                 start = std::chrono::steady_clock::now();
-                if (!ApplyTidyLayout(tidy, error))
+                if (!ApplyTidyLayout(tidy))
                     continue;
                 tidied.Add(MeasureLayout(tidy), Since(start));
                 const PairTally tally = StartPairsKeepingSides(t, tidy);

@@ -112,24 +112,25 @@ inline std::string Trimmed(std::string_view s)
 inline void CheckComesBack(const zw::TRmg& t, const std::string& nameCp1251)
 {
     const std::string header = "header\r\n";
-    std::string table = header, error;
+    std::string table = header;
     zw::TRmg compiled = t;
-    const bool ok = zw::CompileIntoTable(table, compiled, nameCp1251, error);
+    const zw::Result<> ok = zw::CompileIntoTable(table, compiled, nameCp1251);
     if (t.MinSize == 100 || t.MaxSize == 100) {
-        if (ok || table != header || !(compiled == t) || error.empty())
+        if (ok || table != header || !(compiled == t) || ok.error().empty())
             Fail("a template with a map size of 100 was compiled");
         return;
     }
     if (!ok)
-        Fail("compiling into a small table failed:", error);
+        Fail("compiling into a small table failed:", ok.error());
     const std::vector<zw::TTemplateInside> list = zw::ScanTemplates(table);
     if (list.size() != 1 || list[0].TemplateName != nameCp1251 ||
         list[0].StartOffset != static_cast<int32_t>(header.size()))
         Fail("the compiled template is not listed under its name");
     zw::GraphLayout layout;
-    zw::TRmg back;
-    if (!zw::ImportChosen(table, list[0], layout, back, error))
-        Fail("the compiled template cannot be imported:", error);
+    const zw::Result<zw::TRmg> imported = zw::ImportChosen(table, list[0], layout);
+    if (!imported)
+        Fail("the compiled template cannot be imported:", imported.error());
+    const zw::TRmg& back = *imported;
     if (zw::Utf8ToCp1251(back.Name).value_or("?") != Trimmed(nameCp1251) || back.MinSize != t.MinSize ||
         back.MaxSize != t.MaxSize)
         Fail("the name or the map sizes did not come back");

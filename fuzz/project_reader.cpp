@@ -40,36 +40,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         packed = PackPayload(input.substr(1));
         input = packed;
     }
-    const zw::ProjectReadResult first = zw::ReadProject(input);
-    if (!first.ok) {
-        if (first.error.empty()) {
+    const zw::Result<zw::TRmg> first = zw::ReadProject(input);
+    if (!first) {
+        if (first.error().empty()) {
             std::fprintf(stderr, "failed read without a message\n");
             std::abort();
         }
         return 0;
     }
-    std::string bytes, error;
-    if (!zw::WriteProject(first.tmpl, bytes, error)) {
-        std::fprintf(stderr, "a loaded template cannot be written: %s\n", error.c_str());
+    const zw::Result<std::string> bytes = zw::WriteProject(*first);
+    if (!bytes) {
+        std::fprintf(stderr, "a loaded template cannot be written: %s\n", bytes.error().c_str());
         std::abort();
     }
-    const zw::ProjectReadResult second = zw::ReadProject(bytes);
-    if (!second.ok || !(second.tmpl == first.tmpl)) {
-        std::fprintf(stderr, "round trip changed the template: %s\n", second.error.c_str());
+    const zw::Result<zw::TRmg> second = zw::ReadProject(*bytes);
+    if (!second || !(*second == *first)) {
+        std::fprintf(stderr, "round trip changed the template: %s\n", second.error().c_str());
         std::abort();
     }
-    std::string again;
-    if (!zw::WriteProject(second.tmpl, again, error) || again != bytes) {
+    const zw::Result<std::string> again = zw::WriteProject(*second);
+    if (!again || *again != *bytes) {
         std::fprintf(stderr, "saving a loaded project is not byte-identical\n");
         std::abort();
     }
 
-    const zw::CheckResult check = zw::chkerror(first.tmpl);
+    const zw::CheckResult check = zw::chkerror(*first);
     if (check.ok != check.message.empty())
         zwfuzz::Fail("the check's result and message disagree");
-    std::string name;
-    if (!zw::TableName(first.tmpl.Name, name, error))
-        name = "Fuzz";
-    zwfuzz::CheckComesBack(first.tmpl, name);
+    const zw::Result<std::string> name = zw::TableName(first->Name);
+    zwfuzz::CheckComesBack(*first, name ? *name : std::string("Fuzz"));
     return 0;
 }

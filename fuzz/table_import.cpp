@@ -17,8 +17,8 @@ constexpr size_t kTemplatesTried = 4;  // keeps each run fast on tables of many 
 
 std::string NameFor(const zw::TRmg& t)
 {
-    std::string name, error;
-    return zw::TableName(t.Name, name, error) ? name : "Fuzz";
+    const zw::Result<std::string> name = zw::TableName(t.Name);
+    return name ? *name : "Fuzz";
 }
 
 void CheckReplaceAndCompile(std::string_view table, const std::vector<zw::TTemplateInside>& list, size_t k,
@@ -37,9 +37,8 @@ void CheckReplaceAndCompile(std::string_view table, const std::vector<zw::TTempl
 
     const std::string before = session.TableText;
     zw::TRmg t = imported;
-    std::string error;
-    if (!zw::CompileIntoTable(session.TableText, t, "Fuzz", error)) {
-        if (error.empty() || session.TableText != before || !(t == imported))
+    if (const zw::Result<> compiled = zw::CompileIntoTable(session.TableText, t, "Fuzz"); !compiled) {
+        if (compiled.error().empty() || session.TableText != before || !(t == imported))
             Fail("a refused compile changed something or said nothing");
         return;
     }
@@ -73,14 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)zw::DeleteTemplate(table, e);
         if (k >= kTemplatesTried)
             continue;
-        zw::TRmg t;
-        std::string error;
         std::vector<std::string> losses;
-        if (!zw::ImportChosen(table, e, layout, t, error, &losses)) {
-            if (error.empty() || !losses.empty())
+        const zw::Result<zw::TRmg> imported = zw::ImportChosen(table, e, layout, &losses);
+        if (!imported) {
+            if (imported.error().empty() || !losses.empty())
                 Fail("a refused import said nothing or reported losses");
             continue;
         }
+        const zw::TRmg& t = *imported;
         for (const std::string& line : losses)
             if (line.empty() || line.size() > 1000)
                 Fail("a loss line is empty or too long");

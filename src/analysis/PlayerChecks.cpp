@@ -96,9 +96,8 @@ void CheckZonesAsDialog(const TRmg& t, std::vector<Finding>& out)
 
 void CheckName(const TRmg& t, std::vector<Finding>& out)
 {
-    std::string bytes, error;
-    if (!TableName(t.Name, bytes, error))
-        out.push_back(Make(finding_id::kName, Severity::Error, error, {{"name", t.Name}}));
+    if (const Result<std::string> name = TableName(t.Name); !name)
+        out.push_back(Make(finding_id::kName, Severity::Error, name.error(), {{"name", t.Name}}));
 }
 
 // The template dialog ticks the map sizes whose codes lie in the range; a

@@ -11,6 +11,7 @@
 #include "editor/AppSetup.h"
 #include "editor/FileAssociation.h"
 #include "editor/MainWindow.h"
+#include "editor/ProjectCommands.h"
 #include "editor/WidgetDialogHost.h"
 #include "project/DataFiles.h"
 

@@ -69,11 +69,12 @@ int RunCompile(const QStringList& args, Io io) {
         return kCheckFailed;
     }
     const bool hasName = parser.isSet(nameOption);
-    std::string nameCp1251, error;
-    if (!TableName(hasName ? parser.value(nameOption).toStdString() : t.Name, nameCp1251, error)) {
-        Report(io, error);
+    const Result<std::string> name = TableName(hasName ? parser.value(nameOption).toStdString() : t.Name);
+    if (!name) {
+        Report(io, name.error());
         return hasName ? kUsage : kCheckFailed;
     }
+    const std::string& nameCp1251 = *name;
     if (const std::string problem = WriteTargetProblem(tablePath.toStdString()); !problem.empty()) {
         Report(io, problem);
         return kFileError;
@@ -108,12 +109,12 @@ int RunCompile(const QStringList& args, Io io) {
         }
         if (same.size() == 1) session.DeleteOne(same[0]);
     }
-    if (!CompileIntoTable(session.TableText, t, nameCp1251, error)) {
-        Report(io, error);
+    if (const Result<> compiled = CompileIntoTable(session.TableText, t, nameCp1251); !compiled) {
+        Report(io, compiled.error());
         return kFileError;
     }
-    if (!WriteWholeFile(tablePath.toStdString(), session.TableText, error)) {
-        Report(io, error);
+    if (const Result<> written = WriteWholeFile(tablePath.toStdString(), session.TableText); !written) {
+        Report(io, written.error());
         return kFileError;
     }
     return kOk;

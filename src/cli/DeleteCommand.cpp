@@ -59,9 +59,8 @@ int RunDelete(const QStringList& args, Io io) {
         for (int k : chosen)
             result = DeleteTemplate(result, list[static_cast<size_t>(k)]);
     }
-    std::string error;
-    if (!WriteWholeFile(tablePath.toStdString(), result, error)) {
-        Report(io, error);
+    if (const Result<> written = WriteWholeFile(tablePath.toStdString(), result); !written) {
+        Report(io, written.error());
         return kFileError;
     }
     return kOk;

@@ -21,24 +21,28 @@ namespace {
 // it; a template too large for the tidy layout is refused.
 bool ImportOne(const std::string& table, const TTemplateInside& entry, GraphLayout& layout, TRmg& t, bool tidy,
                const std::string& what, Io io) {
-    std::string error;
     std::vector<std::string> losses;
-    if (!ImportChosen(table, entry, layout, t, error, &losses)) {
-        Report(io, what + error);
+    Result<TRmg> imported = ImportChosen(table, entry, layout, &losses);
+    if (!imported) {
+        Report(io, what + imported.error());
         return false;
     }
+    t = std::move(*imported);
     for (const std::string& loss : losses) Warn(io, what + loss);
-    if (tidy && !ApplyTidyLayout(t, error)) {
-        Report(io, what + error);
-        return false;
+    if (tidy) {
+        if (const Result<> laidOut = ApplyTidyLayout(t); !laidOut) {
+            Report(io, what + laidOut.error());
+            return false;
+        }
     }
     return true;
 }
 
 bool WriteProjectOrReport(const std::string& path, const TRmg& t, WriteSync sync, Io io) {
-    std::string bytes, error;
-    if (!WriteProject(t, bytes, error) || !WriteWholeFile(path, bytes, error, sync)) {
-        Report(io, error);
+    const Result<std::string> bytes = WriteProject(t);
+    const Result<> written = bytes ? WriteWholeFile(path, *bytes, sync) : Fail(bytes.error());
+    if (!written) {
+        Report(io, written.error());
         return false;
     }
     return true;

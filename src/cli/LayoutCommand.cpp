@@ -35,13 +35,14 @@ int RunLayout(const QStringList& args, Io io) {
     }
     TRmg t;
     if (!LoadProjectOrReport(projectPath, t, io)) return kFileError;
-    std::string error, bytes;
-    if (!ApplyTidyLayout(t, error)) {
-        Report(io, projectPath.toStdString() + ": " + error);
+    if (const Result<> tidy = ApplyTidyLayout(t); !tidy) {
+        Report(io, projectPath.toStdString() + ": " + tidy.error());
         return kFileError;
     }
-    if (!WriteProject(t, bytes, error) || !WriteWholeFile(outPath, bytes, error)) {
-        Report(io, error);
+    const Result<std::string> bytes = WriteProject(t);
+    const Result<> written = bytes ? WriteWholeFile(outPath, *bytes) : Fail(bytes.error());
+    if (!written) {
+        Report(io, written.error());
         return kFileError;
     }
     return kOk;

@@ -177,9 +177,8 @@ int RunLint(const QStringList& args, Io io) {
         }
         for (size_t k = first; k < end; ++k) {
             LoadedTemplate t;
-            std::string error;
-            if (!ImportListedTemplate(file, k, t, error)) {
-                Report(io, path.toStdString() + TemplateLabel(t.number, t.name) + ": " + error);
+            if (const Result<> imported = ImportListedTemplate(file, k, t); !imported) {
+                Report(io, path.toStdString() + TemplateLabel(t.number, t.name) + ": " + imported.error());
                 run.unreadable = true;
                 continue;
             }

@@ -11,17 +11,17 @@
 namespace zw::cli {
 
 bool LoadProjectOrReport(const QString& path, TRmg& t, Io io) {
-    std::string bytes, error;
-    if (!ReadWholeFile(path.toStdString(), bytes, error, kMaxProjectFileSize)) {
-        Report(io, error);
+    const Result<std::string> bytes = ReadWholeFile(path.toStdString(), kMaxProjectFileSize);
+    if (!bytes) {
+        Report(io, bytes.error());
         return false;
     }
-    ProjectReadResult r = ReadProject(bytes);
-    if (!r.ok) {
-        Report(io, path.toStdString() + ": " + r.error);
+    Result<TRmg> project = ReadProject(*bytes);
+    if (!project) {
+        Report(io, path.toStdString() + ": " + project.error());
         return false;
     }
-    t = std::move(r.tmpl);
+    t = std::move(*project);
     return true;
 }
 

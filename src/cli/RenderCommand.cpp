@@ -9,9 +9,9 @@
 #include "cli/Commands.h"
 #include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
-#include "editor/render/Renderer.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
+#include "render/Renderer.h"
 
 namespace zw::cli {
 
@@ -36,12 +36,15 @@ std::optional<int32_t> ParseInt(const QString& s) {
     return static_cast<int32_t>(v);
 }
 
-// Reads the options' values; on failure returns a message for the user.
-std::optional<QString> ReadOptions(const QCommandLineParser& parser, RenderOptions& o) {
+Failure Message(const QString& text) { return Fail(text.toStdString()); }
+
+// The options' values, or a message for the user.
+Result<RenderOptions> ReadOptions(const QCommandLineParser& parser) {
+    RenderOptions o;
     if (parser.isSet("zoom")) {
         const QString value = parser.value("zoom");
         const auto z = ParseInt(value);
-        if (!z || *z < 0 || *z > 5) return QStringLiteral("--zoom must be 0..5, not '%1'").arg(value);
+        if (!z || *z < 0 || *z > 5) return Message(QStringLiteral("--zoom must be 0..5, not '%1'").arg(value));
         o.view.ZoomLevel = *z;
     }
     if (parser.isSet("origin")) {
@@ -49,7 +52,7 @@ std::optional<QString> ReadOptions(const QCommandLineParser& parser, RenderOptio
         const QStringList parts = value.split(',');
         const auto x = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
         const auto y = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
-        if (!x || !y) return QStringLiteral("--origin must be X,Y (whole numbers), not '%1'").arg(value);
+        if (!x || !y) return Message(QStringLiteral("--origin must be X,Y (whole numbers), not '%1'").arg(value));
         o.view.ViewOriginX = *x;
         o.view.ViewOriginY = *y;
         o.originGiven = true;
@@ -60,21 +63,21 @@ std::optional<QString> ReadOptions(const QCommandLineParser& parser, RenderOptio
         const auto w = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
         const auto h = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
         if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)
-            return QStringLiteral("--size must be WxH, each 1..%1, not '%2'").arg(kMaxSide).arg(value);
+            return Message(QStringLiteral("--size must be WxH, each 1..%1, not '%2'").arg(kMaxSide).arg(value));
         o.size = QSize(*w, *h);
         o.sizeGiven = true;
     }
     o.fit = parser.isSet("fit");
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) return QStringLiteral("expected PROJECT.tpz and OUT.png");
-    if (o.fit && (o.originGiven || o.sizeGiven)) return QStringLiteral("--fit picks the origin and size itself");
+    if (positional.size() != 2) return Fail("expected PROJECT.tpz and OUT.png");
+    if (o.fit && (o.originGiven || o.sizeGiven)) return Fail("--fit picks the origin and size itself");
     o.project = positional[0];
     o.output = positional[1];
-    return std::nullopt;
+    return o;
 }
 
 // Origin and size that show every zone with one free node around them.
-std::optional<QString> FitView(const TRmg& t, RenderOptions& o) {
+Result<> FitView(const TRmg& t, RenderOptions& o) {
     int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (size_t i = 0; i < t.Zones.size(); ++i) {
         const TZone& z = t.Zones[i];
@@ -95,14 +98,14 @@ std::optional<QString> FitView(const TRmg& t, RenderOptions& o) {
     const int64_t w = (maxX - minX + 1) * step;
     const int64_t h = (maxY - minY + 1) * step;
     if (w > kMaxSide || h > kMaxSide || minX < INT32_MIN || minY < INT32_MIN)
-        return QStringLiteral("the zones lie too far apart for one picture (%1x%2 pixels); "
-                              "choose --origin and --size instead")
-            .arg(w)
-            .arg(h);
+        return Message(QStringLiteral("the zones lie too far apart for one picture (%1x%2 pixels); "
+                                      "choose --origin and --size instead")
+                           .arg(w)
+                           .arg(h));
     o.view.ViewOriginX = static_cast<int32_t>(minX);
     o.view.ViewOriginY = static_cast<int32_t>(minY);
     o.size = QSize(static_cast<int>(w), static_cast<int>(h));
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -121,8 +124,9 @@ int RunRender(const QStringList& args, Io io) {
                                           "Draws the canvas picture of a template project into a PNG file.", io);
         code >= 0)
         return code;
-    RenderOptions o;
-    if (auto error = ReadOptions(parser, o)) return UsageError(io, kRenderSynopsis, error->toStdString());
+    Result<RenderOptions> options = ReadOptions(parser);
+    if (!options) return UsageError(io, kRenderSynopsis, options.error());
+    RenderOptions& o = *options;
     if (SameExistingFile(o.project.toStdString(), o.output.toStdString()))
         return UsageError(io, kRenderSynopsis, "PROJECT.tpz and OUT.png are the same file");
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -136,8 +140,8 @@ int RunRender(const QStringList& args, Io io) {
     TRmg project;
     if (!LoadProjectOrReport(o.project, project, io)) return kFileError;
     if (o.fit) {
-        if (auto error = FitView(project, o)) {
-            Report(io, "render: " + error->toStdString());
+        if (const Result<> fitted = FitView(project, o); !fitted) {
+            Report(io, "render: " + fitted.error());
             return kFileError;
         }
     }
@@ -151,10 +155,10 @@ int RunRender(const QStringList& args, Io io) {
         Report(io, "render: не удалось закодировать изображение " + o.output.toStdString() + " в PNG");
         return kFileError;
     }
-    std::string error;
-    if (!WriteWholeFile(o.output.toStdString(), std::string_view(png.constData(), static_cast<size_t>(png.size())),
-                        error)) {
-        Report(io, "render: " + error);
+    if (const Result<> written = WriteWholeFile(o.output.toStdString(),
+                                                std::string_view(png.constData(), static_cast<size_t>(png.size())));
+        !written) {
+        Report(io, "render: " + written.error());
         return kFileError;
     }
     io.out << "wrote " << o.output.toStdString() << " (" << o.size.width() << "x" << o.size.height()

@@ -265,9 +265,8 @@ int RunStats(const QStringList& args, Io io) {
                               EscapeControls(path.toStdString()) + " holds " + std::to_string(file.list.size()) +
                                   " templates; choose one with --template: " + which);
         }
-        std::string error;
-        if (!ImportListedTemplate(file, k, t, error)) {
-            Report(io, error);
+        if (const Result<> imported = ImportListedTemplate(file, k, t); !imported) {
+            Report(io, imported.error());
             return kFileError;
         }
         for (const std::string& loss : t.losses) Warn(io, loss);

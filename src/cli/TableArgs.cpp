@@ -67,11 +67,12 @@ int FindListed(const std::vector<TTemplateInside>& list, const QString& arg)
 
 bool LoadTableOrReport(const QString& path, std::string& table, Io io)
 {
-    std::string error;
-    if (!LoadTable(path.toStdString(), table, error)) {
-        Report(io, error);
+    Result<std::string> read = LoadTable(path.toStdString());
+    if (!read) {
+        Report(io, read.error());
         return false;
     }
+    table = std::move(*read);
     if (const std::string problem = TextTableProblem(table); !problem.empty()) {
         Report(io, path.toStdString() + ": " + problem);
         return false;
@@ -102,11 +103,10 @@ int LockWaitMs()
 
 bool LockOrReport(FileLock& lock, Io io)
 {
-    std::string error;
-    if (lock.Lock(LockWaitMs(), error))
-        return true;
-    Report(io, error);
-    return false;
+    const Result<> locked = lock.Lock(LockWaitMs());
+    if (!locked)
+        Report(io, locked.error());
+    return locked.ok();
 }
 
 void Report(Io io, const std::string& message)

@@ -15,12 +15,13 @@ constexpr std::string_view kProjectSignature = "TMPLv099";
 
 int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
     const std::string name = path.toStdString();
-    std::string bytes, error;
     // Read once, with the larger of the two limits: a pipe cannot be read twice.
-    if (!LoadTable(name, bytes, error)) {
-        Report(io, error);
+    Result<std::string> read = LoadTable(name);
+    if (!read) {
+        Report(io, read.error());
         return kFileError;
     }
+    std::string bytes = std::move(*read);
     file = TemplateFile();
     if (bytes.compare(0, kProjectSignature.size(), kProjectSignature) == 0) {
         if (bytes.size() > kMaxProjectFileSize) {
@@ -28,12 +29,12 @@ int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
                            " байт");
             return kFileError;
         }
-        ProjectReadResult r = ReadProject(bytes);
-        if (!r.ok) {
-            Report(io, name + ": " + r.error);
+        Result<TRmg> project = ReadProject(bytes);
+        if (!project) {
+            Report(io, name + ": " + project.error());
             return kFileError;
         }
-        file.project = std::move(r.tmpl);
+        file.project = std::move(*project);
         return -1;
     }
     if (const std::string problem = TextTableProblem(bytes); !problem.empty()) {
@@ -59,12 +60,15 @@ LoadedTemplate ProjectTemplate(const TemplateFile& file) {
     return out;
 }
 
-bool ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate& out, std::string& error) {
+Result<> ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate& out) {
     out = LoadedTemplate();
     out.number = static_cast<int>(k + 1);
     out.name = ListedName(file.list[k]);
     GraphLayout layout;
-    return ImportChosen(file.table, file.list[k], layout, out.tmpl, error, &out.losses);
+    Result<TRmg> imported = ImportChosen(file.table, file.list[k], layout, &out.losses);
+    if (!imported) return Fail(imported.error());
+    out.tmpl = std::move(*imported);
+    return {};
 }
 
 std::string TemplateLabel(int number, const std::string& name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "model/Result.h"
 #include "model/Template.h"
 #include "table/Catalogue.h"
 
@@ -37,10 +38,11 @@ struct LoadedTemplate {
 // The project's template.
 LoadedTemplate ProjectTemplate(const TemplateFile& file);
 
-// Imports entry k of a table with a fresh layout, so a template gives the
-// same positions whichever others are read with it (as `import` of one
-// template). False with `error` set when the import refuses it.
-bool ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate& out, std::string& error);
+// Imports entry k of a table into `out` with a fresh layout, so a template
+// gives the same positions whichever others are read with it (as `import`
+// of one template). Fails when the import refuses it; `out` then still has
+// the entry's number and name.
+Result<> ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate& out);
 
 // "#N" when there is no name.
 std::string TemplateLabel(int number, const std::string& name);

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "editor/DialogHost.h"
+#include "dialogs/TableDialogMode.h"
 
 class QLineEdit;
 class QListWidget;

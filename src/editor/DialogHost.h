@@ -4,13 +4,12 @@
 
 #include <QString>
 
+#include "dialogs/TableDialogMode.h"
 #include "model/Template.h"
 
 namespace zw {
 
 class TemplateTableSession;
-
-enum class TableDialogMode { Compile, Import };
 
 class DialogHost {
 public:

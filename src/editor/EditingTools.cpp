@@ -7,8 +7,7 @@
 
 #include "dialogs/Prompts.h"
 #include "editor/DialogHost.h"
-#include "editor/render/View.h"
-#include "model/History.h"
+#include "render/View.h"
 #include "model/Ranges.h"
 
 namespace zw {
@@ -53,7 +52,7 @@ bool CreateZone(EditorState& s, DialogHost& dialogs, Prompts& prompts, int X, in
     const GridNode node = PixelToNode(s.View, X, Y);
     if (!FitsGrid(node))
         return false;
-    if (IsNodeOccupied(s.CurrentTemplate, node, -1, false)) {
+    if (IsNodeOccupied(s.Document.CurrentTemplate(), node, -1, false)) {
         Inform(prompts, kPlacementRefused);
         RefreshHover(s, X, Y);
         return false;
@@ -65,8 +64,7 @@ bool CreateZone(EditorState& s, DialogHost& dialogs, Prompts& prompts, int X, in
         return false;
     zone.GridX = static_cast<int32_t>(node.x);
     zone.GridY = static_cast<int32_t>(node.y);
-    s.History.PushSnapshot(s.CurrentTemplate);
-    s.CurrentTemplate.Zones.push_back(zone);
+    s.Document.Edit([&](TRmg& t) { t.Zones.push_back(zone); });
     RefreshHover(s, X, Y);
     return true;
 }
@@ -75,7 +73,7 @@ void StartDrag(EditorState& s, EditTool tool, int X, int Y) {
     s.DragSource = s.HoverObject;
     if (tool != EditTool::Move && tool != EditTool::Copy)
         return;
-    const TRmg& t = s.CurrentTemplate;
+    const TRmg& t = s.Document.CurrentTemplate();
     const int64_t j = ConnectionOf(t, s.DragSource);
     if (j < 0)
         return;
@@ -93,17 +91,15 @@ void StartDrag(EditorState& s, EditTool tool, int X, int Y) {
 }
 
 bool DeleteObject(EditorState& s, Prompts& prompts, int X, int Y) {
-    TRmg& t = s.CurrentTemplate;
+    const TRmg& t = s.Document.CurrentTemplate();
     if (const int64_t k = ZoneOf(t, s.HoverObject); k >= 0) {
         if (prompts.Confirm(QString::fromUtf8(kDeleteZoneQuestion)) != Prompts::Answer::Yes)
             return false;
-        s.History.PushSnapshot(t);
-        RemoveZone(t, k);
+        s.Document.Edit([k](TRmg& doc) { RemoveZone(doc, k); });
     } else if (const int64_t j = ConnectionOf(t, s.HoverObject); j >= 0) {
         if (prompts.Confirm(QString::fromUtf8(kDeleteConnectionQuestion)) != Prompts::Answer::Yes)
             return false;
-        s.History.PushSnapshot(t);
-        t.Connections.erase(t.Connections.begin() + j);
+        s.Document.Edit([j](TRmg& doc) { doc.Connections.erase(doc.Connections.begin() + j); });
     } else {
         return false;
     }
@@ -112,7 +108,7 @@ bool DeleteObject(EditorState& s, Prompts& prompts, int X, int Y) {
 }
 
 bool Connect(EditorState& s, DialogHost& dialogs, Prompts& prompts, int X, int Y) {
-    TRmg& t = s.CurrentTemplate;
+    const TRmg& t = s.Document.CurrentTemplate();
     // Zone indexes, -1 where the press or the release was not over a zone.
     const int64_t source = ZoneOf(t, s.DragSource);
     const int64_t target = ZoneOf(t, s.HoverObject);
@@ -137,8 +133,7 @@ bool Connect(EditorState& s, DialogHost& dialogs, Prompts& prompts, int X, int Y
             return false;
         c.ZoneA = a;
         c.ZoneB = b;
-        s.History.PushSnapshot(t);
-        t.Connections[found] = c;
+        s.Document.Edit([&](TRmg& doc) { doc.Connections[found] = c; });
     } else {
         TConnection c = DefaultConnection;
         c.ZoneA = static_cast<int32_t>(source);
@@ -147,15 +142,14 @@ bool Connect(EditorState& s, DialogHost& dialogs, Prompts& prompts, int X, int Y
             return false;
         c.ZoneA = static_cast<int32_t>(source);
         c.ZoneB = static_cast<int32_t>(target);
-        s.History.PushSnapshot(t);
-        t.Connections.push_back(c);
+        s.Document.Edit([&](TRmg& doc) { doc.Connections.push_back(c); });
     }
     RefreshHover(s, X, Y);
     return true;
 }
 
 bool DropZone(EditorState& s, EditTool tool, int64_t k, Prompts& prompts, int X, int Y) {
-    TRmg& t = s.CurrentTemplate;
+    const TRmg& t = s.Document.CurrentTemplate();
     const GridNode node = PixelToNode(s.View, X, Y);
     if (!FitsGrid(node))
         return false;
@@ -165,22 +159,24 @@ bool DropZone(EditorState& s, EditTool tool, int64_t k, Prompts& prompts, int X,
         RefreshHover(s, X, Y);
         return false;
     }
-    s.History.PushSnapshot(t);
-    if (move) {
-        t.Zones[k].GridX = static_cast<int32_t>(node.x);
-        t.Zones[k].GridY = static_cast<int32_t>(node.y);
-    } else {
-        TZone copy = t.Zones[k];
-        copy.GridX = static_cast<int32_t>(node.x);
-        copy.GridY = static_cast<int32_t>(node.y);
-        t.Zones.push_back(copy);
-    }
+    const auto x = static_cast<int32_t>(node.x), y = static_cast<int32_t>(node.y);
+    s.Document.Edit([&](TRmg& doc) {
+        if (move) {
+            doc.Zones[k].GridX = x;
+            doc.Zones[k].GridY = y;
+        } else {
+            TZone copy = doc.Zones[k];
+            copy.GridX = x;
+            copy.GridY = y;
+            doc.Zones.push_back(copy);
+        }
+    });
     RefreshHover(s, X, Y);
     return true;
 }
 
 bool DropConnectionEnd(EditorState& s, EditTool tool, int64_t j, Prompts& prompts, int X, int Y) {
-    TRmg& t = s.CurrentTemplate;
+    const TRmg& t = s.Document.CurrentTemplate();
     const int64_t target = ZoneOf(t, s.HoverObject);
     if (target < 0)
         return false;
@@ -198,12 +194,12 @@ bool DropConnectionEnd(EditorState& s, EditTool tool, int64_t j, Prompts& prompt
         TConnection copy = c;
         copy.ZoneA = a;
         copy.ZoneB = b;
-        s.History.PushSnapshot(t);
-        t.Connections.push_back(copy);
+        s.Document.Edit([&](TRmg& doc) { doc.Connections.push_back(copy); });
     } else {
-        s.History.PushSnapshot(t);
-        t.Connections[j].ZoneA = a;
-        t.Connections[j].ZoneB = b;
+        s.Document.Edit([&](TRmg& doc) {
+            doc.Connections[j].ZoneA = a;
+            doc.Connections[j].ZoneB = b;
+        });
     }
     RefreshHover(s, X, Y);
     return true;
@@ -223,7 +219,7 @@ EditTool ToolOfButton(int number) {
 }
 
 void RefreshHover(EditorState& s, int X, int Y) {
-    s.HoverObject = ObjectAt(s.CurrentTemplate, s.View, X, Y);
+    s.HoverObject = ObjectAt(s.Document.CurrentTemplate(), s.View, X, Y);
 }
 
 void RemoveZone(TRmg& t, int64_t k) {
@@ -260,7 +256,7 @@ bool ToolLeftPress(EditorState& s, EditTool tool, DialogHost& dialogs, Prompts& 
 }
 
 bool ToolRightPress(EditorState& s, DialogHost& dialogs, int X, int Y) {
-    TRmg& t = s.CurrentTemplate;
+    const TRmg& t = s.Document.CurrentTemplate();
     if (const int64_t k = ZoneOf(t, s.HoverObject); k >= 0) {
         TZone zone = t.Zones[k];
         const int32_t gx = zone.GridX, gy = zone.GridY;
@@ -268,8 +264,7 @@ bool ToolRightPress(EditorState& s, DialogHost& dialogs, int X, int Y) {
             return false;
         zone.GridX = gx;
         zone.GridY = gy;
-        s.History.PushSnapshot(t);
-        t.Zones[k] = zone;
+        s.Document.Edit([&](TRmg& doc) { doc.Zones[k] = zone; });
     } else if (const int64_t j = ConnectionOf(t, s.HoverObject); j >= 0) {
         TConnection c = t.Connections[j];
         const int32_t a = c.ZoneA, b = c.ZoneB;
@@ -277,8 +272,7 @@ bool ToolRightPress(EditorState& s, DialogHost& dialogs, int X, int Y) {
             return false;
         c.ZoneA = a;
         c.ZoneB = b;
-        s.History.PushSnapshot(t);
-        t.Connections[j] = c;
+        s.Document.Edit([&](TRmg& doc) { doc.Connections[j] = c; });
     } else {
         return false;
     }
@@ -292,7 +286,7 @@ bool ToolLeftRelease(EditorState& s, EditTool tool, DialogHost& dialogs, Prompts
         return Connect(s, dialogs, prompts, X, Y);
     case EditTool::Move:
     case EditTool::Copy: {
-        const TRmg& t = s.CurrentTemplate;
+        const TRmg& t = s.Document.CurrentTemplate();
         if (const int64_t k = ZoneOf(t, s.DragSource); k >= 0)
             return DropZone(s, tool, k, prompts, X, Y);
         if (const int64_t j = ConnectionOf(t, s.DragSource); j >= 0)

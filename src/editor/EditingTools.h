@@ -3,10 +3,10 @@
 //
 // Each function works on the editor state and asks for dialogs and message
 // boxes through the given interfaces. X and Y are canvas pixels. Every
-// confirmed change pushes exactly one snapshot immediately before the
-// document is modified; a refusal, a No or a cancelled dialog changes and
-// records nothing. Each returns true when the document changed, so the
-// window knows to redraw.
+// confirmed change is one edit of the document (one undo step); a refusal,
+// a No or a cancelled dialog changes and records nothing. Each returns true
+// when the document changed, so the window knows to look again at what is
+// under the mouse.
 //
 // After a change, and after a refusal that showed a box, HoverObject is
 // evaluated again at (X, Y), so a reference never outlives the object the

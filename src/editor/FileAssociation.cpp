@@ -150,18 +150,16 @@ QString MergeMimeAppsList(const QString& existing) {
     return lines.join(u'\n') + u'\n';
 }
 
-bool InMemoryFileAssociation::Register(const QString& programPath, QString& error) {
+Result<> InMemoryFileAssociation::Register(const QString& programPath) {
     ++registrations;
-    if (!failWith.isEmpty()) {
-        error = failWith;
-        return false;
-    }
+    if (!failWith.isEmpty())
+        return Fail(failWith.toStdString());
     values = WindowsAssociationValues(programPath);
-    return true;
+    return {};
 }
 
 #ifdef Q_OS_WIN
-bool RegistryFileAssociation::Register(const QString& programPath, QString& error) {
+Result<> RegistryFileAssociation::Register(const QString& programPath) {
     QSettings classes(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"), QSettings::NativeFormat);
     for (const RegistryValue& v : WindowsAssociationValues(programPath)) {
         QString key = v.key;
@@ -169,11 +167,9 @@ bool RegistryFileAssociation::Register(const QString& programPath, QString& erro
         classes.setValue(key + QStringLiteral("/Default"), v.value);
     }
     classes.sync();
-    if (classes.status() != QSettings::NoError) {
-        error = QStringLiteral("Не удалось записать в реестр связь файлов .tpz с программой.");
-        return false;
-    }
-    return true;
+    if (classes.status() != QSettings::NoError)
+        return Fail("Не удалось записать в реестр связь файлов .tpz с программой.");
+    return {};
 }
 #endif
 

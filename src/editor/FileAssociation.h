@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "model/Result.h"
+
 namespace zw {
 
 inline constexpr const char* kProjectTypeId = "Zonewright";
@@ -53,15 +55,14 @@ class FileAssociation {
 public:
     virtual ~FileAssociation() = default;
     // Writes the association for `programPath` where it differs from what
-    // is there. On failure returns false with a message for the user in
-    // `error`.
-    virtual bool Register(const QString& programPath, QString& error) = 0;
+    // is there; a failure says why for the user.
+    virtual Result<> Register(const QString& programPath) = 0;
 };
 
 // Records the Windows values that would be written.
 class InMemoryFileAssociation : public FileAssociation {
 public:
-    bool Register(const QString& programPath, QString& error) override;
+    Result<> Register(const QString& programPath) override;
 
     std::vector<RegistryValue> values;
     int registrations = 0;
@@ -73,7 +74,7 @@ public:
 // to for the current user.
 class RegistryFileAssociation : public FileAssociation {
 public:
-    bool Register(const QString& programPath, QString& error) override;
+    Result<> Register(const QString& programPath) override;
 };
 #endif
 

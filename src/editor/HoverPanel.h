@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "editor/MouseHandlers.h"
-#include "editor/render/HoverContent.h"
+#include "render/HoverContent.h"
 
 namespace zw {
 

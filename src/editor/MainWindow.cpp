@@ -1,20 +1,23 @@
 #include "editor/MainWindow.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "dialogs/Prompts.h"
+#include "editor/ActionList.h"
 #include "editor/Canvas.h"
+#include "editor/CanvasMouse.h"
 #include "editor/FileAssociation.h"
+#include "editor/Glyphs.h"
 #include "editor/HoverPanel.h"
 #include "editor/Toolbar.h"
-#include "editor/render/Renderer.h"
-#include "model/History.h"
+#include "editor/ViewCommands.h"
+#include "render/Renderer.h"
 #include "table/Layout.h"
 
 namespace zw {
@@ -23,24 +26,26 @@ QString CaptionFor(const TRmg& t) {
     return QString::fromUtf8(kApplicationTitle) + QStringLiteral(" - ") + QString::fromStdString(t.Name);
 }
 
-TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), env_(std::move(env)), layout_(std::make_unique<GraphLayout>()) {
+TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
+    : QMainWindow(parent), env_(std::move(env)), layout_(std::make_unique<GraphLayout>()) {
     Q_ASSERT(env_.prompts);
     setObjectName(QStringLiteral("TForm1"));
     resize(849, 579);
     setMinimumSize(397, 300);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    toolbar_ = new Toolbar(this);
+    CreateActions();
+    std::vector<QAction*> inOrder;
+    for (const ActionSpec& spec : ToolbarActions())
+        inOrder.push_back(actions_.at(spec.number));
+    toolbar_ = new Toolbar(ToolbarActions(), inOrder, this);
+    // The toolbar spans the window above everything else, as it always has;
+    // the canvas takes the rest.
+    setMenuWidget(toolbar_);
     canvas_ = new Canvas(this);
-    layout->addWidget(toolbar_);
-    layout->addWidget(canvas_, 1);
+    setCentralWidget(canvas_);
     panel_ = new HoverPanel(this);
     panel_->raise();
 
-    connect(toolbar_, &Toolbar::CommandClicked, this, &TForm1::RunCommand);
-    connect(toolbar_, &Toolbar::ToolClicked, this, [this](int) { SpeedButton10Click(); });
     canvas_->SetHandlers({
         {
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseDown(b, m, x, y); },
@@ -48,7 +53,7 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), en
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseUp(b, m, x, y); },
         },
         [this](QSize size, qreal ratio) {
-            return RenderTemplate(&state_.CurrentTemplate, state_.View, size, ratio);
+            return RenderTemplate(&state_.Document.CurrentTemplate(), state_.View, size, ratio);
         },
     });
     panel_->SetHandlers({
@@ -56,14 +61,14 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), en
         [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) { Panel2MouseMove(b, m, x, y); },
         [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Panel2MouseUp(b, m, x, y); },
     });
-    CreateShortcuts();
-    // Typed characters reach the window before any of its controls.
+    // Typed characters reach the window before any of its controls, and so
+    // do the shortcuts of the actions.
     qApp->installEventFilter(this);
 
     // The creation handler proper.
     redraw();
-    CopyTemplate(DefaultTemplate, state_.CurrentTemplate);
-    UpdateCaption();
+    state_.Document.SetChangedHandler([this] { DocumentChanged(); });
+    state_.Document.Replace(DefaultTemplate);
     setWindowState(windowState() | Qt::WindowMaximized);
     RegisterFileAssociation();
     // An empty first argument names no project (and must not open the
@@ -80,101 +85,106 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent) : QWidget(parent), en
 
 TForm1::~TForm1() = default;
 
+void TForm1::CreateActions() {
+    tools_ = new QActionGroup(this);
+    // One group in which all may be up: pressing a tool raises the others,
+    // pressing the tool that is down raises it.
+    tools_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const ActionSpec& spec : ToolbarActions()) {
+        auto* a = new QAction(this);
+        a->setObjectName(QStringLiteral("SpeedButton%1Action").arg(spec.number));
+        const QString hint = QString::fromUtf8(spec.hint);
+        a->setText(QString(hint).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        a->setToolTip(hint);
+        a->setIcon(ButtonGlyph(spec.number));
+        QList<QKeySequence> keys;
+        for (QKeyCombination k : spec.keys)
+            if (k.key() != Qt::Key_unknown)
+                keys << QKeySequence(k);
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        if (spec.kind == ActionKind::Tool) {
+            a->setCheckable(true);
+            tools_->addAction(a);
+        }
+        if (spec.waitsForMouse)
+            waitForMouse_.insert(a);
+        spec.slot(*a, *this);
+        addAction(a);
+        actions_[spec.number] = a;
+    }
+    Action(5)->setEnabled(false);
+    Action(6)->setEnabled(false);
+}
+
 void TForm1::RegisterFileAssociation() {
     if (!env_.association)
         return;
-    QString error;
     // A failed registration is reported, and the start goes on: the project
     // named on the command line is still opened.
-    if (!env_.association->Register(env_.programPath, error))
-        env_.prompts->Error(error);
+    if (const Result<> registered = env_.association->Register(env_.programPath); !registered)
+        env_.prompts->Error(QString::fromStdString(registered.error()));
+}
+
+QAction* TForm1::Action(int number) const {
+    auto it = actions_.find(number);
+    return it == actions_.end() ? nullptr : it->second;
 }
 
 QToolButton* TForm1::Button(int number) const { return toolbar_->Button(number); }
 
-int TForm1::ActiveTool() const { return toolbar_->ActiveTool(); }
+int TForm1::ActiveTool() const {
+    const QAction* down = tools_->checkedAction();
+    for (const auto& [number, action] : actions_)
+        if (action == down)
+            return number;
+    return 0;
+}
 
-void TForm1::UpdateCaption() { setWindowTitle(CaptionFor(state_.CurrentTemplate)); }
+void TForm1::ReleaseTools() {
+    for (QAction* a : tools_->actions())
+        a->setChecked(false);
+}
+
+void TForm1::redraw() { canvas_->Invalidate(); }
+
+void TForm1::UpdateCaption() { setWindowTitle(CaptionFor(state_.Document.CurrentTemplate())); }
 
 void TForm1::UpdateHistoryButtons() {
-    Button(5)->setEnabled(state_.History.CanStepBack());
-    Button(6)->setEnabled(state_.History.CanStepForward());
+    Action(5)->setEnabled(state_.Document.History().CanStepBack());
+    Action(6)->setEnabled(state_.Document.History().CanStepForward());
 }
 
 void TForm1::UpdateZoomButtons() {
-    Button(12)->setEnabled(state_.View.ZoomLevel > 0);
-    Button(13)->setEnabled(state_.View.ZoomLevel < 5);
+    Action(12)->setEnabled(CanZoomIn(state_.View));
+    Action(13)->setEnabled(CanZoomOut(state_.View));
 }
 
-void TForm1::RunCommand(int number) {
-    switch (number) {
-    case 1: SpeedButton1Click(); break;
-    case 2: SpeedButton2Click(); break;
-    case 3: SpeedButton3Click(); break;
-    case 4: SpeedButton4Click(); break;
-    case 5: SpeedButton5Click(); break;
-    case 6: SpeedButton6Click(); break;
-    case 11: SpeedButton11Click(); break;
-    case 12: SpeedButton12Click(); break;
-    case 13: SpeedButton13Click(); break;
-    case 14: SpeedButton14Click(); break;
-    case 15: SpeedButton15Click(); break;
-    case 16: SpeedButton16Click(); break;
-    case 17: SpeedButton17Click(); break;
-    case 18: SpeedButton18Click(); break;
-    case 19: SpeedButton19Click(); break;
-    case 20: SpeedButton20Click(); break;
-    case 22: SpeedButton22Click(); break;
-    default: break;
-    }
+void TForm1::DocumentChanged() {
+    UpdateCaption();
+    UpdateHistoryButtons();
+    redraw();
 }
 
 bool TForm1::MouseHeldOnCanvas() const { return canvas_->HeldButtons() != Qt::NoButton; }
-
-void TForm1::CreateShortcuts() {
-    struct Binding {
-        QKeySequence keys;
-        int button;
-        bool needsFreeMouse;  // never while a drag is under way on the canvas
-    };
-    const Binding bindings[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_N), 1, true},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), 2, true},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), 3, true},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), 5, true},
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), 6, true},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), 6, true},
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 12, false},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 12, false},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), 13, false},
-    };
-    for (const Binding& b : bindings) {
-        auto* s = new QShortcut(b.keys, this);
-        s->setContext(Qt::WindowShortcut);
-        const int number = b.button;
-        const bool needsFreeMouse = b.needsFreeMouse;
-        connect(s, &QShortcut::activated, this, [this, number, needsFreeMouse] {
-            if (!Button(number)->isEnabled())
-                return;
-            if (needsFreeMouse && MouseHeldOnCanvas())
-                return;
-            RunCommand(number);
-        });
-    }
-}
 
 bool TForm1::event(QEvent* event) {
     // A modal window opened (by a canvas press, for one): the release of
     // the button goes to it, so no press on the canvas is under way any more.
     if (event->type() == QEvent::WindowBlocked) {
         canvas_->SetHeldButtons(Qt::NoButton);
-        leftPressSeen_ = false;
+        PressInterrupted(state_);
     }
-    return QWidget::event(event);
+    return QMainWindow::event(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::Shortcut) {
+        // While a drag is under way on the canvas, the shortcuts that would
+        // replace or write the document wait; zooming goes on.
+        if (waitForMouse_.count(watched) && MouseHeldOnCanvas())
+            return true;
+    } else if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this && isEnabled()) {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -187,7 +197,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,19 +1,26 @@
-// TForm1: the main window. Toolbar, canvas and hover panel; the document
-// and canvas state in one EditorState; the handlers of the toolbar, the
-// canvas and the window itself.
+// TForm1: the main window. The toolbar's commands as actions, the toolbar
+// above the canvas, the canvas as the central widget and the hover panel
+// floating over it; the document and canvas state in one EditorState.
+// The handlers of the actions, the canvas and the panel are thin calls into
+// the command modules (ProjectCommands, ViewCommands, TableCommands,
+// HoverCommands, CanvasMouse); the window then brings its widgets in line.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
+#include <QMainWindow>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include "editor/EditorState.h"
-#include "editor/render/HoverContent.h"
+#include "render/HoverContent.h"
 
+class QAction;
+class QActionGroup;
 class QToolButton;
 
 namespace zw {
@@ -28,27 +35,23 @@ class Prompts;
 class Toolbar;
 
 inline constexpr const char* kApplicationTitle = "Зоноплан";
-inline constexpr const char* kSaveChangesQuestion = "Сохранить изменения?";
-inline constexpr const char* kProjectOpenFilter = "Файл шаблона 0.95 (*.tpz);;Любой файл (*)";
-inline constexpr const char* kProjectSaveFilter = "Файл шаблона (*.tpz);;Любой файл (*)";
-inline constexpr const char* kHelpFileName = "Readme&help.txt";
 
 // What the window needs from outside; the program passes the real ones,
 // tests their own.
 struct MainWindowEnvironment {
-    Prompts* prompts = nullptr;             // message boxes and file dialogs; required
-    FileAssociation* association = nullptr; // written at start; none: skipped
+    Prompts* prompts = nullptr;              // message boxes and file dialogs; required
+    FileAssociation* association = nullptr;  // written at start; none: skipped
     // The desktop's opener for the help file; false when it reports that it
     // could not open it. None: QDesktopServices.
     std::function<bool(const QString&)> openDocument;
-    QString programPath;                    // full path of the running program
-    QStringList arguments;                  // command line without the program
+    QString programPath;    // full path of the running program
+    QStringList arguments;  // command line without the program
 };
 
 // "Зоноплан - " + name.
 QString CaptionFor(const TRmg& t);
 
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // The creation handler: paints the canvas, starts from the default
@@ -64,6 +67,10 @@ public:
 
     EditorState& State() { return state_; }
     const EditorState& State() const { return state_; }
+    TemplateDocument& Document() { return state_.Document; }
+    const TemplateDocument& Document() const { return state_.Document; }
+    // The action of SpeedButton<number>, and the button showing it.
+    QAction* Action(int number) const;
     QToolButton* Button(int number) const;
     Toolbar* Panel1() const { return toolbar_; }
     Canvas* Image1() const { return canvas_; }
@@ -72,14 +79,14 @@ public:
     // open it; null until then.
     HelpWindow* Help() const { return help_; }
     const HoverPanelContent& PanelContent() const { return panelContent_; }
-    // The tool button that is down (9, 10, 7, 8 or 21), 0 when none.
+    // The tool that is down (9, 10, 7, 8 or 21), 0 when none.
     int ActiveTool() const;
 
     // Repaints the canvas from the document and the view (drawn once before
     // the canvas is next shown).
     void redraw();
     void UpdateCaption();
-    // Step buttons from the history, zoom buttons from the zoom level.
+    // Step actions from the history, zoom actions from the zoom level.
     void UpdateHistoryButtons();
     void UpdateZoomButtons();
     // After the document was replaced or changed under the mouse: the
@@ -91,10 +98,12 @@ public:
     // nothing.
     bool AskSaveChanges();
 
+public slots:
+    // The actions' handlers (ActionList.cpp).
     // Project commands.
-    void SpeedButton1Click();         // new
-    void SpeedButton2Click();         // load
-    bool SpeedButton3Click();         // save; true when a file was written
+    void SpeedButton1Click();  // new
+    void SpeedButton2Click();  // load
+    bool SpeedButton3Click();  // save; true when a file was written
     // Table commands (compile, import).
     void SpeedButton4Click();
     void SpeedButton22Click();
@@ -116,6 +125,7 @@ public:
     // The five tools.
     void SpeedButton10Click();
 
+public:
     // Canvas mouse (X, Y in canvas pixels).
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
@@ -138,21 +148,26 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void CreateActions();
     void RegisterFileAssociation();
-    void RunCommand(int number);
-    void CreateShortcuts();
+    // The document told of a change: caption, step actions and picture.
+    void DocumentChanged();
+    // Raises all five tools without running their handler.
+    void ReleaseTools();
     bool MouseHeldOnCanvas() const;
     QPoint PanelToCanvas(int X, int Y) const;
-    // After a tool press or release: history buttons, picture and hover.
+    // After a tool press or release: the picture and the hover.
     void AfterCanvasEdit(bool changed, int X, int Y);
-    // After new, load, undo, redo and import put another document in place:
-    // history buttons, hover, picture and caption.
-    void DocumentReplaced();
+    void ShowHelpText(const QString& text);
 
     MainWindowEnvironment env_;
     DialogHost* dialogs_ = nullptr;
     EditorState state_;
     HoverPanelContent panelContent_;
+    std::map<int, QAction*> actions_;
+    QActionGroup* tools_ = nullptr;
+    // Actions whose shortcut waits while a mouse button is held on the canvas.
+    std::set<const QObject*> waitForMouse_;
     Toolbar* toolbar_ = nullptr;
     Canvas* canvas_ = nullptr;
     HoverPanel* panel_ = nullptr;
@@ -160,8 +175,6 @@ private:
     // The automatic layout of imports: one for the whole run, so its
     // generator carries on from one import to the next.
     std::unique_ptr<GraphLayout> layout_;
-    // A left press on the canvas (or the panel) waits for its release.
-    bool leftPressSeen_ = false;
 };
 
 }  // namespace zw

@@ -10,7 +10,6 @@
 #include "editor/FileNames.h"
 #include "editor/TableWrite.h"
 #include "model/Check.h"
-#include "model/History.h"
 #include "project/DataFiles.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
@@ -23,21 +22,25 @@ namespace {
 
 void ShowError(Prompts& prompts, const std::string& text) { prompts.Error(QString::fromStdString(text)); }
 
+// True when `r` succeeded; otherwise its message is shown.
+template <class T>
+bool Succeeded(Prompts& prompts, const Result<T>& r) {
+    if (!r)
+        ShowError(prompts, r.error());
+    return r.ok();
+}
+
 // Writes the table over what was read from it, reporting a failure. True
 // when written.
 bool WriteTable(Prompts& prompts, const QString& path, const TableOrigin& origin, const std::string& text) {
-    std::string error;
-    if (!CommitTable(path, origin, text, error)) {
-        ShowError(prompts, error);
-        return false;
-    }
-    return true;
+    return Succeeded(prompts, CommitTable(path, origin, text));
 }
 
 }  // namespace
 
 bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const QString& programFolder) {
-    const CheckResult check = chkerror(s.CurrentTemplate);
+    const TRmg& current = s.Document.CurrentTemplate();
+    const CheckResult check = chkerror(current);
     if (!check.ok) {
         prompts.Information(QString::fromStdString(check.message));
         return false;
@@ -48,11 +51,13 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
     const QString target = WithExtension(chosen, QStringLiteral(".txt"));
 
     TemplateTableSession session;
-    QString nameBox = QString::fromStdString(s.CurrentTemplate.Name);
-    std::string table, error;
-    if (QFileInfo::exists(target) && !LoadTable(target.toStdString(), table, error)) {
-        ShowError(prompts, error);
-        return false;
+    QString nameBox = QString::fromStdString(current.Name);
+    std::string table;
+    if (QFileInfo::exists(target)) {
+        Result<std::string> read = LoadTable(target.toStdString());
+        if (!Succeeded(prompts, read))
+            return false;
+        table = std::move(*read);
     }
     // Rows appended to a project file or a picture would damage it.
     if (const std::string problem = TextTableProblem(table); !problem.empty()) {
@@ -72,24 +77,21 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
     } else {
         // A missing table, and an empty one, start from the header.
         const QString header = FindDataFile(programFolder, QString::fromUtf8(kHeaderFileName));
-        if (!LoadTable(header.toStdString(), table, error)) {
-            ShowError(prompts, error);
+        Result<std::string> read = LoadTable(header.toStdString());
+        if (!Succeeded(prompts, read))
             return false;
-        }
-        session.SetTable(std::move(table));
+        session.SetTable(std::move(*read));
     }
 
-    std::string name;
-    if (!TableName(nameBox.toStdString(), name, error)) {
-        ShowError(prompts, error);
+    const Result<std::string> name = TableName(nameBox.toStdString());
+    if (!Succeeded(prompts, name))
         return false;
-    }
     // The recomputed existence numbers reach the document (without a history
     // step) only once the rows are in the table text.
-    if (!CompileIntoTable(session.TableText, s.CurrentTemplate, name, error)) {
-        ShowError(prompts, error);
+    TRmg compiled = current;
+    if (!Succeeded(prompts, CompileIntoTable(session.TableText, compiled, *name)))
         return false;
-    }
+    s.Document.StoreWithoutStep([&](TRmg& t) { t = std::move(compiled); });
     return WriteTable(prompts, target, origin, session.TableText);
 }
 
@@ -102,14 +104,12 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
     const QString path = prompts.OpenFileName(QString::fromUtf8(kTableFileFilter));
     if (path.isEmpty())
         return false;
-    std::string table, error;
-    if (!LoadTable(path.toStdString(), table, error)) {
-        ShowError(prompts, error);
+    Result<std::string> table = LoadTable(path.toStdString());
+    if (!Succeeded(prompts, table))
         return false;
-    }
-    const TableOrigin origin = TableOrigin::Of(table);
+    const TableOrigin origin = TableOrigin::Of(*table);
     TemplateTableSession session;
-    session.SetTable(std::move(table));
+    session.SetTable(std::move(*table));
     if (session.TemplateList.empty()) {
         // The likely cause, when there is one to name, on a line of its own.
         std::string hint = TextTableProblem(session.TableText);
@@ -131,16 +131,13 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
     if (result != 1 || k < 0 || k >= static_cast<int>(session.TemplateList.size()))
         return false;
 
-    TRmg imported;
-    if (!ImportChosen(session.TableText, session.TemplateList[k], layout, imported, error, losses)) {
-        ShowError(prompts, error);
+    Result<TRmg> imported = ImportChosen(session.TableText, session.TemplateList[k], layout, losses);
+    if (!Succeeded(prompts, imported))
         return false;
-    }
-    s.History.Clear();
-    s.CurrentTemplate = std::move(imported);
     s.View = ViewState{};
     s.HoverObject = 0;
     s.DragSource = -1;
+    s.Document.Replace(std::move(*imported));
     return true;
 }
 

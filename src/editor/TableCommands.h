@@ -29,7 +29,7 @@ inline constexpr const char* kImportLossHeading =
 // target that is not a text table, and a name the table cannot hold, are
 // refused before anything is written; so is a table that
 // another program changed while the dialog was open (see TableWrite.h).
-// The recomputed existence numbers are stored into CurrentTemplate without
+// The recomputed existence numbers are stored into the document without
 // a history step. Returns true when the file was written with the template
 // in it.
 bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const QString& programFolder);
@@ -38,8 +38,8 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
 // history emptied), laid out with the run's one `layout`.
 // `askSaveChanges` runs first and returns false when the user chose to
 // stay with the current document. Returns true when the document was
-// replaced; the window then releases its tools, updates its caption and
-// buttons and redraws. `losses` (when given) receives one line per kind of
+// replaced (the document has told the window, which follows it); the window
+// then releases its tools and updates its zoom buttons. `losses` (when given) receives one line per kind of
 // table data the project could not keep; empty when nothing was lost.
 bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphLayout& layout,
                    const std::function<bool()>& askSaveChanges, std::vector<std::string>* losses = nullptr);

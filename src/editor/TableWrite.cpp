@@ -18,22 +18,23 @@ TableOrigin TableOrigin::Of(std::string_view bytes) {
     return o;
 }
 
-bool CommitTable(const QString& path, const TableOrigin& origin, std::string_view text, std::string& error,
-                 int lockWaitMs) {
+Result<> CommitTable(const QString& path, const TableOrigin& origin, std::string_view text, int lockWaitMs) {
     const std::string file = path.toStdString();
     FileLock lock(file);
-    if (!lock.Lock(lockWaitMs, error))
-        return false;
+    if (Result<> locked = lock.Lock(lockWaitMs); !locked)
+        return locked;
     std::string now;
-    if (QFileInfo::exists(path) && !LoadTable(file, now, error))
-        return false;
-    if (TableOrigin::Of(now) != origin) {
-        error = "Файл " + file +
-                " изменился после того, как он был прочитан: его изменила другая программа. "
-                "Ничего не записано, повторите команду.";
-        return false;
+    if (QFileInfo::exists(path)) {
+        Result<std::string> read = LoadTable(file);
+        if (!read)
+            return Fail(read.error());
+        now = std::move(*read);
     }
-    return WriteWholeFile(file, text, error);
+    if (TableOrigin::Of(now) != origin)
+        return Fail("Файл " + file +
+                    " изменился после того, как он был прочитан: его изменила другая программа. "
+                    "Ничего не записано, повторите команду.");
+    return WriteWholeFile(file, text);
 }
 
 }  // namespace zw

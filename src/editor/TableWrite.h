@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "model/Result.h"
+
 namespace zw {
 
 // How long the window waits for another program's lock on a table.
@@ -28,10 +30,10 @@ struct TableOrigin {
 
 // Replaces the table at `path` by `text`, under the table's lock, after
 // checking that the file still holds what `origin` describes. Refuses
-// (false, `error` set for the user, file untouched) when another program
+// (with a message for the user, the file untouched) when another program
 // holds the lock past lockWaitMs, when the file changed since it was read,
 // or when it cannot be read or written.
-bool CommitTable(const QString& path, const TableOrigin& origin, std::string_view text, std::string& error,
-                 int lockWaitMs = kTableLockWaitMs);
+Result<> CommitTable(const QString& path, const TableOrigin& origin, std::string_view text,
+                     int lockWaitMs = kTableLockWaitMs);
 
 }  // namespace zw

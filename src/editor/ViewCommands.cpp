@@ -1,88 +1,75 @@
-// Zoom, pan, origin, the pan keys and the wheel.
-#include <QToolButton>
+#include "editor/ViewCommands.h"
 
+#include <cstdint>
 #include <limits>
-
-#include "editor/MainWindow.h"
 
 namespace zw {
 
 namespace {
 
-// One node in a direction; the view stops at the ends of the 32-bit grid.
-void PanStep(int32_t& origin, int step) {
-    if (step < 0 && origin > std::numeric_limits<int32_t>::min()) --origin;
-    if (step > 0 && origin < std::numeric_limits<int32_t>::max()) ++origin;
+void Step(int32_t& origin, int step) {
+    if (step < 0 && origin > std::numeric_limits<int32_t>::min())
+        --origin;
+    if (step > 0 && origin < std::numeric_limits<int32_t>::max())
+        ++origin;
 }
 
 }  // namespace
 
-void TForm1::SpeedButton12Click() {
-    state_.View.ZoomLevel -= 1;
-    UpdateZoomButtons();
-    redraw();
-}
+bool CanZoomIn(const ViewState& v) { return v.ZoomLevel > 0; }
 
-void TForm1::SpeedButton13Click() {
-    state_.View.ZoomLevel += 1;
-    UpdateZoomButtons();
-    redraw();
-}
+bool CanZoomOut(const ViewState& v) { return v.ZoomLevel < kMaxZoomLevel; }
 
-void TForm1::SpeedButton16Click() {
-    PanStep(state_.View.ViewOriginY, -1);
-    redraw();
-}
+void ZoomIn(ViewState& v) { v.ZoomLevel -= 1; }
 
-void TForm1::SpeedButton17Click() {
-    PanStep(state_.View.ViewOriginY, +1);
-    redraw();
-}
+void ZoomOut(ViewState& v) { v.ZoomLevel += 1; }
 
-void TForm1::SpeedButton18Click() {
-    PanStep(state_.View.ViewOriginX, -1);
-    redraw();
-}
-
-void TForm1::SpeedButton19Click() {
-    PanStep(state_.View.ViewOriginX, +1);
-    redraw();
-}
-
-void TForm1::SpeedButton20Click() {
-    state_.View.ViewOriginX = 0;
-    state_.View.ViewOriginY = 0;
-    redraw();
-}
-
-bool TForm1::FormKeyPress(const QString& typed) {
-    if (typed.size() != 1)
-        return false;
-    // Latin letters and the Cyrillic letters on the same keys, either case.
-    switch (typed.at(0).unicode()) {
-    case u'W': case u'w': case u'Ц': case u'ц':
-        SpeedButton16Click();
-        return true;
-    case u'S': case u's': case u'Ы': case u'ы':
-        SpeedButton17Click();
-        return true;
-    case u'A': case u'a': case u'Ф': case u'ф':
-        SpeedButton18Click();
-        return true;
-    case u'D': case u'd': case u'В': case u'в':
-        SpeedButton19Click();
-        return true;
-    default:
-        return false;
+void Pan(ViewState& v, PanDirection d) {
+    switch (d) {
+    case PanDirection::Up:
+        Step(v.ViewOriginY, -1);
+        break;
+    case PanDirection::Down:
+        Step(v.ViewOriginY, +1);
+        break;
+    case PanDirection::Left:
+        Step(v.ViewOriginX, -1);
+        break;
+    case PanDirection::Right:
+        Step(v.ViewOriginX, +1);
+        break;
     }
 }
 
-void TForm1::FormMouseWheel(int delta) {
-    if (delta > 0) {
-        if (Button(12)->isEnabled())
-            SpeedButton12Click();
-    } else if (Button(13)->isEnabled()) {
-        SpeedButton13Click();
+void ReturnToOrigin(ViewState& v) {
+    v.ViewOriginX = 0;
+    v.ViewOriginY = 0;
+}
+
+std::optional<PanDirection> PanKey(QChar typed) {
+    switch (typed.unicode()) {
+    case u'W':
+    case u'w':
+    case u'Ц':
+    case u'ц':
+        return PanDirection::Up;
+    case u'S':
+    case u's':
+    case u'Ы':
+    case u'ы':
+        return PanDirection::Down;
+    case u'A':
+    case u'a':
+    case u'Ф':
+    case u'ф':
+        return PanDirection::Left;
+    case u'D':
+    case u'd':
+    case u'В':
+    case u'в':
+        return PanDirection::Right;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -32,29 +32,29 @@ QList<QByteArray> Lines(const QByteArray& bytes) {
 
 QByteArray MimeTypeLine() { return QByteArrayLiteral("MimeType=") + kProjectMimeType + ';'; }
 
-// Writes `bytes` unless the file holds them already.
-bool Update(XdgFiles& files, const QString& path, const QByteArray& bytes, bool& written, QString& error) {
+// Writes `bytes` unless the file holds them already; `written` says whether
+// it wrote.
+Result<> Update(XdgFiles& files, const QString& path, const QByteArray& bytes, bool& written) {
     written = false;
-    std::optional<QByteArray> existing;
-    if (!files.Read(path, existing, error))
-        return false;
-    if (existing == bytes)
-        return true;
+    const Result<std::optional<QByteArray>> existing = files.Read(path);
+    if (!existing)
+        return Fail(existing.error());
+    if (*existing == bytes)
+        return {};
     written = true;
-    return files.Write(path, bytes, error);
+    return files.Write(path, bytes);
 }
 
 // Removes the file when it is there and `ours` recognises it.
 template <class Ours>
-bool RemoveIfOurs(XdgFiles& files, const QString& path, Ours ours, bool& removed, QString& error) {
+Result<> RemoveIfOurs(XdgFiles& files, const QString& path, Ours ours, bool& removed) {
     removed = false;
-    std::optional<QByteArray> existing;
     // A file we cannot read is not known to be ours.
-    QString ignored;
-    if (!files.Read(path, existing, ignored) || !existing || !ours(*existing))
-        return true;
+    const Result<std::optional<QByteArray>> existing = files.Read(path);
+    if (!existing || !*existing || !ours(**existing))
+        return {};
     removed = true;
-    return files.Remove(path, error);
+    return files.Remove(path);
 }
 
 void RunIfInstalled(const QString& program, const QStringList& args) {
@@ -93,40 +93,27 @@ QString XdgCacheFile(XdgCache cache) {
     return cache == XdgCache::kMime ? QStringLiteral("mime.cache") : QStringLiteral("mimeinfo.cache");
 }
 
-bool DiskXdgFiles::Read(const QString& path, std::optional<QByteArray>& bytes, QString& error) const {
-    bytes.reset();
+Result<std::optional<QByteArray>> DiskXdgFiles::Read(const QString& path) const {
     if (!QFileInfo::exists(path))
-        return true;
-    std::string data, message;
-    if (!ReadWholeFile(path.toStdString(), data, message, kMaxReadBytes)) {
-        error = QString::fromStdString(message);
-        return false;
-    }
-    bytes = QByteArray::fromStdString(data);
-    return true;
+        return std::optional<QByteArray>();
+    Result<std::string> data = ReadWholeFile(path.toStdString(), kMaxReadBytes);
+    if (!data)
+        return Fail(data.error());
+    return std::optional<QByteArray>(QByteArray::fromStdString(*data));
 }
 
-bool DiskXdgFiles::Write(const QString& path, const QByteArray& bytes, QString& error) {
+Result<> DiskXdgFiles::Write(const QString& path, const QByteArray& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        error = Tr("Не удалось создать папку %1").arg(folder);
-        return false;
-    }
-    std::string message;
-    if (!WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                        message)) {
-        error = QString::fromStdString(message);
-        return false;
-    }
-    return true;
+    if (!QDir().mkpath(folder))
+        return Fail(Tr("Не удалось создать папку %1").arg(folder).toStdString());
+    return WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-bool DiskXdgFiles::Remove(const QString& path, QString& error) {
+Result<> DiskXdgFiles::Remove(const QString& path) {
     QFile file(path);
     if (file.remove() || !QFileInfo::exists(path))
-        return true;
-    error = Tr("Не удалось удалить файл %1: %2").arg(path, file.errorString());
-    return false;
+        return {};
+    return Fail(Tr("Не удалось удалить файл %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 bool DiskXdgFiles::Exists(const QString& path) const { return QFileInfo::exists(path); }
@@ -139,22 +126,21 @@ void DiskXdgFiles::Refresh(XdgCache cache, const QString& folder) {
                    {folder});
 }
 
-bool MemoryXdgFiles::Read(const QString& path, std::optional<QByteArray>& bytes, QString&) const {
+Result<std::optional<QByteArray>> MemoryXdgFiles::Read(const QString& path) const {
     const auto it = files.find(path);
-    bytes = it == files.end() ? std::nullopt : std::optional<QByteArray>(it->second);
-    return true;
+    return it == files.end() ? std::nullopt : std::optional<QByteArray>(it->second);
 }
 
-bool MemoryXdgFiles::Write(const QString& path, const QByteArray& bytes, QString&) {
+Result<> MemoryXdgFiles::Write(const QString& path, const QByteArray& bytes) {
     files[path] = bytes;
     written << path;
-    return true;
+    return {};
 }
 
-bool MemoryXdgFiles::Remove(const QString& path, QString&) {
+Result<> MemoryXdgFiles::Remove(const QString& path) {
     files.erase(path);
     removed << path;
-    return true;
+    return {};
 }
 
 bool MemoryXdgFiles::Exists(const QString& path) const { return files.count(path) > 0; }
@@ -188,10 +174,8 @@ QString InstalledDesktopEntry(const QString& programPath, const XdgPlaces& place
     if (!seen)
         return {};
     const QString entry = share + QStringLiteral("/applications/") + QString::fromLatin1(kDesktopFileName);
-    std::optional<QByteArray> bytes;
-    QString ignored;
-    if (!files.Read(entry, bytes, ignored) || !bytes || !Lines(*bytes).contains(MimeTypeLine()) ||
-        IsWrittenDesktopEntry(*bytes))
+    const Result<std::optional<QByteArray>> bytes = files.Read(entry);
+    if (!bytes || !*bytes || !Lines(**bytes).contains(MimeTypeLine()) || IsWrittenDesktopEntry(**bytes))
         return {};
     return entry;
 }
@@ -199,7 +183,7 @@ QString InstalledDesktopEntry(const QString& programPath, const XdgPlaces& place
 XdgFileAssociation::XdgFileAssociation(XdgPlaces places, std::shared_ptr<XdgFiles> files)
     : places_(std::move(places)), files_(std::move(files)) {}
 
-bool XdgFileAssociation::Register(const QString& programPath, QString& error) {
+Result<> XdgFileAssociation::Register(const QString& programPath) {
     XdgFiles& files = *files_;
     const QDir data(places_.dataHome);
     const QString applications = data.filePath(QStringLiteral("applications"));
@@ -211,46 +195,48 @@ bool XdgFileAssociation::Register(const QString& programPath, QString& error) {
     const QString installed = InstalledDesktopEntry(programPath, places_, files);
     if (installed.isEmpty()) {
         bool written = false;
-        if (!Update(files, userEntry, XdgDesktopEntry(programPath).toUtf8(), written, error))
-            return false;
+        if (Result<> r = Update(files, userEntry, XdgDesktopEntry(programPath).toUtf8(), written); !r)
+            return r;
         // A cache the tool never built (it was not installed then) is built now.
         refreshDesktop = written || !files.Exists(QDir(applications).filePath(XdgCacheFile(XdgCache::kDesktop)));
         for (const ThemeIconFile& icon : XdgThemeIcons()) {
-            if (!Update(files, data.filePath(icon.path), icon.bytes, written, error))
-                return false;
+            if (Result<> r = Update(files, data.filePath(icon.path), icon.bytes, written); !r)
+                return r;
         }
-        if (!Update(files, userPackage, XdgMimePackage().toUtf8(), written, error))
-            return false;
+        if (Result<> r = Update(files, userPackage, XdgMimePackage().toUtf8(), written); !r)
+            return r;
         refreshMime = written || !files.Exists(QDir(mime).filePath(XdgCacheFile(XdgCache::kMime)));
     } else if (!SamePath(installed, userEntry)) {
         // Installed elsewhere than in the user's own data folder: what an
         // earlier run from a build folder left there goes.
-        if (!RemoveIfOurs(files, userEntry, IsWrittenDesktopEntry, refreshDesktop, error))
-            return false;
-        if (!RemoveIfOurs(files, userPackage, IsWrittenMimePackage, refreshMime, error))
-            return false;
+        if (Result<> r = RemoveIfOurs(files, userEntry, IsWrittenDesktopEntry, refreshDesktop); !r)
+            return r;
+        if (Result<> r = RemoveIfOurs(files, userPackage, IsWrittenMimePackage, refreshMime); !r)
+            return r;
         for (const ThemeIconFile& icon : XdgThemeIcons()) {
             bool removed = false;
             const auto same = [&icon](const QByteArray& bytes) { return bytes == icon.bytes; };
-            if (!RemoveIfOurs(files, data.filePath(icon.path), same, removed, error))
-                return false;
+            if (Result<> r = RemoveIfOurs(files, data.filePath(icon.path), same, removed); !r)
+                return r;
         }
     }
 
     const QString listPath = QDir(places_.configHome).filePath(QStringLiteral("mimeapps.list"));
-    std::optional<QByteArray> list;
-    if (!files.Read(listPath, list, error))
-        return false;  // never replaced by a list that lost the user's lines
-    const QString existing = list ? QString::fromUtf8(*list) : QString();
+    const Result<std::optional<QByteArray>> list = files.Read(listPath);
+    if (!list)
+        return Fail(list.error());  // never replaced by a list that lost the user's lines
+    const QString existing = *list ? QString::fromUtf8(**list) : QString();
     const QString merged = MergeMimeAppsList(existing);
-    if ((!list || merged != existing) && !files.Write(listPath, merged.toUtf8(), error))
-        return false;
+    if (!*list || merged != existing) {
+        if (Result<> r = files.Write(listPath, merged.toUtf8()); !r)
+            return r;
+    }
 
     if (refreshMime)
         files.Refresh(XdgCache::kMime, mime);
     if (refreshDesktop)
         files.Refresh(XdgCache::kDesktop, applications);
-    return true;
+    return {};
 }
 
 }  // namespace zw

@@ -47,12 +47,12 @@ QString XdgCacheFile(XdgCache cache);
 class XdgFiles {
 public:
     virtual ~XdgFiles() = default;
-    // False (with `error`) only for a file that is there and cannot be read;
-    // a missing file reads as nullopt.
-    virtual bool Read(const QString& path, std::optional<QByteArray>& bytes, QString& error) const = 0;
+    // Fails only for a file that is there and cannot be read; a missing
+    // file reads as nullopt.
+    virtual Result<std::optional<QByteArray>> Read(const QString& path) const = 0;
     // Creates the folders on the way.
-    virtual bool Write(const QString& path, const QByteArray& bytes, QString& error) = 0;
-    virtual bool Remove(const QString& path, QString& error) = 0;
+    virtual Result<> Write(const QString& path, const QByteArray& bytes) = 0;
+    virtual Result<> Remove(const QString& path) = 0;
     virtual bool Exists(const QString& path) const = 0;
     // Rebuilds the desktop's cache of `folder`.
     virtual void Refresh(XdgCache cache, const QString& folder) = 0;
@@ -63,9 +63,9 @@ public:
 class DiskXdgFiles : public XdgFiles {
 public:
     explicit DiskXdgFiles(bool runTools) : runTools_(runTools) {}
-    bool Read(const QString& path, std::optional<QByteArray>& bytes, QString& error) const override;
-    bool Write(const QString& path, const QByteArray& bytes, QString& error) override;
-    bool Remove(const QString& path, QString& error) override;
+    Result<std::optional<QByteArray>> Read(const QString& path) const override;
+    Result<> Write(const QString& path, const QByteArray& bytes) override;
+    Result<> Remove(const QString& path) override;
     bool Exists(const QString& path) const override;
     void Refresh(XdgCache cache, const QString& folder) override;
 
@@ -77,9 +77,9 @@ private:
 // file behind, as the tools do.
 class MemoryXdgFiles : public XdgFiles {
 public:
-    bool Read(const QString& path, std::optional<QByteArray>& bytes, QString& error) const override;
-    bool Write(const QString& path, const QByteArray& bytes, QString& error) override;
-    bool Remove(const QString& path, QString& error) override;
+    Result<std::optional<QByteArray>> Read(const QString& path) const override;
+    Result<> Write(const QString& path, const QByteArray& bytes) override;
+    Result<> Remove(const QString& path) override;
     bool Exists(const QString& path) const override;
     void Refresh(XdgCache cache, const QString& folder) override;
 
@@ -103,7 +103,7 @@ QString InstalledDesktopEntry(const QString& programPath, const XdgPlaces& place
 class XdgFileAssociation : public FileAssociation {
 public:
     XdgFileAssociation(XdgPlaces places, std::shared_ptr<XdgFiles> files);
-    bool Register(const QString& programPath, QString& error) override;
+    Result<> Register(const QString& programPath) override;
 
 private:
     XdgPlaces places_;

@@ -274,17 +274,16 @@ std::vector<GridPosition> TidyPositions(const TRmg& t)
     return result;
 }
 
-bool ApplyTidyLayout(TRmg& t, std::string& error)
+Result<> ApplyTidyLayout(TRmg& t)
 {
-    error = TidyLayoutProblem(t);
-    if (!error.empty())
-        return false;
+    if (std::string problem = TidyLayoutProblem(t); !problem.empty())
+        return Fail(std::move(problem));
     const std::vector<GridPosition> positions = TidyPositions(t);
     for (size_t i = 0; i < t.Zones.size(); ++i) {
         t.Zones[i].GridX = positions[i].X;
         t.Zones[i].GridY = positions[i].Y;
     }
-    return true;
+    return {};
 }
 
 }  // namespace zw

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Result.h"
 #include "model/Template.h"
 
 namespace zw {
@@ -48,9 +49,8 @@ std::string TidyLayoutProblem(const TRmg& t);
 // TidyLayoutProblem refuses keeps its current positions.
 std::vector<GridPosition> TidyPositions(const TRmg& t);
 
-// Rewrites GridX and GridY of every zone of `t` and returns true; or leaves
-// `t` untouched, sets `error` and returns false when the template is
-// refused.
-bool ApplyTidyLayout(TRmg& t, std::string& error);
+// Rewrites GridX and GridY of every zone of `t`; or leaves `t` untouched
+// and fails with TidyLayoutProblem's message when the template is refused.
+Result<> ApplyTidyLayout(TRmg& t);
 
 }  // namespace zw

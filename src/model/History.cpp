@@ -2,21 +2,11 @@
 
 namespace zw {
 
-void CopyTemplate(const TRmg& src, TRmg& dst) {
-    dst.Name = src.Name;
-    dst.MinSize = src.MinSize;
-    dst.MaxSize = src.MaxSize;
-    dst.PlayerCountIndex = src.PlayerCountIndex;
-    dst.PlayerKinds = src.PlayerKinds;
-    // Fresh vectors sized exactly to the source: a snapshot holds no spare
-    // capacity and shares nothing with the document.
-    dst.Zones = std::vector<TZone>(src.Zones.begin(), src.Zones.end());
-    dst.Connections = std::vector<TConnection>(src.Connections.begin(), src.Connections.end());
-}
-
 void EditHistory::PushSnapshot(const TRmg& current) {
-    History.resize(static_cast<size_t>(HistoryPos) + 1);
-    CopyTemplate(current, History[static_cast<size_t>(HistoryPos)]);
+    // Entries from HistoryPos on can no longer be reached. The snapshot is a
+    // fresh copy: sized exactly to the document, sharing nothing with it.
+    History.resize(static_cast<size_t>(HistoryPos));
+    History.push_back(current);
     ++HistoryPos;
 }
 

@@ -8,14 +8,15 @@
 
 namespace zw {
 
-// Makes dst an independent copy of src (records copied whole, reserved bytes
-// and unused passage slots included).
-void CopyTemplate(const TRmg& src, TRmg& dst);
+// Makes dst an independent copy of src: the whole record, by its own
+// (defaulted) copy, so a field added to the template later is copied too.
+inline void CopyTemplate(const TRmg& src, TRmg& dst) { dst = src; }
 
 class EditHistory {
 public:
-    // Records `current` as one undo step; call after the user confirmed a
-    // change and before the change is written into the document.
+    // Records `current` as one undo step; called (by TemplateDocument) after
+    // the user confirmed a change and before the change is written into the
+    // document.
     void PushSnapshot(const TRmg& current);
     // Step back / forward; both return false (and change nothing) while the
     // corresponding button would be disabled.

@@ -18,15 +18,12 @@
 
 namespace zw {
 
-bool ReadWholeFile(const std::string& path, std::string& data, std::string& error, size_t maxBytes) {
+Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
     QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = "Не удалось открыть файл " + path + ": " + f.errorString().toStdString();
-        return false;
-    }
+    if (!f.open(QIODevice::ReadOnly))
+        return Fail("Не удалось открыть файл " + path + ": " + f.errorString().toStdString());
     const auto tooLarge = [&] {
-        error = "Не удалось прочитать файл " + path + ": файл больше " + std::to_string(maxBytes) + " байт";
-        return false;
+        return Fail("Не удалось прочитать файл " + path + ": файл больше " + std::to_string(maxBytes) + " байт");
     };
     // Devices and pipes report no size, so the limit is applied while reading.
     std::string bytes;
@@ -37,16 +34,13 @@ bool ReadWholeFile(const std::string& path, std::string& data, std::string& erro
     char chunk[1 << 16];
     for (;;) {
         const qint64 n = f.read(chunk, sizeof chunk);
-        if (n < 0) {
-            error = "Не удалось прочитать файл " + path + ": " + f.errorString().toStdString();
-            return false;
-        }
+        if (n < 0)
+            return Fail("Не удалось прочитать файл " + path + ": " + f.errorString().toStdString());
         if (n == 0) break;
         if (static_cast<uint64_t>(n) > maxBytes - bytes.size()) return tooLarge();
         bytes.append(chunk, static_cast<size_t>(n));
     }
-    data = std::move(bytes);
-    return true;
+    return bytes;
 }
 
 namespace {
@@ -142,11 +136,8 @@ bool Unsupported(int code) { return code == EPERM || code == EOPNOTSUPP || code 
 
 }  // namespace
 
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error, WriteSync sync) {
-    const auto fail = [&](const std::string& reason) {
-        error = WriteFailed(path, reason);
-        return false;
-    };
+Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync sync) {
+    const auto fail = [&](const std::string& reason) -> Result<> { return Fail(WriteFailed(path, reason)); };
     std::string target;
     int code = 0;
     if (!ResolveLinks(path, target, code)) return fail(SystemReason(code));
@@ -169,10 +160,8 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string&
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) {
-        error = "Не удалось создать файл " + path + ": " + SystemReason(errno);
-        return false;
-    }
+    if (fd < 0)
+        return Fail("Не удалось создать файл " + path + ": " + SystemReason(errno));
     const auto abandon = [&](int reason) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
@@ -213,7 +202,7 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string&
             ::close(dir);
         }
     }
-    return true;
+    return {};
 }
 
 std::string WriteTargetProblem(const std::string& path) {
@@ -240,23 +229,19 @@ bool SameExistingFile(const std::string& a, const std::string& b) {
 
 #else  // Windows: the system's own replace-on-commit file.
 
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error, WriteSync) {
-    if (std::string problem = WriteTargetProblem(path); !problem.empty()) {
-        error = std::move(problem);
-        return false;
-    }
+Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync) {
+    if (std::string problem = WriteTargetProblem(path); !problem.empty())
+        return Fail(std::move(problem));
     QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) {
-        error = "Не удалось создать файл " + path + ": " + f.errorString().toStdString();
-        return false;
-    }
+    if (!f.open(QIODevice::WriteOnly))
+        return Fail("Не удалось создать файл " + path + ": " + f.errorString().toStdString());
     if (f.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) ||
         !f.commit()) {
-        error = WriteFailed(path, f.errorString().toStdString());
+        const std::string reason = f.errorString().toStdString();
         f.cancelWriting();
-        return false;
+        return Fail(WriteFailed(path, reason));
     }
-    return true;
+    return {};
 }
 
 std::string WriteTargetProblem(const std::string& path) {

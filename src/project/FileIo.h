@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "model/Result.h"
+
 namespace zw {
 
-// Paths are UTF-8. On failure `error` names the file and the reason. A file
-// (or device) holding more than maxBytes is refused without reading it all.
-bool ReadWholeFile(const std::string& path, std::string& data, std::string& error,
-                   size_t maxBytes = SIZE_MAX);
+// The bytes of the file. Paths are UTF-8. A failure names the file and the
+// reason. A file (or device) holding more than maxBytes is refused without
+// reading it all.
+Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes = SIZE_MAX);
 
 enum class WriteSync {
     kAlways,        // the new bytes reach the disk before they replace anything
@@ -21,7 +23,7 @@ enum class WriteSync {
 // Writes `data` to a temporary file beside the target and renames it over
 // the target, so the target holds either its old bytes or all the new ones.
 // Any error of a write, the sync or the rename keeps the old file byte for
-// byte and sets `error` to the file and the system's reason.
+// byte and fails with the file and the system's reason.
 //  - Symbolic links are followed: the file they lead to is replaced, the
 //    links are kept.
 //  - A replaced file keeps its mode bits (setuid included) and, for root,
@@ -29,8 +31,7 @@ enum class WriteSync {
 //  - Refused before anything is written: a directory, a device, a FIFO or a
 //    socket; a file whose mode has no write bit (also for root) or that the
 //    user may not write.
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string& error,
-                    WriteSync sync = WriteSync::kAlways);
+Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync sync = WriteSync::kAlways);
 
 // Makes every file written into `folder` without waiting for the disk
 // (WriteSync::kReplacedOnly) reach it, in one step for the whole file

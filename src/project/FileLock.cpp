@@ -18,25 +18,21 @@ FileLock::FileLock(const std::string& path)
 
 FileLock::~FileLock() = default;
 
-bool FileLock::Lock(int timeoutMs, std::string& error) {
+Result<> FileLock::Lock(int timeoutMs) {
     errno = 0;
     if (lock_->tryLock(timeoutMs))
-        return true;
+        return {};
     const int code = errno;
     switch (lock_->error()) {
     case QLockFile::LockFailedError:
-        error = "Файл " + path_ + " сейчас изменяет другая программа; попробуйте позже.";
-        break;
+        return Fail("Файл " + path_ + " сейчас изменяет другая программа; попробуйте позже.");
     case QLockFile::PermissionError:
-        error = "Не удалось заблокировать файл " + path_ + ": нет права создать " + path_ + ".lock";
-        break;
+        return Fail("Не удалось заблокировать файл " + path_ + ": нет права создать " + path_ + ".lock");
     default:
         // Qt names no reason (a full disk, say); the system's last one is it.
-        error = "Не удалось заблокировать файл " + path_ +
-                (code != 0 ? ": " + std::system_category().message(code) : std::string("."));
-        break;
+        return Fail("Не удалось заблокировать файл " + path_ +
+                    (code != 0 ? ": " + std::system_category().message(code) : std::string(".")));
     }
-    return false;
 }
 
 void FileLock::Unlock() { lock_->unlock(); }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "model/Result.h"
+
 class QLockFile;
 
 namespace zw {
@@ -19,9 +21,9 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Waits up to timeoutMs for the lock. False, with `error` set for the
-    // user, when another program still holds it or it cannot be created.
-    bool Lock(int timeoutMs, std::string& error);
+    // Waits up to timeoutMs for the lock. Fails, saying why for the user,
+    // when another program still holds it or it cannot be created.
+    Result<> Lock(int timeoutMs);
     void Unlock();
 
     static constexpr int kStaleAfterMs = 30000;

@@ -37,11 +37,11 @@ enum NameType : unsigned char {
 std::string Corrupt(const std::string& why) { return "Файл шаблона повреждён: " + why; }
 
 // Unpacks the zlib stream that must fill `packed` exactly.
-bool Inflate(std::string_view packed, std::string& out, std::string& error) {
+Result<std::string> Inflate(std::string_view packed) {
+    std::string out;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) {
-        error = Corrupt("не удалось начать распаковку");
-        return false;
+        return Fail(Corrupt("не удалось начать распаковку"));
     }
     // Ends the stream however this returns, running out of memory included.
     struct StreamEnd {
@@ -52,7 +52,6 @@ bool Inflate(std::string_view packed, std::string& out, std::string& error) {
     size_t inLeft = packed.size();
     char chunk[1 << 16];
     int rc = Z_OK;
-    bool ok = false;
     for (;;) {
         if (zs.avail_in == 0 && inLeft > 0) {
             const auto n = static_cast<uInt>(std::min<size_t>(inLeft, UINT_MAX));
@@ -65,28 +64,20 @@ bool Inflate(std::string_view packed, std::string& out, std::string& error) {
         zs.avail_out = sizeof chunk;
         rc = inflate(&zs, Z_NO_FLUSH);
         const size_t produced = sizeof chunk - zs.avail_out;
-        if (out.size() + produced > kMaxPayload) {
-            error = Corrupt("распакованные данные больше допустимых " + std::to_string(kMaxPayload >> 20) + " МБ");
-            break;
-        }
+        if (out.size() + produced > kMaxPayload)
+            return Fail(
+                Corrupt("распакованные данные больше допустимых " + std::to_string(kMaxPayload >> 20) + " МБ"));
         out.append(chunk, produced);
         if (rc == Z_STREAM_END) {
             if (zs.avail_in != 0 || inLeft != 0)
-                error = Corrupt("после сжатых данных есть лишние байты");
-            else
-                ok = true;
-            break;
+                return Fail(Corrupt("после сжатых данных есть лишние байты"));
+            return out;
         }
-        if (rc == Z_BUF_ERROR || (rc == Z_OK && produced == 0 && zs.avail_in == 0 && inLeft == 0)) {
-            error = Corrupt("сжатые данные обрываются");
-            break;
-        }
-        if (rc != Z_OK) {
-            error = Corrupt("сжатые данные испорчены");
-            break;
-        }
+        if (rc == Z_BUF_ERROR || (rc == Z_OK && produced == 0 && zs.avail_in == 0 && inLeft == 0))
+            return Fail(Corrupt("сжатые данные обрываются"));
+        if (rc != Z_OK)
+            return Fail(Corrupt("сжатые данные испорчены"));
     }
-    return ok;
 }
 
 // Sequential reader over the payload; every read checks the bytes left.
@@ -144,112 +135,100 @@ bool Utf16LeToUtf8(std::string_view bytes, std::string& out) {
 
 const char* const kNameCut = "данные обрываются в названии шаблона";
 
-bool ReadName(PayloadReader& r, std::string& name, std::string& error) {
+Result<std::string> ReadName(PayloadReader& r) {
     unsigned char type = 0;
     if (!r.Byte(type)) {
-        error = Corrupt(kNameCut);
-        return false;
+        return Fail(Corrupt(kNameCut));
     }
     int64_t length = 0;
     if (type == kNameShort) {
         unsigned char n = 0;
         if (!r.Byte(n)) {
-            error = Corrupt(kNameCut);
-            return false;
+            return Fail(Corrupt(kNameCut));
         }
         length = n;
     } else if (type == kNameLong || type == kNameUtf8 || type == kNameUtf16) {
         int32_t n = 0;
         if (!r.Int(n)) {
-            error = Corrupt(kNameCut);
-            return false;
+            return Fail(Corrupt(kNameCut));
         }
         if (n < 0) {
-            error = Corrupt("отрицательная длина названия шаблона (" + std::to_string(n) + ")");
-            return false;
+            return Fail(Corrupt("отрицательная длина названия шаблона (" + std::to_string(n) + ")"));
         }
         length = type == kNameUtf16 ? int64_t{n} * 2 : n;
     } else {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02X", type);
-        error = Corrupt(std::string("неизвестный тип названия шаблона (") + hex + ")");
-        return false;
+        return Fail(Corrupt(std::string("неизвестный тип названия шаблона (") + hex + ")"));
     }
     std::string_view text;
     if (static_cast<uint64_t>(length) > r.Left() || !r.Take(static_cast<size_t>(length), text)) {
-        error = Corrupt(kNameCut);
-        return false;
+        return Fail(Corrupt(kNameCut));
     }
     switch (type) {
         case kNameShort:
         case kNameLong:
-            name = Cp1251ToUtf8(text);
-            return true;
+            return Cp1251ToUtf8(text);
         case kNameUtf8:
             if (!IsValidUtf8(text)) {
-                error = Corrupt("название шаблона не является правильным текстом UTF-8");
-                return false;
+                return Fail(Corrupt("название шаблона не является правильным текстом UTF-8"));
             }
-            name.assign(text);
-            return true;
-        default:
+            return std::string(text);
+        default: {
+            std::string name;
             if (!Utf16LeToUtf8(text, name)) {
-                error = Corrupt("в названии шаблона непарный суррогат UTF-16");
-                return false;
+                return Fail(Corrupt("в названии шаблона непарный суррогат UTF-16"));
             }
-            return true;
+            return name;
+        }
     }
 }
 
 // Reads a record count and checks it against the cap and the bytes left.
-bool ReadCount(PayloadReader& r, size_t recordSize, int64_t cap, const char* what, size_t& count,
-               std::string& error) {
+Result<size_t> ReadCount(PayloadReader& r, size_t recordSize, int64_t cap, const char* what) {
     int32_t n = 0;
     if (!r.Int(n)) {
-        error = Corrupt(std::string("данные обрываются перед количеством ") + what);
-        return false;
+        return Fail(Corrupt(std::string("данные обрываются перед количеством ") + what));
     }
     if (n < 0) {
-        error = Corrupt(std::string("отрицательное количество ") + what + " (" + std::to_string(n) + ")");
-        return false;
+        return Fail(Corrupt(std::string("отрицательное количество ") + what + " (" + std::to_string(n) + ")"));
     }
     if (n > cap) {
-        error = std::string("Шаблон содержит слишком много ") + what + " (" + std::to_string(n) +
-                "); открыть можно шаблон, в котором их не более " + std::to_string(cap) + ".";
-        return false;
+        return Fail(std::string("Шаблон содержит слишком много ") + what + " (" + std::to_string(n) +
+                    "); открыть можно шаблон, в котором их не более " + std::to_string(cap) + ".");
     }
     if (static_cast<uint64_t>(n) * recordSize > r.Left()) {
-        error = Corrupt(std::string("количество ") + what + " (" + std::to_string(n) +
-                        ") больше, чем помещается в оставшихся данных");
-        return false;
+        return Fail(Corrupt(std::string("количество ") + what + " (" + std::to_string(n) +
+                            ") больше, чем помещается в оставшихся данных"));
     }
-    count = static_cast<size_t>(n);
-    return true;
+    return static_cast<size_t>(n);
 }
 
-bool ParsePayload(std::string_view payload, TRmg& t, std::string& error) {
+Result<TRmg> ParsePayload(std::string_view payload) {
     PayloadReader r(payload);
-    if (!ReadName(r, t.Name, error)) return false;
+    TRmg t;
+    Result<std::string> name = ReadName(r);
+    if (!name) return Fail(name.error());
+    t.Name = std::move(*name);
     if (!r.Int(t.MinSize) || !r.Int(t.MaxSize) || !r.Int(t.PlayerCountIndex)) {
-        error = Corrupt("данные обрываются в заголовке шаблона");
-        return false;
+        return Fail(Corrupt("данные обрываются в заголовке шаблона"));
     }
     for (int32_t& k : t.PlayerKinds)
         if (!r.Int(k)) {
-            error = Corrupt("данные обрываются в списке игроков");
-            return false;
+            return Fail(Corrupt("данные обрываются в списке игроков"));
         }
-    size_t count = 0;
     std::string_view rec;
-    if (!ReadCount(r, kZoneRecordSize, kMaxTemplateZones, "локаций", count, error)) return false;
-    t.Zones.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
+    const Result<size_t> zones = ReadCount(r, kZoneRecordSize, kMaxTemplateZones, "локаций");
+    if (!zones) return Fail(zones.error());
+    t.Zones.reserve(*zones);
+    for (size_t i = 0; i < *zones; ++i) {
         r.Take(kZoneRecordSize, rec);
         t.Zones.push_back(ParseZone(rec));
     }
-    if (!ReadCount(r, kConnectionRecordSize, kMaxTemplateConnections, "переходов", count, error)) return false;
-    t.Connections.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
+    const Result<size_t> connections = ReadCount(r, kConnectionRecordSize, kMaxTemplateConnections, "переходов");
+    if (!connections) return Fail(connections.error());
+    t.Connections.reserve(*connections);
+    for (size_t i = 0; i < *connections; ++i) {
         r.Take(kConnectionRecordSize, rec);
         t.Connections.push_back(ParseConnection(rec));
     }
@@ -259,12 +238,11 @@ bool ParsePayload(std::string_view payload, TRmg& t, std::string& error) {
         const TConnection& c = t.Connections[i];
         if (HasValidEnds(t, c)) continue;
         const int32_t bad = (c.ZoneA < 0 || static_cast<size_t>(c.ZoneA) >= t.Zones.size()) ? c.ZoneA : c.ZoneB;
-        error = Corrupt("переход " + std::to_string(i + 1) + " ссылается на несуществующую локацию " +
-                        std::to_string(int64_t{bad} + 1) + " (локаций в шаблоне: " +
-                        std::to_string(t.Zones.size()) + ")");
-        return false;
+        return Fail(Corrupt("переход " + std::to_string(i + 1) + " ссылается на несуществующую локацию " +
+                            std::to_string(int64_t{bad} + 1) + " (локаций в шаблоне: " +
+                            std::to_string(t.Zones.size()) + ")"));
     }
-    return true;
+    return t;
 }
 
 bool IsAscii(std::string_view s) {
@@ -273,36 +251,26 @@ bool IsAscii(std::string_view s) {
 
 }  // namespace
 
-ProjectReadResult ReadProject(std::string_view fileBytes) {
-    ProjectReadResult result;
-    if (fileBytes.size() < kSignature.size() || fileBytes.substr(0, kSignature.size()) != kSignature) {
-        result.error = kProjectLoadFailedMessage;
-        return result;
-    }
+Result<TRmg> ReadProject(std::string_view fileBytes) {
+    if (fileBytes.size() < kSignature.size() || fileBytes.substr(0, kSignature.size()) != kSignature)
+        return Fail(kProjectLoadFailedMessage);
     try {
-        std::string payload;
-        if (!Inflate(fileBytes.substr(kSignature.size()), payload, result.error)) return result;
-        TRmg t;
-        if (!ParsePayload(payload, t, result.error)) return result;
-        result.tmpl = std::move(t);
-        result.ok = true;
+        const Result<std::string> payload = Inflate(fileBytes.substr(kSignature.size()));
+        if (!payload) return Fail(payload.error());
+        return ParsePayload(*payload);
     } catch (const std::bad_alloc&) {
-        result = ProjectReadResult{};
-        result.error = "Недостаточно памяти, чтобы открыть файл шаблона";
+        return Fail("Недостаточно памяти, чтобы открыть файл шаблона");
     }
-    return result;
 }
 
-bool WriteProject(const TRmg& t, std::string& fileBytes, std::string& error) {
+Result<std::string> WriteProject(const TRmg& t) {
     std::string payload;
     const std::string& name = t.Name;
     if (!IsValidUtf8(name)) {
-        error = "Название шаблона не является правильным текстом UTF-8";
-        return false;
+        return Fail("Название шаблона не является правильным текстом UTF-8");
     }
     if (name.size() > static_cast<size_t>(INT32_MAX)) {
-        error = "Название шаблона слишком длинное";
-        return false;
+        return Fail("Название шаблона слишком длинное");
     }
     if (IsAscii(name) && name.size() <= 255) {
         payload += static_cast<char>(kNameShort);
@@ -328,30 +296,26 @@ bool WriteProject(const TRmg& t, std::string& fileBytes, std::string& error) {
                              reinterpret_cast<const Bytef*>(payload.data()), static_cast<uLong>(payload.size()),
                              Z_BEST_COMPRESSION);
     if (rc != Z_OK) {
-        error = "Не удалось сжать данные шаблона";
-        return false;
+        return Fail("Не удалось сжать данные шаблона");
     }
     out.resize(kSignature.size() + packedSize);
-    fileBytes = std::move(out);
-    return true;
+    return out;
 }
 
-ProjectReadResult LoadProjectFile(const std::string& path) {
-    ProjectReadResult result;
+Result<TRmg> LoadProjectFile(const std::string& path) {
     try {
-        std::string bytes;
-        if (!ReadWholeFile(path, bytes, result.error, kMaxProjectFileSize)) return result;
-        return ReadProject(bytes);
+        const Result<std::string> bytes = ReadWholeFile(path, kMaxProjectFileSize);
+        if (!bytes) return Fail(bytes.error());
+        return ReadProject(*bytes);
     } catch (const std::bad_alloc&) {
-        result.error = "Недостаточно памяти, чтобы открыть файл шаблона " + path;
-        return result;
+        return Fail("Недостаточно памяти, чтобы открыть файл шаблона " + path);
     }
 }
 
-bool SaveProjectFile(const std::string& path, const TRmg& t, std::string& error) {
-    std::string bytes;
-    if (!WriteProject(t, bytes, error)) return false;
-    return WriteWholeFile(path, bytes, error);
+Result<> SaveProjectFile(const std::string& path, const TRmg& t) {
+    const Result<std::string> bytes = WriteProject(t);
+    if (!bytes) return Fail(bytes.error());
+    return WriteWholeFile(path, *bytes);
 }
 
 }  // namespace zw

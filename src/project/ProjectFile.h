@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Result.h"
 #include "model/Template.h"
 
 namespace zw {
@@ -17,23 +18,18 @@ extern const char* const kProjectLoadFailedMessage;  // "Не удалось з�
 // 64 MB); anything bigger is refused before it is read into memory.
 constexpr size_t kMaxProjectFileSize = size_t{128} << 20;
 
-struct ProjectReadResult {
-    bool ok = false;
-    TRmg tmpl;           // complete only when ok
-    std::string error;   // a clear, user-facing reason when !ok
-};
-
-// Parses the bytes of a whole project file. Never touches any document: the
-// caller replaces its template only when ok is true. A wrong signature gives
+// Parses the bytes of a whole project file into a complete template, or
+// fails with a clear reason for the user. Never touches any document: the
+// caller replaces its template only on success. A wrong signature gives
 // exactly kProjectLoadFailedMessage.
-ProjectReadResult ReadProject(std::string_view fileBytes);
+Result<TRmg> ReadProject(std::string_view fileBytes);
 
-// The bytes of a project file for t. Fails (returns false) only when the
-// name cannot be encoded.
-bool WriteProject(const TRmg& t, std::string& fileBytes, std::string& error);
+// The bytes of a project file for t. Fails only when the name cannot be
+// encoded.
+Result<std::string> WriteProject(const TRmg& t);
 
 // File-level helpers: read the whole file / write it whole or not at all.
-ProjectReadResult LoadProjectFile(const std::string& path);
-bool SaveProjectFile(const std::string& path, const TRmg& t, std::string& error);
+Result<TRmg> LoadProjectFile(const std::string& path);
+Result<> SaveProjectFile(const std::string& path, const TRmg& t);
 
 }  // namespace zw

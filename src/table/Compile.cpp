@@ -291,28 +291,23 @@ void AppendTemplateText(std::string& table, TRmg& t, std::string_view nameCp1251
     WriteRows(t, nameCp1251, out);
 }
 
-bool TableName(std::string_view utf8, std::string& cp1251, std::string& error)
+Result<std::string> TableName(std::string_view utf8)
 {
     if (utf8.empty()) {
-        error = "Название шаблона не может быть пустым.";
-        return false;
+        return Fail("Название шаблона не может быть пустым.");
     }
     if (utf8.find_first_of("\t\r\n") != std::string_view::npos) {
-        error = "Название шаблона не может содержать табуляцию или перевод строки.";
-        return false;
+        return Fail("Название шаблона не может содержать табуляцию или перевод строки.");
     }
     std::optional<std::string> bytes = Utf8ToCp1251(utf8);
     if (!bytes) {
-        error = "Название шаблона содержит символы, которых нет в кодировке Windows-1251.";
-        return false;
+        return Fail("Название шаблона содержит символы, которых нет в кодировке Windows-1251.");
     }
     if (bytes->size() > kMaxTemplateNameBytes) {
-        error = "Название шаблона длиннее " + std::to_string(kMaxTemplateNameBytes) +
-                " байт: игра его не найдёт в таблице.";
-        return false;
+        return Fail("Название шаблона длиннее " + std::to_string(kMaxTemplateNameBytes) +
+                    " байт: игра его не найдёт в таблице.");
     }
-    cp1251 = std::move(*bytes);
-    return true;
+    return std::move(*bytes);
 }
 
 }  // namespace zw

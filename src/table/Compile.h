@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Result.h"
 #include "model/Template.h"
 #include "table/TableFormat.h"
 
@@ -40,10 +41,10 @@ uint64_t TemplateTextSize(TRmg& t, std::string_view nameCp1251);
 // The longest name cell the catalogue reads; the two size cells keep 64.
 constexpr size_t kMaxTemplateNameBytes = 1024;
 
-// The name as the table holds it: UTF-8 -> Windows-1251. Refuses (false,
-// `error` set to a message for the user) an empty name, a name with TAB, CR
-// or LF, with a character Windows-1251 cannot hold, or longer than
-// kMaxTemplateNameBytes in Windows-1251.
-bool TableName(std::string_view utf8, std::string& cp1251, std::string& error);
+// The name as the table holds it: UTF-8 -> Windows-1251. Refuses, with a
+// message for the user, an empty name, a name with TAB, CR or LF, with a
+// character Windows-1251 cannot hold, or longer than kMaxTemplateNameBytes
+// in Windows-1251.
+Result<std::string> TableName(std::string_view utf8);
 
 }  // namespace zw

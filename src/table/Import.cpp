@@ -352,8 +352,8 @@ void DerivePassageAuto(const TRmg& t, TConnection& c, int k)
                        p.MaxTotal == std::min(za.MaxTotal, zb.MaxTotal);
 }
 
-bool ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout, TRmg& imported,
-                 std::string& error, std::vector<std::string>* losses)
+Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout,
+                         std::vector<std::string>* losses)
 {
     if (losses)
         losses->clear();
@@ -378,12 +378,10 @@ bool ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout,
         SurveyRow(*row, firstLine + static_cast<int64_t>(rows.Index()), survey);
     }
     if (survey.zoneRows > kMaxTemplateZones) {
-        error = TooMany("локаций", survey.zoneRows, kMaxTemplateZones);
-        return false;
+        return Fail(TooMany("локаций", survey.zoneRows, kMaxTemplateZones));
     }
     if (survey.passageEntries > kMaxPassageEntries) {
-        error = TooMany("записей переходов", survey.passageEntries, kMaxPassageEntries);
-        return false;
+        return Fail(TooMany("записей переходов", survey.passageEntries, kMaxPassageEntries));
     }
 
     // Zones, then passages: a passage may name zones of later rows.
@@ -398,9 +396,8 @@ bool ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout,
     rows = BlockRows(block);
     while (const RowView* row = rows.Next())
         if (!passages.ReadRow(*row, firstLine + static_cast<int64_t>(rows.Index()))) {
-            error = "Шаблон содержит слишком много переходов; импортировать можно не более " +
-                    std::to_string(kMaxTemplateConnections) + ".";
-            return false;
+            return Fail("Шаблон содержит слишком много переходов; импортировать можно не более " +
+                        std::to_string(kMaxTemplateConnections) + ".");
         }
 
     layout.InitGraph(static_cast<int>(t.Zones.size()));
@@ -429,8 +426,7 @@ bool ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout,
                 "локацию шаблона. Записей: " +
                 std::to_string(passages.LostEntries()) + "; строки таблицы: " + passages.LostLines().Text() + ".");
     }
-    imported = std::move(t);
-    return true;
+    return t;
 }
 
 }  // namespace zw

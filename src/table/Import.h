@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Result.h"
 #include "model/Template.h"
 #include "table/Layout.h"
 #include "table/TableFormat.h"
@@ -43,14 +44,14 @@ void DerivePassageAuto(const TRmg& t, TConnection& c, int k);
 // The block's size is checked before anything is built: more than
 // kMaxTemplateZones zone rows, more passage entries than
 // kMaxTemplateConnections connections of 8 passages can hold, or more than
-// kMaxTemplateConnections connections refuse the import (false, `error` set
-// for the user, `layout` untouched).
+// kMaxTemplateConnections connections refuse the import (with a message for
+// the user, `layout` untouched).
 //
 // `firstLine` is the table's line number (from 1) of the block's first row;
 // when `losses` is given it receives one line for the user per kind of data
 // the project has no field for, naming the table lines that held it, and is
 // left empty when nothing was lost.
-bool ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout, TRmg& imported,
-                 std::string& error, std::vector<std::string>* losses = nullptr);
+Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout,
+                         std::vector<std::string>* losses = nullptr);
 
 }  // namespace zw

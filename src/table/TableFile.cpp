@@ -57,15 +57,13 @@ std::string NoTemplateHint(std::string_view bytes)
            "оканчивающимися на CR LF.";
 }
 
-bool LoadTable(const std::string& path, std::string& table, std::string& error)
+Result<std::string> LoadTable(const std::string& path)
 {
     try {
         // The limit also stops devices and pipes that never end.
-        return ReadWholeFile(path, table, error, static_cast<size_t>(kMaxTableSize));
+        return ReadWholeFile(path, static_cast<size_t>(kMaxTableSize));
     } catch (const std::bad_alloc&) {
-        table.clear();
-        error = std::string(kOutOfMemoryMessage) + " (" + path + ")";
-        return false;
+        return Fail(std::string(kOutOfMemoryMessage) + " (" + path + ")");
     }
 }
 
@@ -89,11 +87,10 @@ std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::stri
 
 }  // namespace
 
-bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, std::string& error)
+Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251)
 {
     if (nameCp1251.find_first_of("\t\r\n") != std::string_view::npos) {
-        error = "Название шаблона не может содержать табуляцию или перевод строки.";
-        return false;
+        return Fail("Название шаблона не может содержать табуляцию или перевод строки.");
     }
     const size_t oldSize = table.size();
     try {
@@ -101,8 +98,7 @@ bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, 
         const bool lineBreak = !table.empty() && table.back() != '\n';
         const uint64_t added = TemplateTextSize(work, nameCp1251) + (lineBreak ? 2 : 0);
         if (oldSize > static_cast<size_t>(kMaxTableSize) || added > static_cast<uint64_t>(kMaxTableSize) - oldSize) {
-            error = "Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен.";
-            return false;
+            return Fail("Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен.");
         }
         table.reserve(oldSize + static_cast<size_t>(added));
         AppendTemplateText(table, work, nameCp1251);
@@ -119,18 +115,16 @@ bool CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251, 
         if (after.Count != before + 1 || after.Last.TemplateName != nameCp1251 ||
             static_cast<size_t>(after.Last.StartOffset) != rowsStart) {
             table.resize(oldSize);
-            error = "Шаблон «" + Cp1251ToUtf8(nameCp1251) +
-                    "» не добавлен: таблица не показала бы его под этим названием." +
-                    UnlistedCause(std::string_view(table), t, nameCp1251);
-            return false;
+            return Fail("Шаблон «" + Cp1251ToUtf8(nameCp1251) +
+                        "» не добавлен: таблица не показала бы его под этим названием." +
+                        UnlistedCause(std::string_view(table), t, nameCp1251));
         }
         t = std::move(work);
-        return true;
+        return {};
     } catch (const std::bad_alloc&) {
         if (table.size() > oldSize)
             table.resize(oldSize);
-        error = std::string(kOutOfMemoryMessage) + "; шаблон не добавлен.";
-        return false;
+        return Fail(std::string(kOutOfMemoryMessage) + "; шаблон не добавлен.");
     }
 }
 
@@ -145,8 +139,8 @@ std::string_view BlockOf(std::string_view table, const TTemplateInside& entry)
 
 }  // namespace
 
-bool ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout, TRmg& imported,
-                  std::string& error, std::vector<std::string>* losses)
+Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout,
+                          std::vector<std::string>* losses)
 {
     const std::string_view block = BlockOf(table, entry);
     // Table lines are counted by their LF bytes.
@@ -154,13 +148,12 @@ bool ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLay
     const int64_t firstLine = 1 + std::count(table.begin(), table.begin() + static_cast<ptrdiff_t>(blockStart), '\n');
     const uint32_t generator = layout.Random.State;
     try {
-        return ImportBlock(block, firstLine, layout, imported, error, losses);
+        return ImportBlock(block, firstLine, layout, losses);
     } catch (const std::bad_alloc&) {
         layout.Random.State = generator;  // as if this import had not run
         if (losses)
             losses->clear();
-        error = std::string(kOutOfMemoryMessage) + "; шаблон не импортирован.";
-        return false;
+        return Fail(std::string(kOutOfMemoryMessage) + "; шаблон не импортирован.");
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include "analysis/Analyse.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace zw {
 namespace {
@@ -39,14 +42,15 @@ TEST(RealTables, EveryTemplateIsAnalysedWithoutACrash)
     int64_t mostWork = 0;
     GraphLayout layout;
     for (const std::string& path : tables) {
-        std::string table, error;
-        ASSERT_TRUE(LoadTable(path, table, error)) << path << ": " << error;
+        std::string table;
+        ASSERT_TRUE(Ok(LoadTable(path), table)) << path;
         const std::vector<TTemplateInside> list = ScanTemplates(table);
         for (size_t k = 0; k < list.size(); ++k) {
-            TRmg t;
             AnalysisOptions options;
-            if (!ImportChosen(table, list[k], layout, t, error, &options.importLosses))
+            const Result<TRmg> imported = ImportChosen(table, list[k], layout, &options.importLosses);
+            if (!imported)
                 continue;
+            const TRmg& t = *imported;
             const TRmg before = t;
             const Analysis a = AnalyseTemplate(t, options);
             ++templates;

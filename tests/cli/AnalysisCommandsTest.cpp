@@ -13,6 +13,9 @@
 #include "model/Cp1251.h"
 #include "project/ProjectFile.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 using namespace zw;
 using namespace zw::test;
@@ -86,8 +89,7 @@ protected:
     QTemporaryDir dir;
     QString P(const QString& name) const { return dir.filePath(name); }
     QString Save(const QString& name, const TRmg& t) {
-        std::string error;
-        EXPECT_TRUE(SaveProjectFile(P(name).toStdString(), t, error)) << error;
+        EXPECT_TRUE(Ok(SaveProjectFile(P(name).toStdString(), t)));
         return P(name);
     }
     // A table of Lonely projects named `names`, in order.
@@ -187,9 +189,8 @@ TEST_F(AnalysisCommands, LintTableTemplatesWithImportLosses) {
     // What the import reports it could not keep.
     GraphLayout layout;
     TRmg imported;
-    std::string error;
     std::vector<std::string> losses;
-    ASSERT_TRUE(ImportChosen(bytes, ScanTemplates(bytes).front(), layout, imported, error, &losses)) << error;
+    ASSERT_TRUE(Ok(ImportChosen(bytes, ScanTemplates(bytes).front(), layout, &losses), imported));
 
     CliRun r = Cli({"lint", table});
     EXPECT_EQ(r.code, 0) << r.err;
@@ -243,9 +244,8 @@ TEST_F(AnalysisCommands, LintRealTables) {
         for (size_t k = 0; k < list.size(); ++k) {
             GraphLayout layout;
             TRmg t;
-            std::string error;
             AnalysisOptions options;
-            ASSERT_TRUE(ImportChosen(bytes, list[k], layout, t, error, &options.importLosses)) << path << error;
+            ASSERT_TRUE(Ok(ImportChosen(bytes, list[k], layout, &options.importLosses), t)) << path;
             for (const Finding& f : Analyse(t, options)) {
                 QJsonArray zones, connections;
                 for (int z : f.zones) zones.append(z + 1);

@@ -11,6 +11,9 @@
 #include "cli/Commands.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace zw::cli {
 namespace {
@@ -31,14 +34,12 @@ protected:
     QTemporaryDir dir;
     QString Save(const char* name, const TRmg& t) {
         const QString path = dir.filePath(name);
-        std::string error;
-        EXPECT_TRUE(SaveProjectFile(path.toStdString(), t, error)) << error;
+        EXPECT_TRUE(Ok(SaveProjectFile(path.toStdString(), t)));
         return path;
     }
     QString Raw(const char* name, const std::string& bytes) {
         const QString path = dir.filePath(name);
-        std::string error;
-        EXPECT_TRUE(WriteWholeFile(path.toStdString(), bytes, error)) << error;
+        EXPECT_TRUE(Ok(WriteWholeFile(path.toStdString(), bytes)));
         return path;
     }
 };

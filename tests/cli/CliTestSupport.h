@@ -16,18 +16,10 @@
 #include "cli/Commands.h"
 #include "model/Template.h"
 #include "project/FileIo.h"
+#include "support/Application.h"
+#include "support/ResultAssert.h"
 
 namespace zw::test {
-
-// Commands find header.txt in the program's folder, which needs an
-// application object (another suite of this program may have made one).
-inline void App() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "zw_cli_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
 
 struct CliRun {
     int code;
@@ -35,21 +27,19 @@ struct CliRun {
 };
 
 inline CliRun Cli(const QStringList& args) {
-    App();
+    App();  // commands find header.txt in the program's folder
     std::ostringstream out, err;
     const int code = cli::RunCli(args, {out, err});
     return {code, out.str(), err.str()};
 }
 
 inline std::string Read(const QString& path) {
-    std::string data, error;
-    ReadWholeFile(path.toStdString(), data, error);
-    return data;
+    const Result<std::string> data = ReadWholeFile(path.toStdString());
+    return data ? *data : std::string();
 }
 
 inline void Write(const QString& path, const std::string& data) {
-    std::string error;
-    ASSERT_TRUE(WriteWholeFile(path.toStdString(), data, error)) << error;
+    ASSERT_TRUE(Ok(WriteWholeFile(path.toStdString(), data)));
 }
 
 // A template that passes the check: two start zones joined by one connection.

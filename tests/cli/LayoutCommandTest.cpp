@@ -9,6 +9,9 @@
 #include "layout/TidyLayout.h"
 #include "project/ProjectFile.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 using namespace zw;
 using namespace zw::test;
@@ -57,14 +60,13 @@ protected:
     QTemporaryDir dir;
     QString P(const QString& name) const { return dir.filePath(name); }
     QString Save(const QString& name, const TRmg& t) {
-        std::string error;
-        EXPECT_TRUE(SaveProjectFile(P(name).toStdString(), t, error)) << error;
+        EXPECT_TRUE(Ok(SaveProjectFile(P(name).toStdString(), t)));
         return P(name);
     }
     TRmg Load(const QString& path) {
-        ProjectReadResult r = LoadProjectFile(path.toStdString());
-        EXPECT_TRUE(r.ok) << path.toStdString() << ": " << r.error;
-        return r.tmpl;
+        Result<TRmg> r = LoadProjectFile(path.toStdString());
+        EXPECT_TRUE(r.ok()) << path.toStdString() << ": " << r.error();
+        return r ? *r : TRmg{};
     }
 };
 

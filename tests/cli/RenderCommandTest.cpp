@@ -2,30 +2,24 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <sstream>
 
 #include "cli/Commands.h"
 #include "project/ProjectFile.h"
+#include "support/Application.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace zw::cli {
 namespace {
 
-// Drawing needs fonts and so a QGuiApplication for the whole run.
+// Drawing needs fonts and so an application object for the whole run.
 class RenderGuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) app_ = new QGuiApplication(argc_, argv_);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "zw_cli_tests";
-    char* argv_[2] = {name_, nullptr};
-    QGuiApplication* app_ = nullptr;
+    void SetUp() override { test::App(); }
 };
 [[maybe_unused]] const auto* const kRenderEnvironment =
     ::testing::AddGlobalTestEnvironment(new RenderGuiEnvironment);
@@ -56,8 +50,7 @@ protected:
         c.ZoneB = 1;
         t.Connections.push_back(c);
         project = dir.filePath("scheme.tpz");
-        std::string error;
-        ASSERT_TRUE(SaveProjectFile(project.toStdString(), t, error)) << error;
+        ASSERT_TRUE(Ok(SaveProjectFile(project.toStdString(), t)));
         png = dir.filePath("out.png");
     }
 
@@ -108,8 +101,7 @@ TEST_F(RenderCommand, FitShowsEveryZoneWithAMargin) {
 TEST_F(RenderCommand, FitOfAnEmptyTemplateAndOfFarApartZones) {
     TRmg empty = DefaultTemplate;
     const QString emptyPath = dir.filePath("empty.tpz");
-    std::string error;
-    ASSERT_TRUE(SaveProjectFile(emptyPath.toStdString(), empty, error));
+    ASSERT_TRUE(Ok(SaveProjectFile(emptyPath.toStdString(), empty)));
     RenderRun r = Run({emptyPath, png, "--fit"});
     ASSERT_EQ(r.code, kOk) << r.err;
     QImage im;
@@ -121,7 +113,7 @@ TEST_F(RenderCommand, FitOfAnEmptyTemplateAndOfFarApartZones) {
     far.Zones[0].GridX = INT32_MIN;
     far.Zones[1].GridX = INT32_MAX;
     const QString farPath = dir.filePath("far.tpz");
-    ASSERT_TRUE(SaveProjectFile(farPath.toStdString(), far, error));
+    ASSERT_TRUE(Ok(SaveProjectFile(farPath.toStdString(), far)));
     QFile::remove(png);
     r = Run({farPath, png, "--fit"});
     EXPECT_EQ(r.code, kFileError);  // the arguments are fine; the picture cannot be made

@@ -15,6 +15,9 @@
 #include "project/ProjectFile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 using namespace zw;
 using namespace zw::test;
@@ -27,8 +30,7 @@ protected:
     QString P(const QString& name) const { return dir.filePath(name); }
     void SaveProject(const char* file, const TRmg& t)
     {
-        std::string error;
-        ASSERT_TRUE(SaveProjectFile(P(file).toStdString(), t, error)) << error;
+        ASSERT_TRUE(Ok(SaveProjectFile(P(file).toStdString(), t)));
     }
     QStringList Files() const
     {
@@ -82,8 +84,8 @@ TEST_F(TableCommands, ListEscapesControlCharactersInNames)
 
 TEST_F(TableCommands, WhatIsNotATextTableIsRefusedWithItsReason)
 {
-    std::string error, project;
-    ASSERT_TRUE(WriteProject(TwoPlayers("P"), project, error)) << error;
+    std::string project;
+    ASSERT_TRUE(Ok(WriteProject(TwoPlayers("P")), project));
     struct Case {
         const char* file;
         std::string bytes;
@@ -256,11 +258,11 @@ TEST_F(TableCommands, ImportByNumberOrName)
         const CliRun r = Cli({"import", P("t.txt"), which, P("out.tpz")});
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");
-        const ProjectReadResult back = LoadProjectFile(P("out.tpz").toStdString());
-        ASSERT_TRUE(back.ok);
-        EXPECT_EQ(back.tmpl.Name, "Duel");
-        EXPECT_EQ(back.tmpl.Zones.size(), 2u);
-        EXPECT_TRUE(chkerror(back.tmpl).ok);
+        const Result<TRmg> back = LoadProjectFile(P("out.tpz").toStdString());
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(back->Name, "Duel");
+        EXPECT_EQ(back->Zones.size(), 2u);
+        EXPECT_TRUE(chkerror(*back).ok);
     }
     // The same layout every time.
     Cli({"import", P("t.txt"), "#1", P("x.tpz")});
@@ -309,8 +311,8 @@ TEST_F(TableCommands, ImportWarnsOfDataTheProjectCannotKeep)
         for (const QString& w : warnings) EXPECT_TRUE(w.startsWith("zonewright-cli: предупреждение: ")) << r.err;
         EXPECT_TRUE(warnings.join('\n').contains("16")) << r.err;
     }
-    EXPECT_TRUE(LoadProjectFile(P("out.tpz").toStdString()).ok);
-    EXPECT_TRUE(LoadProjectFile(P("all/Lossy.tpz").toStdString()).ok);
+    EXPECT_TRUE(LoadProjectFile(P("out.tpz").toStdString()).ok());
+    EXPECT_TRUE(LoadProjectFile(P("all/Lossy.tpz").toStdString()).ok());
 }
 
 TEST_F(TableCommands, ImportAllWritesOneProjectPerTemplateLaidOutInOneRun)
@@ -346,11 +348,10 @@ TEST_F(TableCommands, ImportAllWritesOneProjectPerTemplateLaidOutInOneRun)
     GraphLayout layout;
     for (int i = 0; i < files.size(); ++i) {
         TRmg expected;
-        std::string error;
-        ASSERT_TRUE(ImportChosen(table, list[static_cast<size_t>(i)], layout, expected, error)) << error;
-        const ProjectReadResult back = LoadProjectFile(P("out/" + files[i]).toStdString());
-        ASSERT_TRUE(back.ok) << files[i].toStdString();
-        EXPECT_EQ(back.tmpl, expected) << files[i].toStdString();
+        ASSERT_TRUE(Ok(ImportChosen(table, list[static_cast<size_t>(i)], layout), expected));
+        const Result<TRmg> back = LoadProjectFile(P("out/" + files[i]).toStdString());
+        ASSERT_TRUE(back.ok()) << files[i].toStdString();
+        EXPECT_EQ(*back, expected) << files[i].toStdString();
     }
 
     // Existing files stay unless --force; nothing is written when one is in the way.
@@ -448,7 +449,7 @@ TEST_F(TableCommands, FilesNamedLikeOptionsAreReachable)
     EXPECT_EQ(r.out.rfind("1\tDuel\t", 0), 0u) << r.out;
     r = Cli({"import", "--", "--force", "#1", "-x.tpz"});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(LoadProjectFile(P("-x.tpz").toStdString()).ok);
+    EXPECT_TRUE(LoadProjectFile(P("-x.tpz").toStdString()).ok());
 }
 
 TEST_F(TableCommands, AnOutputThatIsAnInputOfAnotherRoleIsRefused)

@@ -15,6 +15,9 @@
 #include "project/FileLock.h"
 #include "project/ProjectFile.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 using namespace zw;
 using namespace zw::test;
@@ -26,8 +29,7 @@ protected:
     QTemporaryDir dir;
     QString P(const QString& name) const { return dir.filePath(name); }
     void SaveProject(const QString& path, const TRmg& t) {
-        std::string error;
-        ASSERT_TRUE(SaveProjectFile(path.toStdString(), t, error)) << error;
+        ASSERT_TRUE(Ok(SaveProjectFile(path.toStdString(), t)));
     }
     std::vector<std::string> Names(const QString& table) {
         std::vector<std::string> names;
@@ -124,8 +126,7 @@ TEST_F(WriteSafety, AHeldLockStopsCompileAndDeleteAfterTheWait) {
     ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt")}).code, 0);
     const std::string table = Read(P("t.txt"));
     FileLock held(P("t.txt").toStdString());
-    std::string error;
-    ASSERT_TRUE(held.Lock(0, error)) << error;
+    ASSERT_TRUE(Ok(held.Lock(0)));
     const ScopedEnv shortWait("ZONEWRIGHT_LOCK_WAIT_MS", "200");
     for (const QStringList& args : {QStringList{"compile", P("a.tpz"), P("t.txt")},
                                     QStringList{"delete", P("t.txt"), "#1"}}) {
@@ -144,8 +145,7 @@ TEST_F(WriteSafety, CompileReadsTheTableOnlyOnceItHoldsTheLock) {
     SaveProject(P("b.tpz"), TwoPlayers("Meanwhile"));
     ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt"), "--name", "First"}).code, 0);
     FileLock held(P("t.txt").toStdString());
-    std::string error;
-    ASSERT_TRUE(held.Lock(0, error)) << error;
+    ASSERT_TRUE(Ok(held.Lock(0)));
     QProcess waiting;
     StartCli(waiting, {"compile", P("a.tpz"), P("t.txt")});
     ASSERT_TRUE(waiting.waitForStarted());
@@ -154,7 +154,7 @@ TEST_F(WriteSafety, CompileReadsTheTableOnlyOnceItHoldsTheLock) {
     {
         std::string text = Read(P("t.txt"));
         TRmg t = TwoPlayers("Meanwhile");
-        ASSERT_TRUE(CompileIntoTable(text, t, "Meanwhile", error)) << error;
+        ASSERT_TRUE(Ok(CompileIntoTable(text, t, "Meanwhile")));
         Write(P("t.txt"), text);
     }
     held.Unlock();

@@ -5,6 +5,9 @@
 #include "model/Check.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace zw {
 namespace {
@@ -18,15 +21,15 @@ TEST(Examples, LoadPassAndSaveUnchanged) {
         if (entry.path().extension() != ".tpz") continue;
         ++count;
         const std::string path = entry.path().string();
-        std::string bytes, error;
-        ASSERT_TRUE(ReadWholeFile(path, bytes, error)) << error;
-        const ProjectReadResult r = ReadProject(bytes);
-        ASSERT_TRUE(r.ok) << path << ": " << r.error;
-        const CheckResult check = chkerror(r.tmpl);
+        std::string bytes;
+        ASSERT_TRUE(Ok(ReadWholeFile(path), bytes));
+        const Result<TRmg> r = ReadProject(bytes);
+        ASSERT_TRUE(r.ok()) << path << ": " << r.error();
+        const CheckResult check = chkerror(*r);
         EXPECT_TRUE(check.ok) << path << ": " << check.message;
-        EXPECT_FALSE(r.tmpl.Zones.empty()) << path;
+        EXPECT_FALSE(r->Zones.empty()) << path;
         std::string again;
-        ASSERT_TRUE(WriteProject(r.tmpl, again, error)) << error;
+        ASSERT_TRUE(Ok(WriteProject(*r), again));
         EXPECT_EQ(again, bytes) << path;
     }
     EXPECT_GE(count, 3);

@@ -19,13 +19,16 @@ namespace zw {
 namespace {
 
 std::string Contents(const QString& path) {
-    std::string data, error;
-    EXPECT_TRUE(ReadWholeFile(path.toStdString(), data, error)) << error;
-    return data;
+    const Result<std::string> data = ReadWholeFile(path.toStdString());
+    EXPECT_TRUE(data.ok()) << data.error();
+    return data ? *data : std::string();
 }
 
+// True when written; `error` holds the message otherwise.
 bool Write(const QString& path, std::string_view data, std::string& error) {
-    return WriteWholeFile(path.toStdString(), data, error);
+    const Result<> written = WriteWholeFile(path.toStdString(), data);
+    error = written.error();
+    return written.ok();
 }
 
 mode_t ModeOf(const QString& path) {

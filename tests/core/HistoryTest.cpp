@@ -96,17 +96,53 @@ TEST(History, ClearEmptiesEverything) {
     EXPECT_FALSE(h.Changed());
 }
 
-TEST(History, CopyTemplateKeepsWholeRecords) {
-    TRmg src = State(1);
-    src.Zones[0].Reserved42 = {0xAB, 0xCD};
+// A template in which every field differs from a default-constructed one.
+// The structured binding names every field of TRmg: a field added later
+// stops this from compiling until it is given a value here too.
+TRmg EveryFieldSet() {
+    TRmg t;
+    auto& [name, minSize, maxSize, playerCountIndex, playerKinds, zones, connections] = t;
+    name = "Все поля";
+    minSize = 3;
+    maxSize = 5;
+    playerCountIndex = 4;
+    playerKinds = {1, 0, 1, 0, 1, 0, 1, 1};
+    TZone z = DefaultZone;
+    z.Reserved42 = {0xAB, 0xCD};
+    z.GridX = -7;
+    zones = {z, DefaultZone};
     TConnection c = DefaultConnection;
     c.PassageCount = 2;
     c.Passages[7].GuardStrength = 12345;
     c.Passages[3].Reserved9 = {1, 2, 3};
-    src.Connections.push_back(c);
+    connections = {c};
+    const TRmg none;
+    const auto& [name0, minSize0, maxSize0, playerCountIndex0, playerKinds0, zones0, connections0] = none;
+    EXPECT_NE(name, name0);
+    EXPECT_NE(minSize, minSize0);
+    EXPECT_NE(maxSize, maxSize0);
+    EXPECT_NE(playerCountIndex, playerCountIndex0);
+    EXPECT_NE(playerKinds, playerKinds0);
+    EXPECT_NE(zones, zones0);
+    EXPECT_NE(connections, connections0);
+    return t;
+}
+
+TEST(History, CopyTemplateCopiesTheWholeRecord) {
+    const TRmg src = EveryFieldSet();
     TRmg dst = State(3);
+    dst.Connections.assign(4, DefaultConnection);
     CopyTemplate(src, dst);
     EXPECT_EQ(dst, src);
+    CopyTemplate(TRmg{}, dst);
+    EXPECT_EQ(dst, TRmg{});
+    // Undo brings back every field, through the same copy.
+    EditHistory h;
+    TRmg cur = src;
+    h.PushSnapshot(cur);
+    cur = TRmg{};
+    ASSERT_TRUE(h.StepBack(cur));
+    EXPECT_EQ(cur, src);
 }
 
 }  // namespace

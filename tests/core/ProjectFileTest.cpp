@@ -15,6 +15,9 @@
 #include "project/ProjectFile.h"
 #include "project/RecordLayout.h"
 #include "ProjectTestUtil.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace zw {
 namespace {
@@ -25,8 +28,8 @@ using test::Le32;
 using test::ShortName;
 
 std::string Written(const TRmg& t) {
-    std::string bytes, error;
-    EXPECT_TRUE(WriteProject(t, bytes, error)) << error;
+    std::string bytes;
+    EXPECT_TRUE(Ok(WriteProject(t), bytes));
     return bytes;
 }
 
@@ -76,9 +79,9 @@ TEST(ProjectFile, EmptyDefaultTemplateGoldenBytes) {
     EXPECT_EQ(file.substr(0, 8), "TMPLv099");
     EXPECT_EQ(file.substr(8, 2), "\x78\xDA");
     EXPECT_EQ(PayloadOf(file), ShortName("Unnamed template") + DefaultHeader() + Le32(0) + Le32(0));
-    const ProjectReadResult r = ReadProject(file);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.tmpl, DefaultTemplate);
+    const Result<TRmg> r = ReadProject(file);
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(*r, DefaultTemplate);
 }
 
 TEST(ProjectFile, PayloadOrder) {
@@ -112,9 +115,9 @@ TEST(ProjectFile, NameEncodings) {
         const std::string payload = PayloadOf(Written(t));
         EXPECT_EQ(payload.substr(0, c.head.size() + c.name.size()), c.head + c.name) << c.name.size();
         EXPECT_EQ(payload.size(), c.head.size() + c.name.size() + 52) << c.name.size();
-        const ProjectReadResult r = ReadProject(Written(t));
-        ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(r.tmpl.Name, c.name);
+        const Result<TRmg> r = ReadProject(Written(t));
+        ASSERT_TRUE(r.ok()) << r.error();
+        EXPECT_EQ(r->Name, c.name);
     }
 }
 
@@ -129,20 +132,20 @@ TEST(ProjectFile, ReadsEveryNameType) {
         {"12 empty", "\x12" + Le32(0), ""},
     };
     for (const Case& c : cases) {
-        const ProjectReadResult r = ReadProject(FileOf(c.name + DefaultHeader() + Le32(0) + Le32(0)));
-        ASSERT_TRUE(r.ok) << c.what << ": " << r.error;
-        EXPECT_EQ(r.tmpl.Name, c.expected) << c.what;
+        const Result<TRmg> r = ReadProject(FileOf(c.name + DefaultHeader() + Le32(0) + Le32(0)));
+        ASSERT_TRUE(r.ok()) << c.what << ": " << r.error();
+        EXPECT_EQ(r->Name, c.expected) << c.what;
     }
 }
 
 TEST(ProjectFile, RoundTripIsByteIdentical) {
     const TRmg t = Busy();
     const std::string first = Written(t);
-    const ProjectReadResult r = ReadProject(first);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.tmpl, t);  // reserved bytes and passage slots beyond the count included
-    EXPECT_EQ(r.tmpl.Connections[0].Passages[7].GuardStrength, 7001);
-    EXPECT_EQ(Written(r.tmpl), first);
+    const Result<TRmg> r = ReadProject(first);
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(*r, t);  // reserved bytes and passage slots beyond the count included
+    EXPECT_EQ(r->Connections[0].Passages[7].GuardStrength, 7001);
+    EXPECT_EQ(Written(*r), first);
 }
 
 TEST(ProjectFile, FlagBytesAboveOneAreSavedAsOne) {
@@ -154,21 +157,21 @@ TEST(ProjectFile, FlagBytesAboveOneAreSavedAsOne) {
     AppendConnection(conn, DefaultConnection);
     conn[12 + 28 * 7 + 8] = 5;  // AutoConditions of the last slot
     const std::string payload = ShortName("f") + DefaultHeader() + Le32(1) + zone + Le32(1) + conn;
-    const ProjectReadResult r = ReadProject(FileOf(payload));
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_TRUE(r.tmpl.Zones[0].TownsSameType);
-    EXPECT_TRUE(r.tmpl.Zones[0].MonstersMatchTown);
+    const Result<TRmg> r = ReadProject(FileOf(payload));
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_TRUE(r->Zones[0].TownsSameType);
+    EXPECT_TRUE(r->Zones[0].MonstersMatchTown);
     zone[32] = 1;
     zone[88] = 1;
     conn[12 + 28 * 7 + 8] = 1;
-    EXPECT_EQ(PayloadOf(Written(r.tmpl)), ShortName("f") + DefaultHeader() + Le32(1) + zone + Le32(1) + conn);
+    EXPECT_EQ(PayloadOf(Written(*r)), ShortName("f") + DefaultHeader() + Le32(1) + zone + Le32(1) + conn);
 }
 
 TEST(ProjectFile, AcceptsAnyCompressionLevel) {
     const std::string payload = ShortName("x") + DefaultHeader() + Le32(0) + Le32(0);
-    const ProjectReadResult r = ReadProject("TMPLv099" + test::Deflate(payload, 1));
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.tmpl.Name, "x");
+    const Result<TRmg> r = ReadProject("TMPLv099" + test::Deflate(payload, 1));
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(r->Name, "x");
 }
 
 TEST(ProjectFile, MalformedFilesGiveClearErrors) {
@@ -237,12 +240,12 @@ TEST(ProjectFile, MalformedFilesGiveClearErrors) {
          bad + "переход 1 ссылается на несуществующую локацию 1 (локаций в шаблоне: 0)"},
     };
     for (const Case& c : cases) {
-        const ProjectReadResult r = ReadProject(c.file);
-        EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_EQ(r.error, c.error) << c.what;
+        const Result<TRmg> r = ReadProject(c.file);
+        EXPECT_FALSE(r.ok()) << c.what;
+        EXPECT_EQ(r.error(), c.error) << c.what;
     }
-    ASSERT_TRUE(ReadProject(good).ok);
-    EXPECT_TRUE(ReadProject(withEnds(1, 1)).ok);
+    ASSERT_TRUE(ReadProject(good).ok());
+    EXPECT_TRUE(ReadProject(withEnds(1, 1)).ok());
 }
 
 // Bytes after the last connection are ignored; bytes after the zlib stream
@@ -253,9 +256,9 @@ TEST(ProjectFile, BytesAfterTheLastConnectionAreIgnored) {
     t.Connections = {DefaultConnection};
     std::string payload = PayloadOf(Written(t));
     for (const std::string& tail : {std::string(1, '\0'), std::string("extra bytes"), std::string(300, '\xFF')}) {
-        const ProjectReadResult r = ReadProject(FileOf(payload + tail));
-        ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(r.tmpl, t);
+        const Result<TRmg> r = ReadProject(FileOf(payload + tail));
+        ASSERT_TRUE(r.ok()) << r.error();
+        EXPECT_EQ(*r, t);
     }
 }
 
@@ -272,28 +275,28 @@ TEST(ProjectFile, CountsAboveTheCapsAreRefused) {
     const std::string head = ShortName("cap") + DefaultHeader();
     const auto count = [](int64_t n) { return Le32(static_cast<int32_t>(n)); };
 
-    const ProjectReadResult atCaps = ReadProject(FileOf(head + count(kMaxTemplateZones) + zones +
+    const Result<TRmg> atCaps = ReadProject(FileOf(head + count(kMaxTemplateZones) + zones +
                                                         count(kMaxTemplateConnections) + conns));
-    ASSERT_TRUE(atCaps.ok) << atCaps.error;
-    EXPECT_EQ(atCaps.tmpl.Zones.size(), static_cast<size_t>(kMaxTemplateZones));
-    EXPECT_EQ(atCaps.tmpl.Connections.size(), static_cast<size_t>(kMaxTemplateConnections));
+    ASSERT_TRUE(atCaps.ok()) << atCaps.error();
+    EXPECT_EQ(atCaps->Zones.size(), static_cast<size_t>(kMaxTemplateZones));
+    EXPECT_EQ(atCaps->Connections.size(), static_cast<size_t>(kMaxTemplateConnections));
 
-    const ProjectReadResult manyZones = ReadProject(FileOf(head + count(kMaxTemplateZones + 1) + zones + zone + Le32(0)));
-    EXPECT_FALSE(manyZones.ok);
-    EXPECT_EQ(manyZones.error, "Шаблон содержит слишком много локаций (10001); открыть можно шаблон, в котором их не более 10000.");
-    const ProjectReadResult manyConns =
+    const Result<TRmg> manyZones = ReadProject(FileOf(head + count(kMaxTemplateZones + 1) + zones + zone + Le32(0)));
+    EXPECT_FALSE(manyZones.ok());
+    EXPECT_EQ(manyZones.error(), "Шаблон содержит слишком много локаций (10001); открыть можно шаблон, в котором их не более 10000.");
+    const Result<TRmg> manyConns =
         ReadProject(FileOf(head + Le32(1) + zone + count(kMaxTemplateConnections + 1) + conns + conn));
-    EXPECT_FALSE(manyConns.ok);
-    EXPECT_EQ(manyConns.error, "Шаблон содержит слишком много переходов (20001); открыть можно шаблон, в котором их не более 20000.");
+    EXPECT_FALSE(manyConns.ok());
+    EXPECT_EQ(manyConns.error(), "Шаблон содержит слишком много переходов (20001); открыть можно шаблон, в котором их не более 20000.");
 }
 
 TEST(ProjectFile, DecompressionBombIsStopped) {
     const std::string payload = ShortName("b") + DefaultHeader() + Le32(0) + Le32(0) + std::string(size_t{65} << 20, '\0');
     const std::string file = FileOf(payload);
     ASSERT_LT(file.size(), size_t{1} << 20);
-    const ProjectReadResult r = ReadProject(file);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "Файл шаблона повреждён: распакованные данные больше допустимых 64 МБ");
+    const Result<TRmg> r = ReadProject(file);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), "Файл шаблона повреждён: распакованные данные больше допустимых 64 МБ");
 }
 
 class ProjectFileOnDisk : public ::testing::Test {
@@ -301,24 +304,23 @@ protected:
     QTemporaryDir dir;
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
     static std::string Contents(const std::string& path) {
-        std::string data, error;
-        return ReadWholeFile(path, data, error) ? data : "<unreadable>";
+        const Result<std::string> data = ReadWholeFile(path);
+        return data ? *data : "<unreadable>";
     }
 };
 
 TEST_F(ProjectFileOnDisk, SaveAndLoad) {
     ASSERT_TRUE(dir.isValid());
     const std::string path = Path("busy.tpz");
-    std::string error;
-    ASSERT_TRUE(SaveProjectFile(path, Busy(), error)) << error;
-    const ProjectReadResult r = LoadProjectFile(path);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.tmpl, Busy());
+    ASSERT_TRUE(Ok(SaveProjectFile(path, Busy())));
+    const Result<TRmg> r = LoadProjectFile(path);
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(*r, Busy());
     EXPECT_EQ(Contents(path), Written(Busy()));
 
-    const ProjectReadResult missing = LoadProjectFile(Path("missing.tpz"));
-    EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("missing.tpz"), std::string::npos) << missing.error;
+    const Result<TRmg> missing = LoadProjectFile(Path("missing.tpz"));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("missing.tpz"), std::string::npos) << missing.error();
 }
 
 // Reading stops at a size limit, so a huge file or an endless device
@@ -331,11 +333,12 @@ TEST_F(ProjectFileOnDisk, OversizedFilesAreRefusedBeforeReading) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("0123456789");
     }
-    std::string data, error;
-    EXPECT_TRUE(ReadWholeFile(small, data, error, 10)) << error;
-    EXPECT_EQ(data, "0123456789");
-    EXPECT_FALSE(ReadWholeFile(small, data, error, 9));
-    EXPECT_NE(error.find("ten.bin"), std::string::npos) << error;
+    const Result<std::string> fits = ReadWholeFile(small, 10);
+    ASSERT_TRUE(Ok(fits));
+    EXPECT_EQ(*fits, "0123456789");
+    const Result<std::string> over = ReadWholeFile(small, 9);
+    EXPECT_FALSE(over.ok());
+    EXPECT_NE(over.error().find("ten.bin"), std::string::npos) << over.error();
 
     const std::string huge = Path("huge.tpz");  // sparse: costs no disk space
     {
@@ -344,49 +347,47 @@ TEST_F(ProjectFileOnDisk, OversizedFilesAreRefusedBeforeReading) {
         f.write("TMPLv099");
         ASSERT_TRUE(f.resize(static_cast<qint64>(kMaxProjectFileSize) + 1));
     }
-    const ProjectReadResult r = LoadProjectFile(huge);
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.error.find("huge.tpz"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find("больше"), std::string::npos) << r.error;
+    const Result<TRmg> r = LoadProjectFile(huge);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("huge.tpz"), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find("больше"), std::string::npos) << r.error();
 
     if (QFile::exists("/dev/zero")) {
-        error.clear();
-        EXPECT_FALSE(ReadWholeFile("/dev/zero", data, error, 1 << 20));
-        EXPECT_NE(error.find("/dev/zero"), std::string::npos) << error;
+        const Result<std::string> zero = ReadWholeFile("/dev/zero", 1 << 20);
+        EXPECT_FALSE(zero.ok());
+        EXPECT_NE(zero.error().find("/dev/zero"), std::string::npos) << zero.error();
     }
 }
 
 TEST_F(ProjectFileOnDisk, FailedSaveLeavesTheOldFile) {
     ASSERT_TRUE(dir.isValid());
     const std::string path = Path("old.tpz");
-    std::string error;
-    ASSERT_TRUE(SaveProjectFile(path, DefaultTemplate, error)) << error;
+    ASSERT_TRUE(Ok(SaveProjectFile(path, DefaultTemplate)));
     const std::string old = Contents(path);
 
     TRmg broken = Busy();
     broken.Name = "bad \xFF name";  // cannot be encoded
-    EXPECT_FALSE(SaveProjectFile(path, broken, error));
-    EXPECT_FALSE(error.empty());
+    const Result<> unencodable = SaveProjectFile(path, broken);
+    EXPECT_FALSE(unencodable.ok());
+    EXPECT_FALSE(unencodable.error().empty());
     EXPECT_EQ(Contents(path), old);
 
-    error.clear();
-    EXPECT_FALSE(SaveProjectFile(Path("no-such-dir/x.tpz"), Busy(), error));
-    EXPECT_NE(error.find("x.tpz"), std::string::npos) << error;
+    const Result<> nowhere = SaveProjectFile(Path("no-such-dir/x.tpz"), Busy());
+    EXPECT_FALSE(nowhere.ok());
+    EXPECT_NE(nowhere.error().find("x.tpz"), std::string::npos) << nowhere.error();
 }
 
 TEST_F(ProjectFileOnDisk, SaveIntoReadOnlyFolderLeavesTheOldFile) {
     ASSERT_TRUE(dir.isValid());
     const std::string path = Path("old.tpz");
-    std::string error;
-    ASSERT_TRUE(SaveProjectFile(path, DefaultTemplate, error)) << error;
+    ASSERT_TRUE(Ok(SaveProjectFile(path, DefaultTemplate)));
     const std::string old = Contents(path);
     if (geteuid() == 0) GTEST_SKIP() << "running as root: a read-only folder does not stop writing";
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    error.clear();
-    const bool saved = SaveProjectFile(path, Busy(), error);
+    const Result<> saved = SaveProjectFile(path, Busy());
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(saved);
-    EXPECT_NE(error.find("old.tpz"), std::string::npos) << error;
+    EXPECT_FALSE(saved.ok());
+    EXPECT_NE(saved.error().find("old.tpz"), std::string::npos) << saved.error();
     EXPECT_EQ(Contents(path), old);
 }
 
@@ -395,8 +396,7 @@ TEST_F(ProjectFileOnDisk, SaveIntoReadOnlyFolderLeavesTheOldFile) {
 TEST_F(ProjectFileOnDisk, WriteFailingHalfWayLeavesTheOldFile) {
     ASSERT_TRUE(dir.isValid());
     const std::string path = Path("old.tpz");
-    std::string error;
-    ASSERT_TRUE(SaveProjectFile(path, DefaultTemplate, error)) << error;
+    ASSERT_TRUE(Ok(SaveProjectFile(path, DefaultTemplate)));
     const std::string old = Contents(path);
 
     TRmg big = Busy();
@@ -410,12 +410,12 @@ TEST_F(ProjectFileOnDisk, WriteFailingHalfWayLeavesTheOldFile) {
     small.rlim_cur = 16384;
     auto* previous = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = SaveProjectFile(path, big, error);
+    const Result<> written = SaveProjectFile(path, big);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_FALSE(ok);
-    EXPECT_NE(error.find("old.tpz"), std::string::npos) << error;
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("old.tpz"), std::string::npos) << written.error();
     EXPECT_EQ(Contents(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.tpz"});  // no temporary file left
 }

@@ -46,7 +46,7 @@ TConnection ThreePassages() {
 class ConnectionDialogTest : public ::testing::Test {
 protected:
     QApplication& app = test::App();
-    test::ScriptedPrompts prompts;
+    test::FakePrompts prompts;
     TForm3 form{&prompts};
 
     void SelectTab(int i) { form.TabControl1->setCurrentIndex(i); }

@@ -81,7 +81,7 @@ void ExpectTextsFit(QDialog& form) {
 
 TEST(DialogTexts, ZoneDialogShowsEveryTextInFull) {
     test::App();
-    test::ScriptedPrompts prompts;
+    test::FakePrompts prompts;
     TForm2 form(&prompts);
     form.LoadZoneDialog(EverythingShown());
 
@@ -107,7 +107,7 @@ TEST(DialogTexts, ZoneDialogShowsEveryTextInFull) {
 
 TEST(DialogTexts, ConnectionDialogShowsEveryTextInFull) {
     test::App();
-    test::ScriptedPrompts prompts;
+    test::FakePrompts prompts;
     TForm3 form(&prompts);
     form.LoadConnectionDialog(ConditionsShown());
     ExpectTextsFit(form);
@@ -158,7 +158,7 @@ void ExpectOrder(const std::vector<QWidget*>& walk, const std::vector<QWidget*>&
 
 TEST(DialogTabOrder, ZoneDialogTopToBottomLeftToRightButtonsLast) {
     test::App();
-    test::ScriptedPrompts prompts;
+    test::FakePrompts prompts;
     TForm2 form(&prompts);
     form.LoadZoneDialog(EverythingShown());
     std::vector<QWidget*> expected;
@@ -195,7 +195,7 @@ TEST(DialogTabOrder, ZoneDialogTopToBottomLeftToRightButtonsLast) {
 
 TEST(DialogTabOrder, ConnectionDialogTopToBottomButtonsLast) {
     test::App();
-    test::ScriptedPrompts prompts;
+    test::FakePrompts prompts;
     TForm3 form(&prompts);
     form.LoadConnectionDialog(ConditionsShown());
     std::vector<QWidget*> expected = {form.SpinEdit1, form.TabControl1, form.ComboBox1, form.ComboBox2,

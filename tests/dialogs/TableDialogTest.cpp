@@ -29,7 +29,7 @@ std::string Block(const char* name, int rows = 2) {
 class TableDialogTest : public ::testing::Test {
 protected:
     QApplication& app = test::App();
-    test::ScriptedPrompts prompts;
+    test::FakePrompts prompts;
     TForm5 form{&prompts};
     TemplateTableSession session;
 

@@ -21,7 +21,7 @@ using test::U;
 class TemplateDialogTest : public ::testing::Test {
 protected:
     QApplication& app = test::App();
-    test::ScriptedPrompts prompts;
+    test::FakePrompts prompts;
     TForm4 form{&prompts};
 
     std::vector<int> Ticked() const {

@@ -24,7 +24,7 @@ using test::U;
 class ZoneDialogTest : public ::testing::Test {
 protected:
     QApplication& app = test::App();
-    test::ScriptedPrompts prompts;
+    test::FakePrompts prompts;
     TForm2 form{&prompts};
 
     // Loads `z`, presses the save button; returns the error shown ("" when saved).

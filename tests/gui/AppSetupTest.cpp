@@ -9,7 +9,7 @@
 #include "GuiSupport.h"
 #include "editor/AppSetup.h"
 
-using namespace zwtest;
+using namespace zw::test;
 
 namespace {
 

@@ -2,14 +2,17 @@
 // copy and properties, their refusals and their history steps.
 #include <gtest/gtest.h>
 
-#include "ToolTestFakes.h"
+#include <functional>
+
+#include "support/FakeDialogs.h"
+#include "support/FakePrompts.h"
 #include "editor/EditingTools.h"
 
 namespace zw {
 namespace {
 
 using test::FakeDialogs;
-using test::ScriptedPrompts;
+using test::FakePrompts;
 using test::U;
 
 // Pixel of a grid coordinate at zoom 2 with the origin at (0, 0).
@@ -19,20 +22,20 @@ class ToolsTest : public ::testing::Test {
 protected:
     EditorState s;
     FakeDialogs d;
-    ScriptedPrompts p;
+    FakePrompts p;
 
     void AddZone(int gx, int gy) {
         TZone z = DefaultZone;
         z.GridX = gx;
         z.GridY = gy;
-        s.CurrentTemplate.Zones.push_back(z);
+        Set([&](TRmg& t) { t.Zones.push_back(z); });
     }
     void AddConnection(int a, int b, int passages = 1) {
         TConnection c = DefaultConnection;
         c.ZoneA = a;
         c.ZoneB = b;
         c.PassageCount = passages;
-        s.CurrentTemplate.Connections.push_back(c);
+        Set([&](TRmg& t) { t.Connections.push_back(c); });
     }
     // A press as the window delivers it: the mouse moved there first.
     bool Press(EditTool tool, int x, int y) {
@@ -50,8 +53,11 @@ protected:
     bool DragNodes(EditTool tool, double gx0, double gy0, double gx1, double gy1) {
         return Drag(tool, Px(gx0), Px(gy0), Px(gx1), Px(gy1));
     }
-    int Steps() const { return s.History.Pos(); }
-    bool Unchanged(const TRmg& before) const { return s.CurrentTemplate == before && Steps() == 0; }
+    // The document as the test sets it up: no undo step.
+    void Set(const std::function<void(TRmg&)>& change) { s.Document.StoreWithoutStep(change); }
+    const TRmg& Doc() const { return s.Document.CurrentTemplate(); }
+    int Steps() const { return s.Document.History().Pos(); }
+    bool Unchanged(const TRmg& before) const { return Doc() == before && Steps() == 0; }
 };
 
 TEST_F(ToolsTest, CreateZoneAtPixel100OpensDefaultZoneAndPlacesOnNode11) {
@@ -60,19 +66,19 @@ TEST_F(ToolsTest, CreateZoneAtPixel100OpensDefaultZoneAndPlacesOnNode11) {
     EXPECT_EQ(d.zoneCalls, 1);
     TZone shown = d.lastZoneShown;
     EXPECT_EQ(shown.Size, DefaultZone.Size);
-    ASSERT_EQ(s.CurrentTemplate.Zones.size(), 1u);
-    EXPECT_EQ(s.CurrentTemplate.Zones[0].GridX, 1);
-    EXPECT_EQ(s.CurrentTemplate.Zones[0].GridY, 1);
-    EXPECT_EQ(s.CurrentTemplate.Zones[0].Size, 20);
+    ASSERT_EQ(Doc().Zones.size(), 1u);
+    EXPECT_EQ(Doc().Zones[0].GridX, 1);
+    EXPECT_EQ(Doc().Zones[0].GridY, 1);
+    EXPECT_EQ(Doc().Zones[0].Size, 20);
     EXPECT_EQ(Steps(), 1);
-    EXPECT_TRUE(s.History.Snapshots()[0].Zones.empty());
+    EXPECT_TRUE(s.Document.History().Snapshots()[0].Zones.empty());
     // The new zone is under the mouse now.
     EXPECT_EQ(s.HoverObject, 1);
 }
 
 TEST_F(ToolsTest, CreateZoneCancelledLeavesNothing) {
     d.confirm = false;
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = Doc();
     EXPECT_FALSE(Press(EditTool::CreateZone, 100, 100));
     EXPECT_TRUE(Unchanged(before));
 }
@@ -86,7 +92,7 @@ TEST_F(ToolsTest, PlacementRuleOnCreate) {
         p.shown.clear();
         d.zoneCalls = 0;
         EXPECT_EQ(Press(EditTool::CreateZone, Px(c.gx), Px(c.gy)), c.accepted);
-        EXPECT_EQ(s.CurrentTemplate.Zones.size(), c.accepted ? 2u : 1u);
+        EXPECT_EQ(Doc().Zones.size(), c.accepted ? 2u : 1u);
         EXPECT_EQ(Steps(), c.accepted ? 1 : 0);
         EXPECT_EQ(d.zoneCalls, c.accepted ? 1 : 0);
         if (!c.accepted) {
@@ -101,9 +107,9 @@ TEST_F(ToolsTest, ConnectCreatesThenAddsPassagesThenRefusesNinth) {
     AddZone(1, 1);
     AddZone(5, 1);
     EXPECT_TRUE(DragNodes(EditTool::Connect, 1, 1, 5, 1));
-    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 1u);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneA, 0);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneB, 1);
+    ASSERT_EQ(Doc().Connections.size(), 1u);
+    EXPECT_EQ(Doc().Connections[0].ZoneA, 0);
+    EXPECT_EQ(Doc().Connections[0].ZoneB, 1);
     EXPECT_EQ(d.addPassage.back(), false);
     EXPECT_EQ(s.DragSource, 0);  // the release leaves the source zone's index
 
@@ -112,18 +118,18 @@ TEST_F(ToolsTest, ConnectCreatesThenAddsPassagesThenRefusesNinth) {
         EXPECT_TRUE(DragNodes(EditTool::Connect, 5, 1, 1, 1));
         EXPECT_TRUE(d.addPassage.back());
         EXPECT_EQ(d.lastConnectionShown.PassageCount, n - 1);
-        ASSERT_EQ(s.CurrentTemplate.Connections.size(), 1u);
-        EXPECT_EQ(s.CurrentTemplate.Connections[0].PassageCount, n);
-        EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneA, 0);  // own ends kept
+        ASSERT_EQ(Doc().Connections.size(), 1u);
+        EXPECT_EQ(Doc().Connections[0].PassageCount, n);
+        EXPECT_EQ(Doc().Connections[0].ZoneA, 0);  // own ends kept
     }
     EXPECT_EQ(Steps(), 8);
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = Doc();
     const int calls = d.connectionCalls;
     EXPECT_FALSE(DragNodes(EditTool::Connect, 1, 1, 5, 1));
     EXPECT_EQ(d.connectionCalls, calls);
     ASSERT_EQ(p.shown.size(), 1u);
     EXPECT_EQ(p.shown[0].text, U(kTooManyPassages));
-    EXPECT_EQ(s.CurrentTemplate, before);
+    EXPECT_EQ(Doc(), before);
     EXPECT_EQ(Steps(), 8);
 }
 
@@ -131,7 +137,7 @@ TEST_F(ToolsTest, ConnectWithoutZoneAtOneEnd) {
     AddZone(1, 1);
     AddZone(5, 1);
     AddConnection(0, 1);
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = Doc();
     struct Case { double x0, y0, x1, y1; bool message; };
     for (const Case c : {Case{1, 1, 3, 4, true},     // zone -> empty canvas
                          Case{3, 4, 1, 1, true},     // empty canvas -> zone
@@ -151,7 +157,7 @@ TEST_F(ToolsTest, ConnectDialogCancelledRecordsNothing) {
     AddZone(1, 1);
     AddZone(5, 1);
     d.confirm = false;
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = Doc();
     EXPECT_FALSE(DragNodes(EditTool::Connect, 1, 1, 5, 1));
     EXPECT_EQ(d.connectionCalls, 1);
     EXPECT_TRUE(Unchanged(before));
@@ -167,7 +173,7 @@ TEST_F(ToolsTest, DeleteZoneTwoOfThreeRenumbers) {
     p.answers = {Prompts::Answer::Yes};
     EXPECT_TRUE(Press(EditTool::Delete, Px(5), Px(1)));
     EXPECT_EQ(p.shown.at(0).text, U(kDeleteZoneQuestion));
-    const TRmg& t = s.CurrentTemplate;
+    const TRmg& t = Doc();
     ASSERT_EQ(t.Zones.size(), 2u);
     EXPECT_EQ(t.Zones[1].GridX, 3);
     ASSERT_EQ(t.Connections.size(), 1u);
@@ -186,7 +192,7 @@ TEST_F(ToolsTest, DeleteConnectionAndNoAnswer) {
     AddZone(5, 1);
     AddConnection(0, 1);
     AddConnection(1, 0, 2);
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = Doc();
     p.answers = {Prompts::Answer::No};
     EXPECT_FALSE(Press(EditTool::Delete, Px(3), Px(1)));
     EXPECT_EQ(p.shown.at(0).text, U(kDeleteConnectionQuestion));
@@ -197,8 +203,8 @@ TEST_F(ToolsTest, DeleteConnectionAndNoAnswer) {
 
     p.answers = {Prompts::Answer::Yes};
     EXPECT_TRUE(Press(EditTool::Delete, Px(3), Px(1)));
-    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 1u);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].PassageCount, 2);
+    ASSERT_EQ(Doc().Connections.size(), 1u);
+    EXPECT_EQ(Doc().Connections[0].PassageCount, 2);
     EXPECT_EQ(Steps(), 1);
     // The hover now names the remaining connection under the mouse.
     EXPECT_EQ(s.HoverObject, -1);
@@ -222,7 +228,7 @@ TEST_F(ToolsTest, MoveAndCopyZoneWithPlacementRule) {
     AddZone(1, 1);
     // Moving one node away is a move; a copy there would touch the original.
     EXPECT_TRUE(DragNodes(EditTool::Move, 1, 1, 2, 1));
-    EXPECT_EQ(s.CurrentTemplate.Zones[0].GridX, 2);
+    EXPECT_EQ(Doc().Zones[0].GridX, 2);
     EXPECT_EQ(Steps(), 1);
     EXPECT_FALSE(DragNodes(EditTool::Copy, 2, 1, 3, 1));
     EXPECT_EQ(p.shown.at(0).text, U(kPlacementRefused));
@@ -231,16 +237,16 @@ TEST_F(ToolsTest, MoveAndCopyZoneWithPlacementRule) {
     EXPECT_TRUE(DragNodes(EditTool::Move, 2, 1, 2, 1));
     EXPECT_EQ(Steps(), 2);
 
-    s.CurrentTemplate.Zones[0].Size = 33;
+    Set([](TRmg& t) { t.Zones[0].Size = 33; });
     EXPECT_TRUE(DragNodes(EditTool::Copy, 2, 1, 4, 1));
-    ASSERT_EQ(s.CurrentTemplate.Zones.size(), 2u);
-    TZone expected = s.CurrentTemplate.Zones[0];
+    ASSERT_EQ(Doc().Zones.size(), 2u);
+    TZone expected = Doc().Zones[0];
     expected.GridX = 4;
-    EXPECT_EQ(s.CurrentTemplate.Zones[1], expected);
+    EXPECT_EQ(Doc().Zones[1], expected);
     EXPECT_EQ(Steps(), 3);
     // Moving next to another zone is refused.
     EXPECT_FALSE(DragNodes(EditTool::Move, 4, 1, 3, 2));
-    EXPECT_EQ(s.CurrentTemplate.Zones[1].GridX, 4);
+    EXPECT_EQ(Doc().Zones[1].GridX, 4);
     // Pressing on empty canvas drags nothing.
     EXPECT_FALSE(DragNodes(EditTool::Move, 8, 8, 10, 10));
     EXPECT_EQ(Steps(), 3);
@@ -265,10 +271,10 @@ TEST_F(ToolsTest, MoveAndCopyConnectionEnd) {
     AddConnection(0, 1);
     // Nearer the ZoneB end, dropped on the third zone.
     EXPECT_TRUE(Drag(EditTool::Copy, 340, Px(1), Px(4), Px(5)));
-    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 2u);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneB, 1);
-    EXPECT_EQ(s.CurrentTemplate.Connections[1].ZoneA, 0);
-    EXPECT_EQ(s.CurrentTemplate.Connections[1].ZoneB, 2);
+    ASSERT_EQ(Doc().Connections.size(), 2u);
+    EXPECT_EQ(Doc().Connections[0].ZoneB, 1);
+    EXPECT_EQ(Doc().Connections[1].ZoneA, 0);
+    EXPECT_EQ(Doc().Connections[1].ZoneB, 2);
     EXPECT_EQ(Steps(), 1);
     // Copying it again onto the same zone: the pair is joined already.
     EXPECT_FALSE(Drag(EditTool::Copy, 340, Px(1), Px(4), Px(5)));
@@ -276,9 +282,9 @@ TEST_F(ToolsTest, MoveAndCopyConnectionEnd) {
     EXPECT_EQ(Steps(), 1);
     // Move makes no such test: a second connection between 1 and 3.
     EXPECT_TRUE(Drag(EditTool::Move, 340, Px(1), Px(4), Px(5)));
-    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 2u);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneA, 0);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneB, 2);
+    ASSERT_EQ(Doc().Connections.size(), 2u);
+    EXPECT_EQ(Doc().Connections[0].ZoneA, 0);
+    EXPECT_EQ(Doc().Connections[0].ZoneB, 2);
     EXPECT_EQ(Steps(), 2);
 }
 
@@ -286,7 +292,7 @@ TEST_F(ToolsTest, ConnectionDroppedOnOwnZoneOrEmptyCanvasDoesNothing) {
     AddZone(1, 1);
     AddZone(7, 1);
     AddConnection(0, 1);
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = Doc();
     for (EditTool tool : {EditTool::Move, EditTool::Copy}) {
         EXPECT_FALSE(Drag(tool, 340, Px(1), Px(1), Px(1)));
         EXPECT_FALSE(Drag(tool, 340, Px(1), Px(7), Px(1)));
@@ -304,17 +310,17 @@ TEST_F(ToolsTest, RightClickEditsWhateverTheTool) {
     // The delete tool is down, but a right click only edits.
     RefreshHover(s, Px(1), Px(1));
     EXPECT_TRUE(ToolRightPress(s, d, Px(1), Px(1)));
-    EXPECT_EQ(s.CurrentTemplate.Zones.size(), 2u);
-    EXPECT_EQ(s.CurrentTemplate.Zones[0].Size, 40);
-    EXPECT_EQ(s.CurrentTemplate.Zones[0].GridX, 1);  // own place kept
+    EXPECT_EQ(Doc().Zones.size(), 2u);
+    EXPECT_EQ(Doc().Zones[0].Size, 40);
+    EXPECT_EQ(Doc().Zones[0].GridX, 1);  // own place kept
     EXPECT_EQ(Steps(), 1);
 
     d.editConnection = [](TConnection& c) { c.ZoneA = 5; c.Passages[0].GuardStrength = 777; };
     RefreshHover(s, Px(4), Px(1));
     EXPECT_TRUE(ToolRightPress(s, d, Px(4), Px(1)));
     EXPECT_FALSE(d.addPassage.back());
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneA, 0);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].Passages[0].GuardStrength, 777);
+    EXPECT_EQ(Doc().Connections[0].ZoneA, 0);
+    EXPECT_EQ(Doc().Connections[0].Passages[0].GuardStrength, 777);
     EXPECT_EQ(Steps(), 2);
 
     d.confirm = false;
@@ -333,13 +339,13 @@ protected:
     const int sx = Px(1) + 7, sy = Px(1);
     void SetUp() override {
         AddZone(1, 1);
-        s.CurrentTemplate.Zones[0].Size = -100;
+        Set([](TRmg& t) { t.Zones[0].Size = -100; });
         AddZone(5, 1);
         AddZone(5, 5);
         AddConnection(0, 0, 2);
         AddConnection(1, 2);
     }
-    const TConnection& Self() const { return s.CurrentTemplate.Connections[0]; }
+    const TConnection& Self() const { return Doc().Connections[0]; }
 };
 
 TEST_F(SelfConnectionTest, PropertiesAndDelete) {
@@ -356,18 +362,18 @@ TEST_F(SelfConnectionTest, PropertiesAndDelete) {
     p.answers = {Prompts::Answer::Yes};
     EXPECT_TRUE(Press(EditTool::Delete, sx, sy));
     EXPECT_EQ(p.shown.back().text, U(kDeleteConnectionQuestion));
-    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 1u);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneA, 1);
+    ASSERT_EQ(Doc().Connections.size(), 1u);
+    EXPECT_EQ(Doc().Connections[0].ZoneA, 1);
     EXPECT_EQ(Steps(), 2);
 }
 
 TEST_F(SelfConnectionTest, DeletingItsZoneTakesItAlong) {
     p.answers = {Prompts::Answer::Yes};
     EXPECT_TRUE(Press(EditTool::Delete, Px(1), Px(1)));
-    ASSERT_EQ(s.CurrentTemplate.Zones.size(), 2u);
-    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 1u);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneA, 0);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].ZoneB, 1);
+    ASSERT_EQ(Doc().Zones.size(), 2u);
+    ASSERT_EQ(Doc().Connections.size(), 1u);
+    EXPECT_EQ(Doc().Connections[0].ZoneA, 0);
+    EXPECT_EQ(Doc().Connections[0].ZoneB, 1);
 }
 
 TEST_F(SelfConnectionTest, ConnectNeverMeetsIt) {
@@ -377,18 +383,18 @@ TEST_F(SelfConnectionTest, ConnectNeverMeetsIt) {
     // To another zone: a new connection; the one to itself is no match.
     EXPECT_TRUE(DragNodes(EditTool::Connect, 1, 1, 5, 1));
     EXPECT_FALSE(d.addPassage.back());
-    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 3u);
+    ASSERT_EQ(Doc().Connections.size(), 3u);
     EXPECT_EQ(Self().PassageCount, 2);
-    EXPECT_EQ(s.CurrentTemplate.Connections[2].ZoneA, 0);
-    EXPECT_EQ(s.CurrentTemplate.Connections[2].ZoneB, 1);
+    EXPECT_EQ(Doc().Connections[2].ZoneA, 0);
+    EXPECT_EQ(Doc().Connections[2].ZoneB, 1);
 }
 
 TEST_F(SelfConnectionTest, MovingAndCopyingAnEndJoinAnotherZone) {
     // Both ends are at the same distance: the ZoneB end goes along.
     EXPECT_TRUE(Drag(EditTool::Copy, sx, sy, Px(5), Px(5)));
-    ASSERT_EQ(s.CurrentTemplate.Connections.size(), 3u);
-    EXPECT_EQ(s.CurrentTemplate.Connections[2].ZoneA, 0);
-    EXPECT_EQ(s.CurrentTemplate.Connections[2].ZoneB, 2);
+    ASSERT_EQ(Doc().Connections.size(), 3u);
+    EXPECT_EQ(Doc().Connections[2].ZoneA, 0);
+    EXPECT_EQ(Doc().Connections[2].ZoneB, 2);
     EXPECT_EQ(Self().ZoneB, 0) << "the copied one stays";
     // Dropped on its own zone: nothing.
     EXPECT_FALSE(Drag(EditTool::Move, sx, sy, Px(1), Px(1)));
@@ -400,12 +406,12 @@ TEST_F(SelfConnectionTest, MovingAndCopyingAnEndJoinAnotherZone) {
 
 TEST_F(SelfConnectionTest, MovingAndCopyingItsZone) {
     EXPECT_TRUE(DragNodes(EditTool::Move, 1, 1, 1, 8));
-    EXPECT_EQ(s.CurrentTemplate.Zones[0].GridY, 8);
+    EXPECT_EQ(Doc().Zones[0].GridY, 8);
     EXPECT_EQ(Self().ZoneA, 0);
     EXPECT_EQ(Self().ZoneB, 0);
     EXPECT_TRUE(DragNodes(EditTool::Copy, 1, 8, 9, 8));
-    EXPECT_EQ(s.CurrentTemplate.Zones.size(), 4u);
-    EXPECT_EQ(s.CurrentTemplate.Connections.size(), 2u) << "a copied zone takes no connection along";
+    EXPECT_EQ(Doc().Zones.size(), 4u);
+    EXPECT_EQ(Doc().Connections.size(), 2u) << "a copied zone takes no connection along";
 }
 
 TEST(RemoveZoneTest, DropsAttachedAndKeepsOrder) {

@@ -12,6 +12,9 @@
 #include "editor/FileAssociation.h"
 #include "editor/ProgramIcon.h"
 #include "editor/XdgAssociation.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace {
 
@@ -50,8 +53,7 @@ TEST(FileAssociation, WindowsValuesForAPathWithSpaces) {
     EXPECT_EQ(zw::WindowsAssociationValues(exe), expected);
 
     zw::InMemoryFileAssociation memory;
-    QString error;
-    ASSERT_TRUE(memory.Register(exe, error));
+    ASSERT_TRUE(Ok(memory.Register(exe)));
     EXPECT_EQ(memory.values, expected);
 }
 
@@ -101,8 +103,7 @@ TEST(FileAssociation, XdgBackendWritesTheThreeFiles) {
               QStringLiteral("[Default Applications]\ntext/plain=gedit.desktop\n"));
 
     zw::XdgFileAssociation xdg = DiskXdg(data, config);
-    QString error;
-    ASSERT_TRUE(xdg.Register(QStringLiteral("/home/u/my apps/zonewright"), error)) << error.toStdString();
+    ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/home/u/my apps/zonewright"))));
 
     const QString desktop = ReadText(data + QStringLiteral("/applications/zonewright.desktop"));
     EXPECT_TRUE(desktop.contains(QStringLiteral("\nExec=\"/home/u/my apps/zonewright\" %f\n")));
@@ -119,7 +120,7 @@ TEST(FileAssociation, XdgBackendWritesTheThreeFiles) {
                              "application/x-zonewright-project=zonewright.desktop\n"));
 
     // A program started from elsewhere names itself.
-    ASSERT_TRUE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error));
+    ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/usr/bin/zonewright"))));
     EXPECT_TRUE(ReadText(data + QStringLiteral("/applications/zonewright.desktop"))
                     .contains(QStringLiteral("Exec=\"/usr/bin/zonewright\" %f")));
 }
@@ -129,9 +130,9 @@ TEST(FileAssociation, XdgBackendReportsAFolderItCannotCreate) {
     const QString blocker = tmp.filePath(QStringLiteral("file"));
     WriteText(blocker, QStringLiteral("x"));
     zw::XdgFileAssociation xdg = DiskXdg(blocker + QStringLiteral("/data"), tmp.filePath(QStringLiteral("config")));
-    QString error;
-    EXPECT_FALSE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error));
-    EXPECT_FALSE(error.isEmpty());
+    const zw::Result<> refused = xdg.Register(QStringLiteral("/usr/bin/zonewright"));
+    EXPECT_FALSE(refused.ok());
+    EXPECT_FALSE(refused.error().empty());
 }
 
 // The desktop entry names its icon; the icon is the program's own, in every
@@ -140,8 +141,7 @@ TEST(FileAssociation, XdgBackendInstallsTheIconWhenItDiffers) {
     QTemporaryDir tmp;
     const QString data = tmp.filePath(QStringLiteral("data"));
     zw::XdgFileAssociation xdg = DiskXdg(data, tmp.filePath(QStringLiteral("config")));
-    QString error;
-    ASSERT_TRUE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error)) << error.toStdString();
+    ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/usr/bin/zonewright"))));
 
     const std::vector<zw::ThemeIconFile> icons = zw::XdgThemeIcons();
     QStringList paths;
@@ -172,7 +172,7 @@ TEST(FileAssociation, XdgBackendInstallsTheIconWhenItDiffers) {
         if (path == changed) f.write("old icon");
         ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    ASSERT_TRUE(xdg.Register(QStringLiteral("/usr/bin/zonewright"), error)) << error.toStdString();
+    ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/usr/bin/zonewright"))));
     EXPECT_EQ(QFileInfo(same).lastModified().toUTC(), old) << "not rewritten";
     EXPECT_GT(QFileInfo(changed).lastModified().toUTC(), old);
     QFile f(changed);
@@ -230,8 +230,7 @@ struct MemoryDesktop {
         files->removed.clear();
         files->refreshed.clear();
         zw::XdgFileAssociation association(places, files);
-        QString error;
-        EXPECT_TRUE(association.Register(program, error)) << error.toStdString();
+        EXPECT_TRUE(Ok(association.Register(program)));
     }
     void Install(const QString& share) {
         files->files[share + QStringLiteral("/applications/zonewright.desktop")] =
@@ -355,9 +354,7 @@ TEST(FileAssociation, TemporaryFoldersSecondStartTouchesNothing) {
     const QString data = tmp.filePath(QStringLiteral("data"));
     const QString config = tmp.filePath(QStringLiteral("config"));
     const QString prefix = tmp.filePath(QStringLiteral("prefix"));
-    QString error;
-    ASSERT_TRUE(DiskXdg(data, config).Register(tmp.filePath(QStringLiteral("build/bin/zonewright")), error))
-        << error.toStdString();
+    ASSERT_TRUE(Ok(DiskXdg(data, config).Register(tmp.filePath(QStringLiteral("build/bin/zonewright")))));
 
     const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-30);
     QStringList all;
@@ -371,15 +368,14 @@ TEST(FileAssociation, TemporaryFoldersSecondStartTouchesNothing) {
         }
     }
     EXPECT_EQ(all.size(), 3 + static_cast<int>(zw::XdgThemeIcons().size()));
-    ASSERT_TRUE(DiskXdg(data, config).Register(tmp.filePath(QStringLiteral("build/bin/zonewright")), error));
+    ASSERT_TRUE(Ok(DiskXdg(data, config).Register(tmp.filePath(QStringLiteral("build/bin/zonewright")))));
     for (const QString& path : all) EXPECT_EQ(QFileInfo(path).lastModified().toUTC(), old) << path.toStdString();
 
     WriteText(prefix + QStringLiteral("/share/applications/zonewright.desktop"),
               ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/zonewright.desktop")));
     WriteText(data + QStringLiteral("/applications/other.desktop"), QStringLiteral("[Desktop Entry]\n"));
-    ASSERT_TRUE(DiskXdg(data, config, {prefix + QStringLiteral("/share")})
-                    .Register(prefix + QStringLiteral("/bin/zonewright"), error))
-        << error.toStdString();
+    ASSERT_TRUE(Ok(DiskXdg(data, config, {prefix + QStringLiteral("/share")})
+                       .Register(prefix + QStringLiteral("/bin/zonewright"))));
     EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/applications/zonewright.desktop")));
     EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/mime/packages/zonewright.xml")));
     EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/icons/hicolor/48x48/apps/zonewright.png")));
@@ -393,9 +389,9 @@ TEST(FileAssociation, AnUnreadableMimeAppsListIsKept) {
     QTemporaryDir tmp;
     const QString config = tmp.filePath(QStringLiteral("config"));
     QDir().mkpath(config + QStringLiteral("/mimeapps.list"));  // a folder where the file belongs
-    QString error;
-    EXPECT_FALSE(DiskXdg(tmp.filePath(QStringLiteral("data")), config)
-                     .Register(QStringLiteral("/usr/bin/zonewright"), error));
-    EXPECT_FALSE(error.isEmpty());
+    const zw::Result<> refused =
+        DiskXdg(tmp.filePath(QStringLiteral("data")), config).Register(QStringLiteral("/usr/bin/zonewright"));
+    EXPECT_FALSE(refused.ok());
+    EXPECT_FALSE(refused.error().empty());
     EXPECT_TRUE(QFileInfo(config + QStringLiteral("/mimeapps.list")).isDir());
 }

@@ -1,11 +1,9 @@
-// Shared pieces of the window tests: the application object, a scripted
-// Prompts, a scripted DialogHost and a window factory.
+// Shared pieces of the window tests: a window made with scripted prompts,
+// an in-memory file association and a recording opener, and a few
+// templates and files.
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include <QApplication>
@@ -16,16 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/Prompts.h"
-#include "editor/DialogHost.h"
 #include "editor/FileAssociation.h"
 #include "editor/MainWindow.h"
 #include "project/ProjectFile.h"
+#include "support/Application.h"
+#include "support/FakeDialogs.h"
+#include "support/FakePrompts.h"
+#include "support/ResultAssert.h"
 
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-namespace zwtest {
+namespace zw::test {
 
 // Shortcuts work in the active window only.
 inline void ShowActive(QWidget& w) {
@@ -35,80 +32,14 @@ inline void ShowActive(QWidget& w) {
     QApplication::processEvents();
 }
 
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "zw_gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// Answers questions and file dialogs from queues; records every message.
-// An unexpected question or dialog fails the test.
-class FakePrompts : public zw::Prompts {
-public:
-    void Information(const QString& text) override { infos << text; }
-    void Error(const QString& text) override { errors << text; }
-    Answer Confirm(const QString& text) override { return Next(text); }
-    Answer ConfirmWithCancel(const QString& text) override { return Next(text); }
-    QString OpenFileName(const QString& filter) override { return NextPath(filter, openFilters); }
-    QString SaveFileName(const QString& filter) override { return NextPath(filter, saveFilters); }
-
-    std::deque<Answer> answers;
-    std::deque<QString> paths;  // an empty path cancels the dialog
-    QStringList questions, infos, errors, openFilters, saveFilters;
-
-private:
-    Answer Next(const QString& text) {
-        questions << text;
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text.toStdString();
-            return Answer::Cancel;
-        }
-        Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    QString NextPath(const QString& filter, QStringList& log) {
-        log << filter;
-        if (paths.empty()) {
-            ADD_FAILURE() << "unexpected file dialog: " << filter.toStdString();
-            return {};
-        }
-        QString p = paths.front();
-        paths.pop_front();
-        return p;
-    }
-};
-
-// The template dialog renames the template (or is cancelled).
-class FakeDialogs : public zw::DialogHost {
-public:
-    bool EditZone(zw::TZone&) override { return false; }
-    bool EditConnection(zw::TConnection&, bool) override { return false; }
-    bool EditTemplate(zw::TRmg& t) override {
-        ++templateDialogs;
-        if (nextName.empty())
-            return false;
-        t.Name = nextName;
-        return true;
-    }
-    int TemplateTable(zw::TemplateTableSession& session, zw::TableDialogMode mode, QString& name) override {
-        return table ? table(session, mode, name) : 0;
-    }
-
-    std::string nextName;  // empty: the dialog is cancelled
-    // The template table dialog: acts on the session, returns the result.
-    std::function<int(zw::TemplateTableSession&, zw::TableDialogMode, QString&)> table;
-    int templateDialogs = 0;
-};
-
 struct Harness {
     FakePrompts prompts;
     zw::InMemoryFileAssociation association;
     QStringList opened;
     bool openerSucceeds = true;  // what the desktop's opener reports
     std::unique_ptr<zw::TForm1> window;
+
+    Harness() { prompts.strict = true; }
 
     zw::TForm1& Start(QStringList args = {}, QString program = QStringLiteral("/opt/zw/zonewright")) {
         App();
@@ -139,13 +70,10 @@ inline zw::TRmg TemplateNamed(const std::string& name, int zones = 0) {
 
 inline QString SaveTemp(const QTemporaryDir& dir, const QString& file, const zw::TRmg& t) {
     const QString path = QDir(dir.path()).filePath(file);
-    std::string error;
-    EXPECT_TRUE(zw::SaveProjectFile(path.toStdString(), t, error)) << error;
+    EXPECT_TRUE(Ok(zw::SaveProjectFile(path.toStdString(), t)));
     return path;
 }
 
-inline QString Caption(const std::string& name) {
-    return QStringLiteral("Зоноплан - ") + QString::fromStdString(name);
-}
+inline QString Caption(const std::string& name) { return QStringLiteral("Зоноплан - ") + QString::fromStdString(name); }
 
-}  // namespace zwtest
+}  // namespace zw::test

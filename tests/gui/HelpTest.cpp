@@ -10,7 +10,7 @@
 #include "GuiSupport.h"
 #include "editor/HelpWindow.h"
 
-using namespace zwtest;
+using namespace zw::test;
 
 namespace {
 

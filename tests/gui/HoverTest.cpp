@@ -6,7 +6,7 @@
 #include "editor/Canvas.h"
 #include "editor/HoverPanel.h"
 
-using namespace zwtest;
+using namespace zw::test;
 
 namespace {
 
@@ -95,9 +95,10 @@ TEST(Hover, PanelStaysWithinOneObjectAndMovesToTheNext) {
 TEST(Hover, RightHalfOpensToTheLeftAndLowerHalfAbove) {
     HoverWindow h;
     zw::TForm1& w = h.w;
-    zw::TRmg& t = w.State().CurrentTemplate;
-    t.Zones[1].GridY = 6;  // (8, 6) is drawn at (510, 390)
-    t.Connections[0].PassageCount = 3;
+    w.Document().StoreWithoutStep([](zw::TRmg& t) {
+        t.Zones[1].GridY = 6;  // (8, 6) is drawn at (510, 390)
+        t.Connections[0].PassageCount = 3;
+    });
     const QSize canvas = w.Image1()->size();
     ASSERT_GT(510, canvas.width() / 2);
     ASSERT_GT(390, canvas.height() / 2);
@@ -129,13 +130,13 @@ TEST(Hover, PanelPassesItsMouseToTheCanvas) {
 TEST(Hover, ConnectionFromAZoneToItself) {
     HoverWindow h;
     zw::TForm1& w = h.w;
-    zw::TRmg& t = w.State().CurrentTemplate;
-    t.Zones[1].Size = -100;  // a tiny zone: its connection shows around it
-    zw::TConnection self = t.Connections[0];
-    self.ZoneA = self.ZoneB = 1;
-    self.Passages[0].PassageKind = 1;
-    t.Connections.insert(t.Connections.begin(), self);  // before the one that ends there too
-    w.redraw();
+    w.Document().StoreWithoutStep([](zw::TRmg& t) {
+        t.Zones[1].Size = -100;  // a tiny zone: its connection shows around it
+        zw::TConnection self = t.Connections[0];
+        self.ZoneA = self.ZoneB = 1;
+        self.Passages[0].PassageKind = 1;
+        t.Connections.insert(t.Connections.begin(), self);  // before the one that ends there too
+    });
     MoveTo(w.Image1(), QPoint(510 + 8, 90));  // node (8, 1) is drawn at (510, 90)
     EXPECT_EQ(w.State().HoverObject, -1);
     ASSERT_TRUE(w.Panel2()->isVisible());

@@ -8,7 +8,7 @@
 #include "editor/HoverPanel.h"
 #include "model/History.h"
 
-using namespace zwtest;
+using namespace zw::test;
 using Answer = zw::Prompts::Answer;
 
 namespace {
@@ -21,7 +21,7 @@ struct EditedWindow : Harness {
     zw::TForm1& w;
     EditedWindow() : w(Start()) {
         w.SetDialogHost(&dialogs);
-        dialogs.nextName = "Edited";
+        dialogs.editTemplate = Rename("Edited");
         w.Button(11)->click();
     }
     bool Close() {
@@ -35,32 +35,32 @@ struct EditedWindow : Harness {
 
 TEST(ProjectCommands, TemplateDialogRecordsOneStepAndSetsTheCaption) {
     EditedWindow e;
-    EXPECT_EQ(e.dialogs.templateDialogs, 1);
+    EXPECT_EQ(e.dialogs.templateCalls, 1);
     EXPECT_EQ(e.w.windowTitle(), Caption("Edited"));
-    EXPECT_EQ(e.w.State().History.Pos(), 1);
+    EXPECT_EQ(e.w.Document().History().Pos(), 1);
     EXPECT_TRUE(e.w.Button(5)->isEnabled());
-    e.dialogs.nextName.clear();
+    e.dialogs.confirm = false;
     e.w.Button(11)->click();
-    EXPECT_EQ(e.w.State().History.Pos(), 1) << "a cancelled dialog records nothing";
+    EXPECT_EQ(e.w.Document().History().Pos(), 1) << "a cancelled dialog records nothing";
 }
 
 TEST(ProjectCommands, UndoRedoThroughTheWorkedExample) {
     EditedWindow e;  // S0 -> S1 "Edited"
     zw::TForm1& w = e.w;
-    e.dialogs.nextName = "Second";
+    e.dialogs.editTemplate = Rename("Second");
     w.Button(11)->click();  // S2
     EXPECT_FALSE(w.Button(6)->isEnabled());
 
     w.Button(5)->click();
     EXPECT_EQ(w.windowTitle(), Caption("Edited"));
-    EXPECT_EQ(w.State().History.Snapshots().size(), 3u);
+    EXPECT_EQ(w.Document().History().Snapshots().size(), 3u);
     EXPECT_TRUE(w.Button(5)->isEnabled());
     EXPECT_TRUE(w.Button(6)->isEnabled());
 
     w.Button(5)->click();
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
     EXPECT_FALSE(w.Button(5)->isEnabled());
-    EXPECT_FALSE(w.State().History.Changed());
+    EXPECT_FALSE(w.Document().History().Changed());
     EXPECT_TRUE(e.Close()) << "unchanged: closes without a question";
     EXPECT_TRUE(e.prompts.questions.isEmpty());
 
@@ -71,10 +71,10 @@ TEST(ProjectCommands, UndoRedoThroughTheWorkedExample) {
     EXPECT_FALSE(w.Button(6)->isEnabled());
 
     w.Button(5)->click();  // at S1
-    e.dialogs.nextName = "Third";
+    e.dialogs.editTemplate = Rename("Third");
     w.Button(11)->click();
     EXPECT_FALSE(w.Button(6)->isEnabled()) << "the dropped state cannot be reached";
-    EXPECT_EQ(w.State().History.Snapshots().size(), 2u);
+    EXPECT_EQ(w.Document().History().Snapshots().size(), 2u);
 }
 
 TEST(ProjectCommands, NewAnswersTheQuestion) {
@@ -89,11 +89,11 @@ TEST(ProjectCommands, NewAnswersTheQuestion) {
         EditedWindow e;
         e.prompts.answers = {c.answer};
         if (c.answer == Answer::Yes)
-            e.prompts.paths = {c.saveDialogCancelled ? QString() : QDir(dir.path()).filePath("saved")};
+            e.prompts.files = {c.saveDialogCancelled ? QString() : QDir(dir.path()).filePath("saved")};
         e.w.Button(1)->click();
         EXPECT_EQ(e.prompts.questions, QStringList{kQuestion});
         EXPECT_EQ(e.w.windowTitle(), Caption(c.replaced ? "Unnamed template" : "Edited"));
-        EXPECT_EQ(e.w.State().History.Changed(), !c.replaced);
+        EXPECT_EQ(e.w.Document().History().Changed(), !c.replaced);
         if (c.answer == Answer::Yes && !c.saveDialogCancelled) {
             EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("saved.tpz")));
         }
@@ -134,16 +134,16 @@ TEST(ProjectCommands, LoadAnswersTheQuestionAndKeepsTheView) {
         const zw::ViewState view = e.w.State().View;
         e.prompts.answers = {c.answer};
         if (c.answer == Answer::Yes)
-            e.prompts.paths = {c.saveDialogCancelled ? QString() : QDir(dir.path()).filePath("kept.TPZ")};
+            e.prompts.files = {c.saveDialogCancelled ? QString() : QDir(dir.path()).filePath("kept.TPZ")};
         if (c.loaded)
-            e.prompts.paths.push_back(file);
+            e.prompts.files.push_back(file);
         e.w.Button(2)->click();
         EXPECT_EQ(e.w.ActiveTool(), 0) << "released before the question";
         EXPECT_EQ(e.w.windowTitle(), Caption(c.loaded ? "Other" : "Edited"));
-        EXPECT_EQ(e.w.State().History.Changed(), !c.loaded);
+        EXPECT_EQ(e.w.Document().History().Changed(), !c.loaded);
         EXPECT_EQ(e.w.State().View, view);
         if (c.loaded) {
-            EXPECT_EQ(e.w.State().CurrentTemplate.Zones.size(), 3u);
+            EXPECT_EQ(e.w.Document().CurrentTemplate().Zones.size(), 3u);
             EXPECT_FALSE(e.w.Button(5)->isEnabled());
         }
         if (c.answer == Answer::Yes && !c.saveDialogCancelled) {
@@ -166,7 +166,7 @@ TEST(ProjectCommands, CloseAnswersTheQuestion) {
         EditedWindow e;
         e.prompts.answers = {c.answer};
         if (c.answer == Answer::Yes)
-            e.prompts.paths = {c.savePath};
+            e.prompts.files = {c.savePath};
         EXPECT_EQ(e.Close(), c.closes) << c.savePath.toStdString();
         EXPECT_EQ(e.prompts.questions, QStringList{kQuestion});
         if (c.savePath == unwritable)
@@ -177,13 +177,13 @@ TEST(ProjectCommands, CloseAnswersTheQuestion) {
 TEST(ProjectCommands, SaveKeepsHistoryAndAppendsTheExtension) {
     EditedWindow e;
     QTemporaryDir dir;
-    e.prompts.paths = {QDir(dir.path()).filePath("plain")};
+    e.prompts.files = {QDir(dir.path()).filePath("plain")};
     EXPECT_TRUE(e.w.SpeedButton3Click());
     EXPECT_EQ(e.prompts.saveFilters, QStringList{QStringLiteral("Файл шаблона (*.tpz);;Любой файл (*)")});
-    const zw::ProjectReadResult back = zw::LoadProjectFile(QDir(dir.path()).filePath("plain.tpz").toStdString());
-    ASSERT_TRUE(back.ok) << back.error;
-    EXPECT_EQ(back.tmpl, e.w.State().CurrentTemplate);
-    EXPECT_TRUE(e.w.State().History.Changed()) << "a saved template still counts as changed";
+    const zw::Result<zw::TRmg> back = zw::LoadProjectFile(QDir(dir.path()).filePath("plain.tpz").toStdString());
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(*back, e.w.Document().CurrentTemplate());
+    EXPECT_TRUE(e.w.Document().History().Changed()) << "a saved template still counts as changed";
     e.prompts.answers = {Answer::No};
     e.w.Button(1)->click();
     EXPECT_EQ(e.prompts.questions, QStringList{kQuestion});
@@ -219,17 +219,17 @@ TEST(ProjectCommands, FailedLoadChangesNothing) {
     for (const Case& c : {Case{wrongSignature, QStringLiteral("Не удалось загрузить файл шаблона!")},
                           Case{corrupt, {}}, Case{QDir(dir.path()).filePath("missing.tpz"), {}}}) {
         EditedWindow e;
-        const zw::TRmg before = e.w.State().CurrentTemplate;
+        const zw::TRmg before = e.w.Document().CurrentTemplate();
         e.prompts.answers = {Answer::No};
-        e.prompts.paths = {c.path};
+        e.prompts.files = {c.path};
         e.w.Button(2)->click();
         ASSERT_EQ(e.prompts.errors.size(), 1) << c.path.toStdString();
         if (!c.exactMessage.isEmpty())
             EXPECT_EQ(e.prompts.errors[0], c.exactMessage);
         else
             EXPECT_FALSE(e.prompts.errors[0].isEmpty());
-        EXPECT_EQ(e.w.State().CurrentTemplate, before);
-        EXPECT_EQ(e.w.State().History.Pos(), 1);
+        EXPECT_EQ(e.w.Document().CurrentTemplate(), before);
+        EXPECT_EQ(e.w.Document().History().Pos(), 1);
         EXPECT_EQ(e.w.windowTitle(), Caption("Edited"));
         EXPECT_TRUE(e.w.Button(5)->isEnabled());
     }

@@ -18,6 +18,9 @@
 #include "model/History.h"
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace {
 
@@ -58,30 +61,14 @@ private:
     std::mt19937& rng_;
 };
 
-// Yes or No at random; the save question is never asked here.
-class RandomPrompts : public zw::Prompts {
-public:
-    explicit RandomPrompts(std::mt19937& rng) : rng_(rng) {}
-    void Information(const QString&) override { ++boxes; }
-    void Error(const QString& text) override { ADD_FAILURE() << "error box: " << text.toStdString(); }
-    Answer Confirm(const QString&) override { return rng_() % 2 ? Answer::Yes : Answer::No; }
-    Answer ConfirmWithCancel(const QString&) override { return Answer::Cancel; }
-    QString OpenFileName(const QString&) override { return {}; }
-    QString SaveFileName(const QString&) override { return {}; }
-    int boxes = 0;
-
-private:
-    std::mt19937& rng_;
-};
-
 std::string ProjectBytes(const TRmg& t) {
-    std::string bytes, error;
-    EXPECT_TRUE(zw::WriteProject(t, bytes, error)) << error;
+    std::string bytes;
+    EXPECT_TRUE(Ok(zw::WriteProject(t), bytes));
     return bytes;
 }
 
 void ExpectSound(const zw::TForm1& w) {
-    const TRmg& t = w.State().CurrentTemplate;
+    const TRmg& t = w.Document().CurrentTemplate();
     const auto n = static_cast<int64_t>(t.Zones.size());
     for (const TConnection& c : t.Connections) {
         ASSERT_TRUE(c.ZoneA >= 0 && c.ZoneA < n && c.ZoneB >= 0 && c.ZoneB < n) << c.ZoneA << "-" << c.ZoneB;
@@ -94,7 +81,7 @@ void ExpectSound(const zw::TForm1& w) {
             const int64_t dy = std::abs(int64_t{t.Zones[i].GridY} - t.Zones[j].GridY);
             ASSERT_GT(std::max(dx, dy), 1) << "zones " << i + 1 << " and " << j + 1;
         }
-    const zw::EditHistory& h = w.State().History;
+    const zw::EditHistory& h = w.Document().History();
     ASSERT_GE(h.Pos(), 0);
     ASSERT_LE(static_cast<size_t>(h.Pos()), h.Snapshots().size());
     ASSERT_EQ(w.Button(5)->isEnabled(), h.CanStepBack());
@@ -107,8 +94,10 @@ TEST_P(RandomizedWindow, ThousandsOfActionsKeepTheDocumentSound) {
     const unsigned seed = GetParam();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
-    zwtest::App();
-    RandomPrompts prompts(rng);
+    zw::test::App();
+    // Yes or No at random; the save question is never asked here.
+    zw::test::FakePrompts prompts;
+    prompts.answer = [&rng](const QString&) { return rng() % 2 ? zw::Prompts::Answer::Yes : zw::Prompts::Answer::No; };
     RandomDialogs dialogs(rng);
     zw::InMemoryFileAssociation association;
     zw::MainWindowEnvironment env;
@@ -122,11 +111,11 @@ TEST_P(RandomizedWindow, ThousandsOfActionsKeepTheDocumentSound) {
     QApplication::processEvents();
 
     zw::Canvas* canvas = w.Image1();
-    const std::string first = ProjectBytes(w.State().CurrentTemplate);
+    const std::string first = ProjectBytes(w.Document().CurrentTemplate());
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     // Mostly points on or near existing zones, so that tools hit something.
     auto point = [&]() {
-        const TRmg& t = w.State().CurrentTemplate;
+        const TRmg& t = w.Document().CurrentTemplate();
         const zw::ViewState& v = w.State().View;
         const int where = pick(0, 99);
         if (!t.Zones.empty() && where < 70) {
@@ -167,18 +156,19 @@ TEST_P(RandomizedWindow, ThousandsOfActionsKeepTheDocumentSound) {
             if (b->isEnabled()) b->click();
         }
         ExpectSound(w);
+        ASSERT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(' ').toStdString();
         if (HasFatalFailure()) return;
-        maxZones = std::max(maxZones, w.State().CurrentTemplate.Zones.size());
-        maxConnections = std::max(maxConnections, w.State().CurrentTemplate.Connections.size());
-        maxSteps = std::max(maxSteps, w.State().History.Snapshots().size());
+        maxZones = std::max(maxZones, w.Document().CurrentTemplate().Zones.size());
+        maxConnections = std::max(maxConnections, w.Document().CurrentTemplate().Connections.size());
+        maxSteps = std::max(maxSteps, w.Document().History().Snapshots().size());
     }
     // The run reached documents worth checking.
     std::printf("seed %u: up to %zu zones, %zu connections, %zu history steps\n", seed, maxZones,
                 maxConnections, maxSteps);
     EXPECT_GE(maxZones, 5u);
     EXPECT_GE(maxConnections, 3u);
-    while (w.State().History.CanStepBack()) w.SpeedButton5Click();
-    EXPECT_EQ(ProjectBytes(w.State().CurrentTemplate), first);
+    while (w.Document().History().CanStepBack()) w.SpeedButton5Click();
+    EXPECT_EQ(ProjectBytes(w.Document().CurrentTemplate()), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomizedWindow, ::testing::Values(1u, 20240611u));

@@ -1,19 +1,24 @@
 // Start-up: the creation handler and the toolbar.
+#include <QAction>
+#include <QActionGroup>
 #include <QLabel>
+#include <QShortcut>
 #include <QToolButton>
+
+#include <map>
 
 #include "GuiSupport.h"
 #include "editor/Canvas.h"
 #include "editor/HoverPanel.h"
 #include "editor/Toolbar.h"
 
-using namespace zwtest;
+using namespace zw::test;
 
 TEST(Startup, WithoutArgumentsShowsTheDefaultTemplate) {
     Harness h;
     zw::TForm1& w = h.Start();
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
-    EXPECT_EQ(w.State().CurrentTemplate, zw::DefaultTemplate);
+    EXPECT_EQ(w.Document().CurrentTemplate(), zw::DefaultTemplate);
     EXPECT_TRUE(w.State().StartupFile.isEmpty());
     EXPECT_FALSE(w.Button(5)->isEnabled());
     EXPECT_FALSE(w.Button(6)->isEnabled());
@@ -50,7 +55,7 @@ TEST(Startup, OpensTheFirstArgumentAndIgnoresTheRest) {
         Harness h;
         zw::TForm1& w = h.Start(args);
         EXPECT_EQ(w.windowTitle(), Caption("Первый"));
-        EXPECT_EQ(w.State().CurrentTemplate.Zones.size(), 2u);
+        EXPECT_EQ(w.Document().CurrentTemplate().Zones.size(), 2u);
         EXPECT_TRUE(w.State().StartupFile.isEmpty()) << "consumed once";
         EXPECT_TRUE(h.prompts.openFilters.isEmpty()) << "no open dialog";
         EXPECT_FALSE(w.Button(5)->isEnabled());
@@ -70,7 +75,7 @@ TEST(Startup, StartupFileIsConsumedOnceSoTheNextLoadAsks) {
     const QString first = SaveTemp(dir, "first.tpz", TemplateNamed("First"));
     Harness h;
     zw::TForm1& w = h.Start({first});
-    h.prompts.paths = {QString()};
+    h.prompts.files = {QString()};
     w.SpeedButton2Click();
     EXPECT_EQ(h.prompts.openFilters, QStringList{QStringLiteral("Файл шаблона 0.95 (*.tpz);;Любой файл (*)")});
     EXPECT_EQ(w.windowTitle(), Caption("First"));
@@ -82,7 +87,7 @@ TEST(Startup, UnreadableArgumentShowsTheErrorAndKeepsTheDefault) {
     zw::TForm1& w = h.Start({QDir(dir.path()).filePath("missing.tpz")});
     ASSERT_EQ(h.prompts.errors.size(), 1);
     EXPECT_FALSE(h.prompts.errors[0].isEmpty());
-    EXPECT_EQ(w.State().CurrentTemplate, zw::DefaultTemplate);
+    EXPECT_EQ(w.Document().CurrentTemplate(), zw::DefaultTemplate);
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
 }
 
@@ -111,13 +116,14 @@ TEST(Toolbar, ButtonsInOrderWithHintsSizesAndGroups) {
     EXPECT_EQ(w.Panel1()->height(), 26);
     int lastRight = -1;
     int number = 0;
-    for (const zw::ToolbarButtonSpec& spec : zw::kToolbarButtons) {
+    for (const zw::ActionSpec& spec : zw::ToolbarActions()) {
         QToolButton* b = w.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(spec.number));
         ASSERT_NE(b, nullptr) << spec.number;
         EXPECT_EQ(b, w.Button(spec.number));
+        EXPECT_EQ(b->defaultAction(), w.Action(spec.number));
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(spec.hint));
         EXPECT_EQ(b->size(), number == 0 ? QSize(22, 22) : QSize(23, 22)) << spec.number;
-        EXPECT_EQ(b->isCheckable(), spec.tool);
+        EXPECT_EQ(b->isCheckable(), spec.kind == zw::ActionKind::Tool);
         if (lastRight >= 0) {
             EXPECT_EQ(b->x() > lastRight, spec.gapBefore) << "group gap before " << spec.number;
         }
@@ -133,9 +139,41 @@ TEST(Toolbar, ButtonsInOrderWithHintsSizesAndGroups) {
     EXPECT_NE(w.findChild<QWidget*>(QStringLiteral("Panel2")), nullptr);
 }
 
+// The shortcuts belong to the actions, in the window's context, with exactly
+// these keys on every platform; there are no shortcuts of their own.
+TEST(Toolbar, ShortcutsBelongToTheActions) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    const std::map<int, QList<QKeySequence>> expected = {
+        {1, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {2, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {3, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {5, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {6, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+        {12, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {13, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+    };
+    for (const zw::ActionSpec& spec : zw::ToolbarActions()) {
+        QAction* a = w.Action(spec.number);
+        ASSERT_NE(a, nullptr) << spec.number;
+        EXPECT_EQ(a->parent(), &w) << spec.number;
+        const auto it = expected.find(spec.number);
+        EXPECT_EQ(a->shortcuts(), it == expected.end() ? QList<QKeySequence>{} : it->second) << spec.number;
+        EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << spec.number;
+    }
+    EXPECT_TRUE(w.findChildren<QShortcut*>().isEmpty());
+}
+
 TEST(Toolbar, ToolsFormOneGroupInWhichAllMayBeUp) {
     Harness h;
     zw::TForm1& w = h.Start();
+    for (int tool : {9, 10, 7, 8, 21}) {
+        QActionGroup* group = w.Action(tool)->actionGroup();
+        ASSERT_NE(group, nullptr) << tool;
+        EXPECT_EQ(group, w.Action(9)->actionGroup());
+        EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
+    EXPECT_EQ(w.Action(9)->actionGroup()->actions().size(), 5);
     w.State().DragSource = 5;
     w.Button(9)->click();
     EXPECT_EQ(w.ActiveTool(), 9);
@@ -156,14 +194,15 @@ TEST(Toolbar, CheckButtonShowsTheFirstFailureOrSuccess) {
     ASSERT_EQ(h.prompts.infos.size(), 1);
     EXPECT_EQ(h.prompts.infos[0],
               QStringLiteral("Обнаружена логическая ошибка.\rУ игрока 1 нет стартовой локации"));
-    zw::TRmg& t = w.State().CurrentTemplate;
-    for (int owner : {1, 2}) {
-        zw::TZone z = zw::DefaultZone;
-        z.ZoneKind = 0;
-        z.Owner = owner;
-        t.Zones.push_back(z);
-    }
+    w.Document().StoreWithoutStep([](zw::TRmg& t) {
+        for (int owner : {1, 2}) {
+            zw::TZone z = zw::DefaultZone;
+            z.ZoneKind = 0;
+            z.Owner = owner;
+            t.Zones.push_back(z);
+        }
+    });
     w.Button(15)->click();
     EXPECT_EQ(h.prompts.infos.value(1), QStringLiteral("Ошибок не обнаружено"));
-    EXPECT_FALSE(w.State().History.Changed()) << "the check changes nothing";
+    EXPECT_FALSE(w.Document().History().Changed()) << "the check changes nothing";
 }

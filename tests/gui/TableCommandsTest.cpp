@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "ToolTestFakes.h"
+#include "support/FakeDialogs.h"
+#include "support/FakePrompts.h"
 #include "editor/FileNames.h"
 #include "editor/TableCommands.h"
 #include "model/Cp1251.h"
@@ -18,23 +19,25 @@
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace zw {
 namespace {
 
 using test::FakeDialogs;
-using test::ScriptedPrompts;
+using test::FakePrompts;
 using test::U;
 
 std::string ReadBytes(const QString& path) {
-    std::string data, error;
-    EXPECT_TRUE(ReadWholeFile(path.toStdString(), data, error)) << error;
+    std::string data;
+    EXPECT_TRUE(Ok(ReadWholeFile(path.toStdString()), data));
     return data;
 }
 
 void WriteBytes(const QString& path, const std::string& data) {
-    std::string error;
-    ASSERT_TRUE(WriteWholeFile(path.toStdString(), data, error)) << error;
+    ASSERT_TRUE(Ok(WriteWholeFile(path.toStdString(), data)));
 }
 
 QString ProgramFolder() { return QString::fromUtf8(ZW_BIN_DIR); }
@@ -63,16 +66,14 @@ std::string TableWith(const std::vector<std::string>& names) {
     std::string table = ReadBytes(QDir(ProgramFolder()).filePath("header.txt"));
     for (const std::string& n : names) {
         TRmg t = SmallTemplate(n);
-        std::string error;
-        EXPECT_TRUE(CompileIntoTable(table, t, n, error)) << error;
+        EXPECT_TRUE(Ok(CompileIntoTable(table, t, n)));
     }
     return table;
 }
 
 // The table text of `table` with t compiled in under `name`.
 std::string Appended(std::string table, TRmg t, const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(CompileIntoTable(table, t, name, error)) << error;
+    EXPECT_TRUE(Ok(CompileIntoTable(table, t, name)));
     return table;
 }
 
@@ -81,13 +82,13 @@ protected:
     QTemporaryDir dir;
     EditorState s;
     FakeDialogs d;
-    ScriptedPrompts p;
+    FakePrompts p;
     QString target;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         target = dir.filePath("rmg.txt");
-        s.CurrentTemplate = SmallTemplate("Alpha");
+        s.Document.Replace(SmallTemplate("Alpha"));
         p.files = {target};
     }
     bool Compile(const QString& folder = ProgramFolder()) { return CompileCommand(s, p, d, folder); }
@@ -111,15 +112,15 @@ TEST_F(CompileTest, NewTableIsHeaderThenRowsAndNumbersAreStoredWithoutHistorySte
     EXPECT_EQ(p.Kinds(), std::vector<QString>{"save"});
     EXPECT_EQ(p.shown[0].text, U(kTableFileFilter));
     // Existence numbers recomputed into the document (2 players: 1, 2, 2, 2).
-    EXPECT_EQ(s.CurrentTemplate.Zones[2].MaxHumans, 2);
-    EXPECT_EQ(s.CurrentTemplate.Connections[0].Passages[0].MaxTotal, 2);
-    EXPECT_NE(s.CurrentTemplate, before);
-    EXPECT_EQ(s.History.Pos(), 0);
-    EXPECT_TRUE(s.History.Snapshots().empty());
+    EXPECT_EQ(s.Document.CurrentTemplate().Zones[2].MaxHumans, 2);
+    EXPECT_EQ(s.Document.CurrentTemplate().Connections[0].Passages[0].MaxTotal, 2);
+    EXPECT_NE(s.Document.CurrentTemplate(), before);
+    EXPECT_EQ(s.Document.History().Pos(), 0);
+    EXPECT_TRUE(s.Document.History().Snapshots().empty());
 }
 
 TEST_F(CompileTest, CheckFailureStopsBeforeTheSaveDialog) {
-    s.CurrentTemplate.Zones[1].Owner = 1;  // player 2 has no start zone
+    s.Document.StoreWithoutStep([](TRmg& t) { t.Zones[1].Owner = 1; });  // player 2 has no start zone
     EXPECT_FALSE(Compile());
     ASSERT_EQ(p.Kinds(), std::vector<QString>{"info"});
     EXPECT_TRUE(p.shown[0].text.startsWith(U("Обнаружена логическая ошибка.")));
@@ -129,7 +130,7 @@ TEST_F(CompileTest, CheckFailureStopsBeforeTheSaveDialog) {
 TEST_F(CompileTest, SaveDialogCancelledDoesNothing) {
     p.files.clear();
     EXPECT_FALSE(Compile());
-    EXPECT_EQ(s.CurrentTemplate, SmallTemplate("Alpha"));
+    EXPECT_EQ(s.Document.CurrentTemplate(), SmallTemplate("Alpha"));
 }
 
 TEST_F(CompileTest, ExistingTableWithSameNameReplacesIt) {
@@ -163,7 +164,7 @@ TEST_F(CompileTest, NameTypedInTheDialogIsWrittenButNotStored) {
     const auto list = ScanTemplates(ReadBytes(target));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].TemplateName, "\xC3\xE0\xEC\xEC\xE0");  // Windows-1251
-    EXPECT_EQ(s.CurrentTemplate.Name, "Alpha");
+    EXPECT_EQ(s.Document.CurrentTemplate().Name, "Alpha");
 }
 
 TEST_F(CompileTest, CancelWithAndWithoutDeletions) {
@@ -179,7 +180,7 @@ TEST_F(CompileTest, CancelWithAndWithoutDeletions) {
         EXPECT_FALSE(Compile());
         const std::string expected = result == 6 ? DeleteTemplate(table, ScanTemplates(table)[1]) : table;
         EXPECT_EQ(ReadBytes(target), expected);
-        EXPECT_EQ(s.CurrentTemplate, SmallTemplate("Alpha"));
+        EXPECT_EQ(s.Document.CurrentTemplate(), SmallTemplate("Alpha"));
     }
 }
 
@@ -206,10 +207,10 @@ TEST_F(CompileTest, NamesTheTableCannotHoldAreRefusedBeforeWriting) {
         EXPECT_FALSE(Compile());
         EXPECT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
         EXPECT_EQ(ReadBytes(target), table);
-        EXPECT_EQ(s.CurrentTemplate, SmallTemplate("Alpha"));
+        EXPECT_EQ(s.Document.CurrentTemplate(), SmallTemplate("Alpha"));
     }
     // A new table is not created either.
-    s.CurrentTemplate.Name = "New\ttable";
+    s.Document.StoreWithoutStep([](TRmg& t) { t.Name = "New\ttable"; });
     const QString fresh = dir.filePath("fresh.txt");
     p.files = {fresh};
     EXPECT_FALSE(Compile());
@@ -258,7 +259,7 @@ TEST_F(CompileTest, EmptyAndOverlongNamesAreRefusedBeforeWriting) {
         }
     }
     // A new table is not created under an empty name either.
-    s.CurrentTemplate = SmallTemplate("");
+    s.Document.Replace(SmallTemplate(""));
     const QString fresh = dir.filePath("fresh.txt");
     p.files = {fresh};
     p.shown.clear();
@@ -272,8 +273,7 @@ TEST_F(CompileTest, TargetsThatAreNotTextTablesAreRefused) {
     const std::string project = [] {
         const QTemporaryDir tmp;
         const QString path = tmp.filePath("p.tpz");
-        std::string error;
-        EXPECT_TRUE(SaveProjectFile(path.toStdString(), SmallTemplate("P"), error)) << error;
+        EXPECT_TRUE(Ok(SaveProjectFile(path.toStdString(), SmallTemplate("P"))));
         return ReadBytes(path);
     }();
     struct Case { const char* what; std::string bytes; const char* says; };
@@ -293,7 +293,7 @@ TEST_F(CompileTest, TargetsThatAreNotTextTablesAreRefused) {
         EXPECT_TRUE(p.shown[1].text.contains(U(c.says))) << p.shown[1].text.toStdString();
         EXPECT_EQ(d.tableCalls, 0);
         EXPECT_EQ(ReadBytes(target), c.bytes);
-        EXPECT_EQ(s.CurrentTemplate, SmallTemplate("Alpha"));
+        EXPECT_EQ(s.Document.CurrentTemplate(), SmallTemplate("Alpha"));
     }
 }
 
@@ -312,8 +312,7 @@ TEST_F(CompileTest, TableIsLockedOnlyForTheWrite) {
     bool lockedDuringDialog = true;
     d.table = [&](TemplateTableSession&, TableDialogMode, QString&) {
         FileLock probe(target.toStdString());
-        std::string error;
-        lockedDuringDialog = !probe.Lock(0, error);
+        lockedDuringDialog = !probe.Lock(0).ok();
         return 1;
     };
     EXPECT_TRUE(Compile());
@@ -325,8 +324,7 @@ TEST_F(CompileTest, ALockHeldByAnotherProgramIsReported) {
     const std::string table = TableWith({"Beta"});
     WriteBytes(target, table);
     FileLock other(target.toStdString());
-    std::string error;
-    ASSERT_TRUE(other.Lock(0, error)) << error;
+    ASSERT_TRUE(Ok(other.Lock(0)));
     d.table = [](TemplateTableSession&, TableDialogMode, QString&) { return 1; };
     EXPECT_FALSE(Compile());
     ASSERT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
@@ -360,7 +358,7 @@ protected:
     QTemporaryDir dir;
     EditorState s;
     FakeDialogs d;
-    ScriptedPrompts p;
+    FakePrompts p;
     GraphLayout layout;
     int saveQuestions = 0;
     bool goOn = true;
@@ -380,8 +378,8 @@ protected:
     }
     // A document with a history and a moved view, to be replaced.
     void Edited() {
-        s.CurrentTemplate = SmallTemplate("Old");
-        s.History.PushSnapshot(DefaultTemplate);
+        s.Document.Replace(DefaultTemplate);
+        s.Document.Edit([](TRmg& t) { t = SmallTemplate("Old"); });
         s.View.ZoomLevel = 4;
         s.View.ViewOriginX = 7;
         s.HoverObject = 2;
@@ -400,12 +398,11 @@ TEST_F(ImportTest, SyntheticTableChosenTemplateReplacesTheDocument) {
     EXPECT_EQ(p.shown[0].text, U(kTableFileFilter));
     GraphLayout reference;
     TRmg expected;
-    std::string error;
-    ASSERT_TRUE(ImportChosen(table, ScanTemplates(table)[1], reference, expected, error)) << error;
-    EXPECT_EQ(s.CurrentTemplate, expected);
-    EXPECT_EQ(s.CurrentTemplate.Name, "Two");
-    EXPECT_TRUE(s.History.Snapshots().empty());
-    EXPECT_EQ(s.History.Pos(), 0);
+    ASSERT_TRUE(Ok(ImportChosen(table, ScanTemplates(table)[1], reference), expected));
+    EXPECT_EQ(s.Document.CurrentTemplate(), expected);
+    EXPECT_EQ(s.Document.CurrentTemplate().Name, "Two");
+    EXPECT_TRUE(s.Document.History().Snapshots().empty());
+    EXPECT_EQ(s.Document.History().Pos(), 0);
     EXPECT_EQ(s.View, ViewState{});
     EXPECT_EQ(s.HoverObject, 0);
     EXPECT_EQ(ReadBytes(path), table);  // the table is not written
@@ -421,59 +418,59 @@ TEST_F(ImportTest, RealTableAndSecondImportContinuesTheLayoutSequence) {
         if (e.path().extension() == ".txt" && (chosen.empty() || e.path().string() < chosen))
             chosen = e.path().string();
     if (chosen.empty()) GTEST_SKIP() << "no .txt table in " << data;
-    std::string table, error;
-    ASSERT_TRUE(LoadTable(chosen, table, error)) << error;
+    std::string table;
+    ASSERT_TRUE(Ok(LoadTable(chosen), table));
     const auto list = ScanTemplates(table);
     ASSERT_FALSE(list.empty()) << chosen;
 
     GraphLayout reference;
     TRmg first, second;
-    ASSERT_TRUE(ImportChosen(table, list[0], reference, first, error)) << error;
-    ASSERT_TRUE(ImportChosen(table, list[0], reference, second, error)) << error;
+    ASSERT_TRUE(Ok(ImportChosen(table, list[0], reference), first));
+    ASSERT_TRUE(Ok(ImportChosen(table, list[0], reference), second));
     Choose(0);
     ASSERT_TRUE(Import(QString::fromStdString(chosen)));
-    EXPECT_EQ(s.CurrentTemplate, first);
-    EXPECT_FALSE(s.CurrentTemplate.Zones.empty());
+    EXPECT_EQ(s.Document.CurrentTemplate(), first);
+    EXPECT_FALSE(s.Document.CurrentTemplate().Zones.empty());
     ASSERT_TRUE(Import(QString::fromStdString(chosen)));
-    EXPECT_EQ(s.CurrentTemplate, second);
+    EXPECT_EQ(s.Document.CurrentTemplate(), second);
     EXPECT_EQ(layout.Random.State, reference.Random.State);
 }
 
 TEST_F(ImportTest, SaveQuestionCancelledStopsBeforeTheOpenDialog) {
     Edited();
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = s.Document.CurrentTemplate();
     goOn = false;
     EXPECT_FALSE(Import(dir.filePath("rmg.txt")));
     EXPECT_TRUE(p.shown.empty());
-    EXPECT_EQ(s.CurrentTemplate, before);
-    EXPECT_EQ(s.History.Pos(), 1);
+    EXPECT_EQ(s.Document.CurrentTemplate(), before);
+    EXPECT_EQ(s.Document.History().Pos(), 1);
 }
 
 TEST_F(ImportTest, TableWithoutTemplates) {
     const QString path = dir.filePath("rmg.txt");
     WriteBytes(path, TableWith({}));
     Edited();
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = s.Document.CurrentTemplate();
     EXPECT_FALSE(Import(path));
     EXPECT_EQ(p.Kinds(), (std::vector<QString>{"open", "error"}));
     EXPECT_EQ(p.shown[1].text, U("Не найдено ни одного шаблона!"));
     EXPECT_EQ(d.tableCalls, 0);
-    EXPECT_EQ(s.CurrentTemplate, before);
+    EXPECT_EQ(s.Document.CurrentTemplate(), before);
 }
 
 TEST_F(ImportTest, UnreadableFileIsReported) {
     Edited();
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = s.Document.CurrentTemplate();
     EXPECT_FALSE(Import(dir.filePath("missing.txt")));
     EXPECT_EQ(p.Kinds(), (std::vector<QString>{"open", "error"}));
-    EXPECT_EQ(s.CurrentTemplate, before);
+    EXPECT_EQ(s.Document.CurrentTemplate(), before);
 }
 
 TEST_F(ImportTest, CancelWritesDeletionsOnlyWhenAsked) {
     const QString path = dir.filePath("rmg.txt");
     const std::string table = TableWith({"One", "Two"});
     Edited();
-    const TRmg before = s.CurrentTemplate;
+    const TRmg before = s.Document.CurrentTemplate();
     for (int result : {6, 7}) {
         SCOPED_TRACE(result);
         WriteBytes(path, table);
@@ -484,8 +481,8 @@ TEST_F(ImportTest, CancelWritesDeletionsOnlyWhenAsked) {
         EXPECT_FALSE(Import(path));
         const std::string expected = result == 6 ? DeleteTemplate(table, ScanTemplates(table)[0]) : table;
         EXPECT_EQ(ReadBytes(path), expected);
-        EXPECT_EQ(s.CurrentTemplate, before);
-        EXPECT_EQ(s.History.Pos(), 1);
+        EXPECT_EQ(s.Document.CurrentTemplate(), before);
+        EXPECT_EQ(s.Document.History().Pos(), 1);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "GuiSupport.h"
 #include "editor/Canvas.h"
 
-using namespace zwtest;
+using namespace zw::test;
 using Answer = zw::Prompts::Answer;
 
 namespace {
@@ -124,7 +124,7 @@ TEST(ViewCommands, CtrlSSavesAndDoesNotPan) {
     zw::TForm1& w = h.Start();
     ShowActive(w);
     QTemporaryDir dir;
-    h.prompts.paths = {QDir(dir.path()).filePath("by-key")};
+    h.prompts.files = {QDir(dir.path()).filePath("by-key")};
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(h.prompts.saveFilters.size(), 1);
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("by-key.tpz")));
@@ -141,7 +141,7 @@ TEST(ViewCommands, ShortcutsRunOnlyEnabledCommands) {
     ShowActive(w);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);  // disabled: nothing
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
-    dialogs.nextName = "Renamed";
+    dialogs.editTemplate = Rename("Renamed");
     w.Button(11)->click();
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
@@ -169,7 +169,7 @@ TEST(ViewCommands, NoShortcutReplacesTheDocumentDuringADrag) {
     zw::TForm1& w = h.Start();
     w.SetDialogHost(&dialogs);
     ShowActive(w);
-    dialogs.nextName = "Renamed";
+    dialogs.editTemplate = Rename("Renamed");
     w.Button(11)->click();
     QTest::mousePress(w.Image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
@@ -199,10 +199,10 @@ TEST(ViewCommands, ShortcutsWorkAfterACanvasPressOpenedADialog) {
     ShowActive(w);
     w.Button(9)->click();
     QTest::mousePress(w.Image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    ASSERT_EQ(w.State().CurrentTemplate.Zones.size(), 1u);
+    ASSERT_EQ(w.Document().CurrentTemplate().Zones.size(), 1u);
     ShowActive(w);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(w.State().CurrentTemplate.Zones.empty()) << "Ctrl+Z steps back";
+    EXPECT_TRUE(w.Document().CurrentTemplate().Zones.empty()) << "Ctrl+Z steps back";
 }
 
 TEST(ViewCommands, WheelZoomsOneStepPerEvent) {

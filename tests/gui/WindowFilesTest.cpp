@@ -1,35 +1,34 @@
 // What the window tells about files it reads and writes: the data an import
 // could not keep, and a save that found the disk full.
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QToolButton>
 
-#include <cerrno>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "GuiSupport.h"
+#include "support/SmallDisk.h"
 #include "editor/TableCommands.h"
 #include "project/FileIo.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
 
-using namespace zwtest;
+using zw::test::Ok;
+
+using namespace zw::test;
 
 namespace {
 
 std::string ReadBytes(const QString& path) {
-    std::string data, error;
-    EXPECT_TRUE(zw::ReadWholeFile(path.toStdString(), data, error)) << error;
+    std::string data;
+    EXPECT_TRUE(Ok(zw::ReadWholeFile(path.toStdString()), data));
     return data;
 }
 
 void WriteBytes(const QString& path, const std::string& data) {
-    std::string error;
-    ASSERT_TRUE(zw::WriteWholeFile(path.toStdString(), data, error)) << error;
+    ASSERT_TRUE(Ok(zw::WriteWholeFile(path.toStdString(), data)));
 }
 
 // Two start zones joined by a passage, compiled after the shipped header.
@@ -46,8 +45,7 @@ std::string OneTemplateTable() {
     c.ZoneA = 0;
     c.ZoneB = 1;
     t.Connections.push_back(c);
-    std::string error;
-    EXPECT_TRUE(zw::CompileIntoTable(table, t, "Pair", error)) << error;
+    EXPECT_TRUE(Ok(zw::CompileIntoTable(table, t, "Pair")));
     return table;
 }
 
@@ -75,7 +73,7 @@ struct ImportWindow : Harness {
     void Import(const std::string& table) {
         const QString path = dir.filePath(QStringLiteral("rmg.txt"));
         WriteBytes(path, table);
-        prompts.paths = {path};
+        prompts.files = {path};
         w.Button(22)->click();
     }
 };
@@ -85,7 +83,7 @@ struct ImportWindow : Harness {
 TEST(WindowImport, NothingLostNothingSaid) {
     ImportWindow h;
     h.Import(OneTemplateTable());
-    EXPECT_EQ(h.w.State().CurrentTemplate.Zones.size(), 2u);
+    EXPECT_EQ(h.w.Document().CurrentTemplate().Zones.size(), 2u);
     EXPECT_TRUE(h.prompts.infos.isEmpty());
     EXPECT_TRUE(h.prompts.errors.isEmpty());
 }
@@ -98,8 +96,7 @@ TEST(WindowImport, DataTheProjectCannotKeepIsToldOnceAfterTheImport) {
     {
         zw::GraphLayout layout;
         zw::TRmg t;
-        std::string error;
-        ASSERT_TRUE(zw::ImportChosen(table, zw::ScanTemplates(table).at(0), layout, t, error, &losses)) << error;
+        ASSERT_TRUE(Ok(zw::ImportChosen(table, zw::ScanTemplates(table).at(0), layout, &losses), t));
     }
     if (losses.empty())
         GTEST_SKIP() << "this build's import does not report what it could not keep yet";
@@ -116,61 +113,24 @@ TEST(WindowImport, DataTheProjectCannotKeepIsToldOnceAfterTheImport) {
     EXPECT_TRUE(h.prompts.errors.isEmpty());
 }
 
-namespace {
-
-// A small tmpfs of its own, unmounted at the end; skipped where mounting is
-// not allowed.
-struct SmallDisk {
-    QTemporaryDir dir;
-    bool mounted = false;
-    QString reason;
-    SmallDisk() {
-        const QString mount = QStandardPaths::findExecutable(QStringLiteral("mount"));
-        if (mount.isEmpty()) {
-            reason = QStringLiteral("no mount program");
-            return;
-        }
-        QProcess p;
-        p.start(mount, {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                        QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
-        p.waitForFinished();
-        mounted = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        if (!mounted) reason = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-    }
-    ~SmallDisk() {
-        if (mounted) QProcess::execute(QStringLiteral("umount"), {dir.path()});
-    }
-    // Writes filler until the disk is full.
-    void Fill() const {
-        std::FILE* f = std::fopen(dir.filePath(QStringLiteral("filler")).toLocal8Bit().constData(), "wb");
-        ASSERT_NE(f, nullptr);
-        const std::string block(4096, 'f');
-        while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {}
-        std::fclose(f);
-    }
-};
-
-}  // namespace
-
 TEST(WindowSave, FullDiskKeepsTheOldFileAndSaysWhy) {
     SmallDisk disk;
-    if (!disk.mounted)
-        GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.reason.toStdString();
-    const QString path = disk.dir.filePath(QStringLiteral("project.tpz"));
-    const QString old = SaveTemp(disk.dir, QStringLiteral("project.tpz"), TemplateNamed("Old", 2));
-    ASSERT_EQ(old, path);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Why();
+    const QString path = disk.Path(QStringLiteral("project.tpz"));
+    ASSERT_TRUE(Ok(zw::SaveProjectFile(path.toStdString(), TemplateNamed("Old", 2))));
     const std::string before = ReadBytes(path);
-    disk.Fill();
+    ASSERT_TRUE(disk.Fill());
 
     Harness h;
     zw::TForm1& w = h.Start();
-    w.State().CurrentTemplate = TemplateNamed("New", 40);
-    h.prompts.paths = {path};
+    w.Document().StoreWithoutStep([](zw::TRmg& t) { t = TemplateNamed("New", 40); });
+    h.prompts.files = {path};
     EXPECT_FALSE(w.SpeedButton3Click());
     EXPECT_EQ(ReadBytes(path), before) << "the old file, byte for byte";
     ASSERT_EQ(h.prompts.errors.size(), 1);
     EXPECT_TRUE(h.prompts.errors[0].contains(QStringLiteral("No space left on device")))
         << h.prompts.errors[0].toStdString();
-    const QStringList left = QDir(disk.dir.path()).entryList(QDir::Files);
-    EXPECT_EQ(left, (QStringList{QStringLiteral("filler"), QStringLiteral("project.tpz")})) << "no stray file";
+    const QStringList left = QDir(disk.Path(QString())).entryList(QDir::Files);
+    EXPECT_EQ(left, QStringList{QStringLiteral("project.tpz")}) << "no stray file";
 }

@@ -6,13 +6,16 @@
 #include <QToolButton>
 
 #include "GuiSupport.h"
-#include "ToolTestFakes.h"
 #include "editor/Canvas.h"
 #include "editor/EditingTools.h"
 #include "editor/HoverPanel.h"
+#include "editor/ProjectCommands.h"
 #include "editor/TableCommands.h"
 #include "project/FileIo.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace {
 
@@ -23,7 +26,7 @@ QPoint At(int gx, int gy) { return QPoint(60 * gx + 30, 60 * gy + 30); }
 
 class WindowTools : public ::testing::Test {
 protected:
-    zwtest::Harness h;
+    zw::test::Harness h;
     FakeDialogs d;
     zw::TForm1* w = nullptr;
     zw::Canvas* canvas = nullptr;
@@ -36,7 +39,7 @@ protected:
         QApplication::processEvents();
         canvas = w->Image1();
     }
-    const zw::TRmg& Doc() const { return w->State().CurrentTemplate; }
+    const zw::TRmg& Doc() const { return w->Document().CurrentTemplate(); }
     void Tool(int n) {
         if (w->ActiveTool() != n) w->Button(n)->click();
         ASSERT_EQ(w->ActiveTool(), n);
@@ -91,7 +94,7 @@ TEST_F(WindowTools, EachToolThroughTheCanvas) {
     EXPECT_EQ(h.prompts.questions.value(0), QString::fromUtf8(zw::kDeleteZoneQuestion));
     ASSERT_EQ(Doc().Zones.size(), 2u);
     EXPECT_TRUE(Doc().Connections.empty());
-    EXPECT_EQ(w->State().History.Pos(), 7);
+    EXPECT_EQ(w->Document().History().Pos(), 7);
     // The hover was evaluated again: nothing stands there now.
     EXPECT_EQ(w->State().HoverObject, 0);
     EXPECT_FALSE(w->Panel2()->isVisible());
@@ -114,58 +117,58 @@ TEST_F(WindowTools, DragReleasedOverTheHoverPanelCompletes) {
     const QPoint inPanel(target.x() - w->Panel2()->x(), target.y() + canvas->y() - w->Panel2()->y());
     QTest::mouseRelease(w->Panel2(), Qt::LeftButton, {}, inPanel);
     EXPECT_EQ(Doc().Zones[0].GridX, 6);
-    EXPECT_EQ(w->State().History.Pos(), 2);
+    EXPECT_EQ(w->Document().History().Pos(), 2);
 }
 
 TEST_F(WindowTools, CompileButtonWritesANewTable) {
     QTemporaryDir dir;
-    zw::TRmg t = zwtest::TemplateNamed("Duo", 2);
+    zw::TRmg t = zw::test::TemplateNamed("Duo", 2);
     t.Zones[0].ZoneKind = t.Zones[1].ZoneKind = 0;
     t.Zones[0].Owner = 1;
     t.Zones[1].Owner = 2;
-    w->State().CurrentTemplate = t;
+    w->Document().StoreWithoutStep([&](zw::TRmg& doc) { doc = t; });
     const QString target = dir.filePath("rmg.txt");
-    h.prompts.paths = {dir.filePath("rmg")};
+    h.prompts.files = {dir.filePath("rmg")};
     w->Button(4)->click();
     EXPECT_TRUE(h.prompts.errors.isEmpty()) << h.prompts.errors.join(" ").toStdString();
-    std::string table, error;
-    ASSERT_TRUE(zw::ReadWholeFile(target.toStdString(), table, error)) << error;
+    std::string table;
+    ASSERT_TRUE(Ok(zw::ReadWholeFile(target.toStdString()), table));
     const auto list = zw::ScanTemplates(table);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].TemplateName, "Duo");
-    EXPECT_EQ(w->State().History.Pos(), 0);
+    EXPECT_EQ(w->Document().History().Pos(), 0);
     EXPECT_EQ(h.prompts.saveFilters.value(0), QString::fromUtf8(zw::kTableFileFilter));
 }
 
 TEST_F(WindowTools, ImportButtonAsksFirstThenReplacesTheDocument) {
     QTemporaryDir dir;
     const QString path = dir.filePath("rmg.txt");
-    std::string table, error;
-    ASSERT_TRUE(zw::ReadWholeFile(std::string(ZW_BIN_DIR) + "/header.txt", table, error)) << error;
-    zw::TRmg src = zwtest::TemplateNamed("Imported", 3);
+    std::string table;
+    ASSERT_TRUE(Ok(zw::ReadWholeFile(std::string(ZW_BIN_DIR) + "/header.txt"), table));
+    zw::TRmg src = zw::test::TemplateNamed("Imported", 3);
     src.Connections.push_back(zw::DefaultConnection);
     src.Connections[0].ZoneB = 2;
-    ASSERT_TRUE(zw::CompileIntoTable(table, src, "Imported", error)) << error;
-    ASSERT_TRUE(zw::WriteWholeFile(path.toStdString(), table, error)) << error;
+    ASSERT_TRUE(Ok(zw::CompileIntoTable(table, src, "Imported")));
+    ASSERT_TRUE(Ok(zw::WriteWholeFile(path.toStdString(), table)));
 
     // An unsaved change and a tool down.
     Tool(9);
     Click(At(1, 1));
-    ASSERT_TRUE(w->State().History.Changed());
+    ASSERT_TRUE(w->Document().History().Changed());
     d.table = [](zw::TemplateTableSession& s, zw::TableDialogMode, QString&) {
         s.ChosenTemplate = 0;
         return 1;
     };
     h.prompts.answers = {zw::Prompts::Answer::No};
-    h.prompts.paths = {path};
+    h.prompts.files = {path};
     w->Button(22)->click();
     EXPECT_EQ(h.prompts.questions.value(0), QString::fromUtf8(zw::kSaveChangesQuestion));
     EXPECT_EQ(Doc().Name, "Imported");
     EXPECT_EQ(Doc().Zones.size(), 3u);
     EXPECT_EQ(Doc().Connections.size(), 1u);
-    EXPECT_EQ(w->windowTitle(), zwtest::Caption("Imported"));
+    EXPECT_EQ(w->windowTitle(), zw::test::Caption("Imported"));
     EXPECT_FALSE(w->Button(5)->isEnabled());
-    EXPECT_FALSE(w->State().History.Changed());
+    EXPECT_FALSE(w->Document().History().Changed());
     EXPECT_EQ(w->ActiveTool(), 0);
     EXPECT_EQ(w->State().View, zw::ViewState{});
 }

@@ -9,6 +9,9 @@
 #include "layout/LayoutMeasures.h"
 #include "layout/TidyLayout.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 using namespace zw;
 using namespace zw::test;
@@ -29,14 +32,14 @@ TEST(RealTablesLayout, PlacingRuleHoldsAndCrossingsHalve)
     int templates = 0;
     int64_t imported = 0, tidied = 0;
     for (const fs::path& path : paths) {
-        std::string table, error;
-        ASSERT_TRUE(LoadTable(path.string(), table, error)) << error;
+        std::string table;
+        ASSERT_TRUE(Ok(LoadTable(path.string()), table));
         const auto list = ScanTemplates(table);
         for (size_t k = 0; k < list.size(); ++k) {
             SCOPED_TRACE(path.filename().string() + " #" + std::to_string(k + 1));
             GraphLayout layout;
             TRmg t;
-            ASSERT_TRUE(ImportChosen(table, list[k], layout, t, error)) << error;
+            ASSERT_TRUE(Ok(ImportChosen(table, list[k], layout), t));
             const auto p = TidyPositions(t);
             EXPECT_TRUE(KeepsPlacingRule(p));
             imported += MeasureLayout(t).Crossings;

@@ -9,6 +9,9 @@
 #include "layout/LayoutMeasures.h"
 #include "layout/TidyLayout.h"
 #include "LayoutTestSupport.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 using namespace zw;
 using namespace zw::test;
@@ -60,10 +63,8 @@ TRmg Grid(int w, int h)
 TEST(TidyLayout, EmptyTemplateAndSingleZone)
 {
     TRmg empty = DefaultTemplate;
-    std::string error;
     EXPECT_TRUE(TidyPositions(empty).empty());
-    EXPECT_TRUE(ApplyTidyLayout(empty, error));
-    EXPECT_TRUE(error.empty());
+    EXPECT_TRUE(Ok(ApplyTidyLayout(empty)));
 
     const TRmg one = MakeTemplate({{5, -7}}, {});
     EXPECT_EQ(TidyPositions(one), (std::vector<GridPosition>{{5, -7}}));
@@ -283,9 +284,9 @@ TEST(TidyLayout, RefusesTemplatesBeyondItsLimits)
     TRmg huge = DefaultTemplate;
     huge.Zones.assign(10000, DefaultZone);
     const TRmg before = huge;
-    std::string error;
-    EXPECT_FALSE(ApplyTidyLayout(huge, error));
-    EXPECT_EQ(error, "Шаблон содержит слишком много локаций (10000); упорядочить расположение можно, когда их не "
+    const Result<> refused = ApplyTidyLayout(huge);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "Шаблон содержит слишком много локаций (10000); упорядочить расположение можно, когда их не "
                      "более 2000.");
     EXPECT_EQ(huge, before);
     EXPECT_EQ(TidyPositions(huge)[9999], (GridPosition{before.Zones[9999].GridX, before.Zones[9999].GridY}));
@@ -293,8 +294,9 @@ TEST(TidyLayout, RefusesTemplatesBeyondItsLimits)
     TRmg dense = DefaultTemplate;
     dense.Zones.assign(10, DefaultZone);
     dense.Connections.assign(kMaxTidyConnections + 1, DefaultConnection);
-    EXPECT_FALSE(ApplyTidyLayout(dense, error));
-    EXPECT_NE(error.find("переходов"), std::string::npos);
+    const Result<> tooDense = ApplyTidyLayout(dense);
+    EXPECT_FALSE(tooDense.ok());
+    EXPECT_NE(tooDense.error().find("переходов"), std::string::npos) << tooDense.error();
     dense.Connections.resize(kMaxTidyConnections);
     EXPECT_TRUE(TidyLayoutProblem(dense).empty());
 }

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "editor/render/HoverContent.h"
+#include "render/HoverContent.h"
 
 namespace zw {
 namespace {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "editor/render/Renderer.h"
+#include "render/Renderer.h"
 
 namespace zw {
 namespace {

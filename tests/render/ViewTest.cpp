@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "editor/render/View.h"
+#include "render/View.h"
 
 namespace zw {
 namespace {

@@ -7,6 +7,9 @@
 #include "table/Compile.h"
 #include "table/Import.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 using namespace zw;
 
@@ -50,8 +53,7 @@ TRmg Import(const std::vector<TableRow>& rows, std::vector<std::string>* losses 
 {
     GraphLayout layout;
     TRmg t;
-    std::string error;
-    EXPECT_TRUE(ImportBlock(Block(rows), 1, layout, t, error, losses)) << error;
+    EXPECT_TRUE(Ok(ImportBlock(Block(rows), 1, layout, losses), t));
     return t;
 }
 
@@ -194,10 +196,11 @@ TEST(CompileIntoTable, RefusesATemplateTheTableWouldNotList)
         t.MaxSize = c.maxSize;
         t.Zones[0].ExistenceMode = 0;  // compiling stores new numbers into it
         const TRmg before = t;
-        std::string table = c.table, error;
+        std::string table = c.table;
         const size_t listed = ScanTemplates(table).size();
-        const bool ok = CompileIntoTable(table, t, c.name, error);
-        EXPECT_EQ(ok, c.cause == nullptr) << c.what << ": " << error;
+        const Result<> compiled = CompileIntoTable(table, t, c.name);
+        const bool ok = compiled.ok();
+        EXPECT_EQ(ok, c.cause == nullptr) << c.what << ": " << compiled.error();
         if (ok) {
             const auto list = ScanTemplates(table);
             ASSERT_EQ(list.size(), listed + c.more) << c.what;
@@ -208,24 +211,24 @@ TEST(CompileIntoTable, RefusesATemplateTheTableWouldNotList)
         }
         EXPECT_EQ(table, c.table) << c.what;
         EXPECT_EQ(t, before) << c.what;
-        EXPECT_NE(error.find("не добавлен"), std::string::npos) << c.what << ": " << error;
-        EXPECT_NE(error.find(c.cause), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(compiled.error().find("не добавлен"), std::string::npos) << c.what << ": " << compiled.error();
+        EXPECT_NE(compiled.error().find(c.cause), std::string::npos) << c.what << ": " << compiled.error();
     }
 }
 
 TEST(TableName, RefusesWhatTheTableCannotHold)
 {
-    std::string out, error;
-    EXPECT_TRUE(TableName("Шаблон 1", out, error));
+    std::string out;
+    EXPECT_TRUE(Ok(TableName("Шаблон 1"), out));
     EXPECT_EQ(out, "\xD8\xE0\xE1\xEB\xEE\xED 1");
     for (const char* bad : {"a\tb", "a\rb", "a\nb", "日本", "\xFF"}) {
-        error.clear();
-        EXPECT_FALSE(TableName(bad, out, error)) << bad;
-        EXPECT_FALSE(error.empty());
+        const Result<std::string> name = TableName(bad);
+        EXPECT_FALSE(name.ok()) << bad;
+        EXPECT_FALSE(name.error().empty()) << bad;
     }
     TRmg t = DefaultTemplate;
     std::string table = "h\r\n";
-    EXPECT_FALSE(CompileIntoTable(table, t, "a\tb", error));
+    EXPECT_FALSE(Ok(CompileIntoTable(table, t, "a\tb")));
     EXPECT_EQ(table, "h\r\n");
 }
 
@@ -383,8 +386,7 @@ TEST(Import, ReportsWhatItCouldNotKeep)
     // Lines are the table's: a block that starts on line 40 names 40 on.
     GraphLayout layout;
     TRmg again;
-    std::string error;
-    ASSERT_TRUE(ImportBlock(Block(rows), 40, layout, again, error, &losses));
+    ASSERT_TRUE(Ok(ImportBlock(Block(rows), 40, layout, &losses), again));
     EXPECT_NE(losses[1].find("строки таблицы: 42, 43, 45, 47."), std::string::npos) << losses[1];
 
     // Long runs of lines are ranges, and only the first few are named.
@@ -501,16 +503,16 @@ TEST(RoundTrip, CompileImportCompileGivesTheSameRows)
     t.Connections[2].Passages[2].MaxTotal = 3;
     ASSERT_TRUE(chkerror(t).ok) << chkerror(t).message;
 
-    std::string name, error;
-    ASSERT_TRUE(TableName(t.Name, name, error));
+    std::string name;
+    ASSERT_TRUE(Ok(TableName(t.Name), name));
     std::string table = "header\r\n";
-    ASSERT_TRUE(CompileIntoTable(table, t, name, error));
+    ASSERT_TRUE(Ok(CompileIntoTable(table, t, name)));
     const auto first = BuildTemplateRows(t, name);
     const auto list = ScanTemplates(table);
     ASSERT_EQ(list.size(), 1u);
     GraphLayout layout;
     TRmg back;
-    ASSERT_TRUE(ImportChosen(table, list[0], layout, back, error)) << error;
+    ASSERT_TRUE(Ok(ImportChosen(table, list[0], layout), back));
     EXPECT_EQ(back.Name, t.Name);
     EXPECT_EQ(back.Zones.size(), t.Zones.size());
     EXPECT_EQ(BuildTemplateRows(back, name), first);
@@ -554,15 +556,13 @@ TEST(ImportSize, TemplatesWithTooManyPassagesAreRefusedBeforeLayout)
     for (const Case& c : cases) {
         GraphLayout layout;
         layout.Random.State = 77;
-        TRmg t;
-        std::string error;
-        const bool ok = ImportBlock(c.block, 1, layout, t, error);
-        EXPECT_EQ(ok, c.ok) << c.what;
-        if (ok) {
-            EXPECT_EQ(t.Connections.size(), 20000u) << c.what;
+        const Result<TRmg> t = ImportBlock(c.block, 1, layout);
+        EXPECT_EQ(t.ok(), c.ok) << c.what;
+        if (t) {
+            EXPECT_EQ(t->Connections.size(), 20000u) << c.what;
             continue;
         }
-        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(t.error().find(c.message), std::string::npos) << c.what << ": " << t.error();
         EXPECT_TRUE(layout.Nodes.empty()) << c.what;
         EXPECT_EQ(layout.Random.State, 77u) << c.what;
     }
@@ -578,13 +578,12 @@ TEST(ImportSize, TemplatesWithTooManyZonesAreRefusedBeforeLayout)
             table += "\t\t\t" + std::to_string(z) + "\r\n";
         const std::vector<TTemplateInside> list = ScanTemplates(table);
         ASSERT_EQ(list.size(), 1u);
-        std::string error;
         GraphLayout layout;
-        TRmg imported;
-        const bool ok = ImportChosen(table, list[0], layout, imported, error);
-        EXPECT_EQ(ok, zones <= kMaxImportedZones) << zones;
-        EXPECT_EQ(static_cast<int64_t>(imported.Zones.size()), ok ? zones : 0);
-        if (!ok)
-            EXPECT_NE(error.find(std::to_string(zones)), std::string::npos) << error;
+        const Result<TRmg> imported = ImportChosen(table, list[0], layout);
+        EXPECT_EQ(imported.ok(), zones <= kMaxImportedZones) << zones;
+        if (imported)
+            EXPECT_EQ(static_cast<int64_t>(imported->Zones.size()), zones);
+        else
+            EXPECT_NE(imported.error().find(std::to_string(zones)), std::string::npos) << imported.error();
     }
 }

@@ -11,6 +11,9 @@
 #include "model/Limits.h"
 #include "project/ProjectFile.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 namespace {
 
@@ -76,14 +79,14 @@ TEST(OutOfMemory, CompileReportsItAndChangesNothing)
     // Too little to copy the template, then enough to copy it but not to
     // hold its 3 MB of rows.
     for (const std::size_t budget : {std::size_t{64} << 10, std::size_t{2} << 20}) {
-        std::string table = "header\r\n", error;
-        bool ok = true;
+        std::string table = "header\r\n";
+        Result<> compiled;
         {
             LargestBlock limit(budget);
-            ok = CompileIntoTable(table, big, "Big", error);
+            compiled = CompileIntoTable(table, big, "Big");
         }
-        EXPECT_FALSE(ok) << budget;
-        EXPECT_TRUE(SaysOutOfMemory(error)) << budget << ": " << error;
+        EXPECT_FALSE(compiled.ok()) << budget;
+        EXPECT_TRUE(SaysOutOfMemory(compiled.error())) << budget << ": " << compiled.error();
         EXPECT_EQ(table, "header\r\n") << budget;
         EXPECT_EQ(big, before) << budget;
     }
@@ -93,13 +96,13 @@ TEST(OutOfMemory, ReadingAProjectReportsIt)
 {
     const std::string file = test::FileOf(test::ShortName("b") + test::DefaultHeader() + test::Le32(0) +
                                           test::Le32(0) + std::string(size_t{4} << 20, '\0'));
-    ProjectReadResult r;
+    Result<TRmg> r = Fail("not read");
     {
         LargestBlock limit(64 << 10);
         r = ReadProject(file);
     }
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(SaysOutOfMemory(r.error)) << r.error;
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(SaysOutOfMemory(r.error())) << r.error();
 }
 
 TEST(OutOfMemory, ImportReportsItAndLeavesTheGeneratorAsItWas)
@@ -112,20 +115,18 @@ TEST(OutOfMemory, ImportReportsItAndLeavesTheGeneratorAsItWas)
     ASSERT_EQ(list.size(), 1u);
     GraphLayout layout;
     layout.Random.State = 5;
-    TRmg t;
-    std::string error;
     std::vector<std::string> losses{"stale"};
-    bool ok = true;
+    Result<TRmg> t = Fail("not imported");
     {
         LargestBlock limit(64 << 10);
-        ok = ImportChosen(table, list[0], layout, t, error, &losses);
+        t = ImportChosen(table, list[0], layout, &losses);
     }
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(SaysOutOfMemory(error)) << error;
+    EXPECT_FALSE(t.ok());
+    EXPECT_TRUE(SaysOutOfMemory(t.error())) << t.error();
     EXPECT_EQ(layout.Random.State, 5u);
     EXPECT_TRUE(losses.empty());
-    EXPECT_TRUE(t.Zones.empty());
     // With memory to spare the same import succeeds.
-    EXPECT_TRUE(ImportChosen(table, list[0], layout, t, error)) << error;
-    EXPECT_EQ(t.Zones.size(), 3000u);
+    TRmg again;
+    EXPECT_TRUE(Ok(ImportChosen(table, list[0], layout), again));
+    EXPECT_EQ(again.Zones.size(), 3000u);
 }

@@ -10,6 +10,9 @@
 #include "table/Compile.h"
 #include "table/Import.h"
 #include "table/TableFile.h"
+#include "support/ResultAssert.h"
+
+using zw::test::Ok;
 
 using namespace zw;
 namespace fs = std::filesystem;
@@ -151,8 +154,8 @@ TEST(RealTables, EveryTemplateComesBackOnEveryWrittenColumn)
     GraphLayout layout;
     size_t templates = 0;
     for (const std::string& path : paths) {
-        std::string table, error;
-        ASSERT_TRUE(LoadTable(path, table, error)) << error;
+        std::string table;
+        ASSERT_TRUE(Ok(LoadTable(path), table));
         const auto list = ScanTemplates(table);
         for (size_t k = 0; k < list.size(); ++k) {
             const TTemplateInside& e = list[k];
@@ -163,7 +166,7 @@ TEST(RealTables, EveryTemplateComesBackOnEveryWrittenColumn)
             const std::string_view block(table.data() + e.StartOffset, static_cast<size_t>(e.ByteLength));
             const auto in = SplitBlock(block);
             TRmg t;
-            ASSERT_TRUE(ImportBlock(block, 1, layout, t, error)) << where << ": " << error;
+            ASSERT_TRUE(Ok(ImportBlock(block, 1, layout), t)) << where;
             const std::optional<std::string> name = Utf8ToCp1251(t.Name);
             ASSERT_TRUE(name) << where;
             std::string readName = in.at(0)[0];
@@ -194,8 +197,8 @@ TEST(RealTables, DeletingAndCompilingKeepEveryOtherByte)
     REQUIRE_DATA(paths);
     GraphLayout layout;
     for (const std::string& path : paths) {
-        std::string table, error;
-        ASSERT_TRUE(LoadTable(path, table, error)) << error;
+        std::string table;
+        ASSERT_TRUE(Ok(LoadTable(path), table));
         const auto list = ScanTemplates(table);
         if (list.empty())
             continue;
@@ -212,10 +215,10 @@ TEST(RealTables, DeletingAndCompilingKeepEveryOtherByte)
 
         // Compiling the first template back in: the old bytes stay in front.
         TRmg t;
-        ASSERT_TRUE(ImportChosen(table, list[0], layout, t, error)) << error;
+        ASSERT_TRUE(Ok(ImportChosen(table, list[0], layout), t));
         std::string compiled = table;
-        ASSERT_TRUE(CompileIntoTable(compiled, t, list[0].TemplateName.find('\n') == std::string::npos
-                                                      ? list[0].TemplateName : "renamed", error)) << error;
+        ASSERT_TRUE(Ok(CompileIntoTable(compiled, t, list[0].TemplateName.find('\n') == std::string::npos
+                                                      ? list[0].TemplateName : "renamed")));
         const std::string prefix = table.back() == '\n' ? table : table + "\r\n";
         ASSERT_EQ(compiled.compare(0, prefix.size(), prefix), 0) << path;
         const auto again = ScanTemplates(compiled);
@@ -241,14 +244,14 @@ TEST(RealTables, LongNamedTemplatesAreListed)
         size_t nameLength;
     } cases[] = {{"Extreme.txt", 2, 99}, {"Extreme_II.txt", 2, 102}, {"SuperSlam.txt", 1, 208}};
     for (const Case& c : cases) {
-        std::string table, error;
-        ASSERT_TRUE(LoadTable(TablePath(c.table), table, error)) << error;
+        std::string table;
+        ASSERT_TRUE(Ok(LoadTable(TablePath(c.table)), table));
         const auto list = ScanTemplates(table);
         ASSERT_EQ(list.size(), c.templates) << c.table;
         EXPECT_EQ(list[0].TemplateName.size(), c.nameLength) << c.table;
         GraphLayout layout;
         TRmg t;
-        ASSERT_TRUE(ImportChosen(table, list[0], layout, t, error)) << c.table << ": " << error;
+        ASSERT_TRUE(Ok(ImportChosen(table, list[0], layout), t)) << c.table;
         EXPECT_GT(t.Zones.size(), 5u) << c.table;
         // Deleting the first leaves the others listed.
         EXPECT_EQ(ScanTemplates(DeleteTemplate(table, list[0])).size(), c.templates - 1) << c.table;
@@ -262,13 +265,13 @@ TEST(RealTables, PassageFromZone13ToItself)
     const auto paths = TablePaths();
     REQUIRE_DATA(paths);
     for (const char* name : {"6LM10.txt", "6LM10a.txt"}) {
-        std::string table, error;
-        ASSERT_TRUE(LoadTable(TablePath(name), table, error)) << error;
+        std::string table;
+        ASSERT_TRUE(Ok(LoadTable(TablePath(name)), table));
         const auto list = ScanTemplates(table);
         ASSERT_EQ(list.size(), 1u) << name;
         GraphLayout layout;
         TRmg t;
-        ASSERT_TRUE(ImportChosen(table, list[0], layout, t, error)) << name << ": " << error;
+        ASSERT_TRUE(Ok(ImportChosen(table, list[0], layout), t)) << name;
         const auto self = std::find_if(t.Connections.begin(), t.Connections.end(),
                                        [](const TConnection& c) { return c.ZoneA == 12 && c.ZoneB == 12; });
         ASSERT_NE(self, t.Connections.end()) << name;
@@ -276,7 +279,7 @@ TEST(RealTables, PassageFromZone13ToItself)
         EXPECT_EQ(self->Passages[0].GuardStrength, 6000) << name;
 
         std::string compiled = "header\r\n";
-        ASSERT_TRUE(CompileIntoTable(compiled, t, "Back", error)) << name << ": " << error;
+        ASSERT_TRUE(Ok(CompileIntoTable(compiled, t, "Back"))) << name;
         const auto back = ScanTemplates(compiled);
         ASSERT_EQ(back.size(), 1u);
         const auto rows = SplitBlock(std::string_view(compiled).substr(static_cast<size_t>(back[0].StartOffset)));
@@ -286,7 +289,7 @@ TEST(RealTables, PassageFromZone13ToItself)
         ASSERT_NE(selfRow, rows.end()) << name;
         EXPECT_EQ((*selfRow)[78], "6000") << name;
         TRmg again;
-        ASSERT_TRUE(ImportChosen(compiled, back[0], layout, again, error)) << error;
+        ASSERT_TRUE(Ok(ImportChosen(compiled, back[0], layout), again));
         EXPECT_EQ(again.Connections.size(), t.Connections.size()) << name;
     }
 }

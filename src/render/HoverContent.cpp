@@ -1,4 +1,4 @@
-#include "editor/render/HoverContent.h"
+#include "render/HoverContent.h"
 
 #include <QPainter>
 

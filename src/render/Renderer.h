@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "editor/render/View.h"
+#include "render/View.h"
 #include "model/Template.h"
 
 namespace zw {

@@ -1,4 +1,4 @@
-#include "editor/render/View.h"
+#include "render/View.h"
 
 #include <algorithm>
 #include <cmath>

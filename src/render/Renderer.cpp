@@ -1,4 +1,4 @@
-#include "editor/render/Renderer.h"
+#include "render/Renderer.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -10,7 +10,7 @@
 #include <numbers>
 #include <optional>
 
-#include "editor/render/Palette.h"
+#include "render/Palette.h"
 #include "model/Ranges.h"
 
 namespace zw {

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "editor/render/HoverContent.h"
+#include "render/HoverContent.h"
 
 namespace zw {
 

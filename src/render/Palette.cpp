@@ -1,4 +1,4 @@
-#include "editor/render/Palette.h"
+#include "render/Palette.h"
 
 #include "model/Ranges.h"
 #include "model/Tables.h"

@@ -1,35 +1,32 @@
-// Fakes for the tool and table command tests: the scripted Prompts, and a
-// DialogHost that confirms or cancels without showing anything.
+// A DialogHost that confirms or cancels each dialog without showing it; the
+// edit functions may change what the dialog was given, as a user would.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <QString>
 
-#include <deque>
-#include <functional>
-#include <vector>
-
-#include "../support/ScriptedPrompts.h"
 #include "editor/DialogHost.h"
+#include "model/Template.h"
 #include "table/Catalogue.h"
 
 namespace zw::test {
 
-inline QString U(const char* s) { return QString::fromUtf8(s); }
-
-
-// Confirms or cancels each dialog as told; the edit functions may change
-// what the dialog was given, as a user would.
 class FakeDialogs : public DialogHost {
 public:
-    bool confirm = true;
+    bool confirm = true;  // false: every dialog is cancelled
     std::function<void(TZone&)> editZone;
     std::function<void(TConnection&)> editConnection;
+    std::function<void(TRmg&)> editTemplate;
     // The template table dialog: acts on the session and the name box, then
-    // returns the modal result.
+    // returns the modal result (7 when not set).
     std::function<int(TemplateTableSession&, TableDialogMode, QString&)> table;
 
     int zoneCalls = 0;
     int connectionCalls = 0;
+    int templateCalls = 0;
     int tableCalls = 0;
     std::vector<bool> addPassage;  // per connection dialog
     TZone lastZoneShown{};
@@ -39,29 +36,45 @@ public:
     bool EditZone(TZone& zone) override {
         ++zoneCalls;
         lastZoneShown = zone;
-        if (!confirm) return false;
-        if (editZone) editZone(zone);
+        if (!confirm)
+            return false;
+        if (editZone)
+            editZone(zone);
         return true;
     }
     bool EditConnection(TConnection& c, bool add) override {
         ++connectionCalls;
         addPassage.push_back(add);
         lastConnectionShown = c;
-        if (!confirm) return false;
+        if (!confirm)
+            return false;
         if (add && c.PassageCount < kMaxPassages) {
             // The dialog's count goes up; the new passage starts as passage 1.
             c.Passages[c.PassageCount] = c.Passages[0];
             ++c.PassageCount;
         }
-        if (editConnection) editConnection(c);
+        if (editConnection)
+            editConnection(c);
         return true;
     }
-    bool EditTemplate(TRmg&) override { return confirm; }
+    bool EditTemplate(TRmg& t) override {
+        ++templateCalls;
+        if (!confirm)
+            return false;
+        if (editTemplate)
+            editTemplate(t);
+        return true;
+    }
     int TemplateTable(TemplateTableSession& s, TableDialogMode mode, QString& nameBox) override {
         ++tableCalls;
         lastNameBox = nameBox;
         return table ? table(s, mode, nameBox) : 7;
     }
 };
+
+// The template dialog as the user renames the template in it.
+inline std::function<void(TRmg&)> Rename(std::string name) {
+    return [name = std::move(name)](TRmg& t) { t.Name = name; };
+}
 
 }  // namespace zw::test

@@ -1,0 +1,57 @@
+#include "editor/ActionList.h"
+
+#include <QAction>
+
+#include "editor/MainWindow.h"
+
+namespace zw {
+
+namespace {
+
+template <auto Handler>
+void Slot(QAction& action, TForm1& window) {
+    QObject::connect(&action, &QAction::triggered, &window, Handler);
+}
+
+constexpr ActionKind kCommand = ActionKind::Command;
+constexpr ActionKind kTool = ActionKind::Tool;
+constexpr bool kGap = true;
+constexpr bool kNoGap = false;
+constexpr bool kWaits = true;
+constexpr bool kAnyTime = false;
+
+// One line per command, left to right on the toolbar: number, shortcuts,
+// kind, group gap, whether its shortcut waits for the mouse, slot, hint.
+// The five tools share one handler.
+// clang-format off
+const ActionSpec kActions[] = {
+    {1,  {Qt::CTRL | Qt::Key_N},                                   kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton1Click>,   "Создать новый шаблон"},
+    {2,  {Qt::CTRL | Qt::Key_O},                                   kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton2Click>,   "Загрузить проект шаблона"},
+    {3,  {Qt::CTRL | Qt::Key_S},                                   kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton3Click>,   "Сохранить проект шаблона"},
+    {22, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton22Click>,  "Импорт шаблона из файла rmg (beta!)"},
+    {4,  {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton4Click>,   "Компилировать проект (Добавление шаблона в файл)"},
+    {5,  {Qt::CTRL | Qt::Key_Z},                                   kCommand, kGap,   kWaits,   Slot<&TForm1::SpeedButton5Click>,   "Шаг назад"},
+    {6,  {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton6Click>,   "Шаг вперед"},
+    {9,  {},                                                       kTool,    kGap,   kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Создание локации"},
+    {10, {},                                                       kTool,    kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Создание перехода между локациями"},
+    {7,  {},                                                       kTool,    kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Удаление локации или перехода"},
+    {8,  {},                                                       kTool,    kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Движение локации или перехода"},
+    {21, {},                                                       kTool,    kNoGap, kAnyTime, Slot<&TForm1::SpeedButton10Click>,  "Копирование локации/перехода"},
+    {11, {},                                                       kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton11Click>,  "Свойства шаблона. Чтобы попасть в свойства локации или перехода, щелкните по нему правой конпкой."},
+    {12, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},      kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton12Click>,  "Увеличить"},
+    {13, {Qt::CTRL | Qt::Key_Minus},                               kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton13Click>,  "Уменьшить"},
+    {16, {},                                                       kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton16Click>,  "Двигатся вверх"},
+    {17, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton17Click>,  "Двигатся вниз"},
+    {18, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton18Click>,  "Двигатся влево"},
+    {19, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton19Click>,  "Двигатся вправо"},
+    {20, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton20Click>,  "Вернутся в начало координат"},
+    {14, {},                                                       kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton14Click>,  "Readme&help"},
+    {15, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton15Click>,  "Проверка шаблона на наличие ошибок"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ActionSpec> ToolbarActions() { return kActions; }
+
+}  // namespace zw

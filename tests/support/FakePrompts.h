@@ -1,0 +1,87 @@
+// A Prompts that answers questions and file dialogs from a script and
+// records everything it was shown, so no test blocks on a message box.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/Prompts.h"
+#include "support/Strings.h"
+
+namespace zw::test {
+
+class FakePrompts : public Prompts {
+public:
+    struct Shown {
+        QString kind;  // "info", "error", "confirm", "confirm3", "open", "save"
+        QString text;  // the message, or the file dialog's filter
+    };
+    // Everything shown, in order, and the same by kind.
+    std::vector<Shown> shown;
+    QStringList infos, errors, questions, openFilters, saveFilters;
+
+    // Answers to Confirm / ConfirmWithCancel, in order. When none is left:
+    // `answer` decides when set; otherwise No (Cancel and a failed test when
+    // strict).
+    std::deque<Answer> answers;
+    std::function<Answer(const QString& question)> answer;
+    // Paths the file dialogs return, in order; an empty one cancels. When
+    // none is left: cancelled (and a failed test when strict).
+    std::deque<QString> files;
+    // An unexpected question or file dialog fails the test.
+    bool strict = false;
+
+    void Information(const QString& text) override { Record("info", text, infos); }
+    void Error(const QString& text) override { Record("error", text, errors); }
+    Answer Confirm(const QString& text) override { return Next("confirm", text); }
+    Answer ConfirmWithCancel(const QString& text) override { return Next("confirm3", text); }
+    QString OpenFileName(const QString& filter) override { return NextFile("open", filter, openFilters); }
+    QString SaveFileName(const QString& filter) override { return NextFile("save", filter, saveFilters); }
+
+    // Kinds of what was shown, in order.
+    std::vector<QString> Kinds() const {
+        std::vector<QString> k;
+        for (const Shown& s : shown)
+            k.push_back(s.kind);
+        return k;
+    }
+
+private:
+    void Record(const char* kind, const QString& text, QStringList& log) {
+        shown.push_back({kind, text});
+        log << text;
+    }
+    Answer Next(const char* kind, const QString& text) {
+        Record(kind, text, questions);
+        if (!answers.empty()) {
+            const Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        if (answer)
+            return answer(text);
+        if (!strict)
+            return Answer::No;
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return Answer::Cancel;
+    }
+    QString NextFile(const char* kind, const QString& filter, QStringList& log) {
+        Record(kind, filter, log);
+        if (!files.empty()) {
+            QString f = files.front();
+            files.pop_front();
+            return f;
+        }
+        if (strict)
+            ADD_FAILURE() << "unexpected file dialog: " << filter.toStdString();
+        return {};
+    }
+};
+
+}  // namespace zw::test
