@@ -887,6 +887,10 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <source>Не удалось записать в реестр связь файлов .tpz с программой.</source>
         <translation>Could not write the association of .tpz files with the program to the registry.</translation>
     </message>
+    <message>
+        <source>Не удалось удалить файл %1: %2</source>
+        <translation>Could not delete the file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -1741,6 +1745,22 @@ A project whose name starts with &quot;-&quot; is opened as ./NAME.
 options:
   -h, --help   print this help and exit
   --version    print the name and version and exit
+</translation>
+    </message>
+    <message>
+        <source>
+файл справки: %1
+</source>
+        <translation>
+help file: %1
+</translation>
+    </message>
+    <message>
+        <source>
+файл справки: отсутствует (%1)
+</source>
+        <translation>
+help file: missing (%1)
 </translation>
     </message>
 </context>

@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "dialogs/Prompts.h"
 #include "editor/AppSetup.h"
 #include "editor/FileAssociation.h"
 #include "editor/MainWindow.h"
+#include "editor/ProjectCommands.h"
 #include "editor/WidgetDialogHost.h"
 #include "i18n/Language.h"
+#include "project/DataFiles.h"
 
 namespace {
 
@@ -25,6 +28,18 @@ const char* const kUsage = QT_TRANSLATE_NOOP("zonewright",
                                              "  -h, --help   показать эту справку и выйти\n"
                                              "  --version    показать название и версию и выйти\n");
 
+// The help file the help button opens, or where it should be.
+// Needs the application object, for the program's folder.
+void PrintHelpFile() {
+    const QString path = zw::FindDataFile(QCoreApplication::applicationDirPath(), QString::fromUtf8(zw::kHelpFileName));
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString line =
+        QFileInfo(path).isFile()
+            ? QCoreApplication::translate("zonewright", "\nфайл справки: %1\n").arg(shown)
+            : QCoreApplication::translate("zonewright", "\nфайл справки: отсутствует (%1)\n").arg(shown);
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+}
+
 // --help and --version as the first argument are answered before any window
 // (or the application object) exists, so they work without a display.
 // Any other first argument names the project. Returns -1 to go on.
@@ -37,11 +52,12 @@ int AnswerInformationOption(int argc, char** argv) {
         return 0;
     }
     if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
-        // A core application object is enough for the translation and needs
-        // no display.
+        // A core application object is enough for the translation and the
+        // program's folder, and needs no display.
         QCoreApplication core(argc, argv);
         zw::InstallTranslations(core, zw::ChooseLanguage(zw::CurrentLocaleEnvironment()));
         std::fputs(QCoreApplication::translate("zonewright", kUsage).toUtf8().constData(), stdout);
+        PrintHelpFile();
         return 0;
     }
     return -1;
