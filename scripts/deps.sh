@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev qt6-base-dev zlib1g-dev
+packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev zlib1g-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core
           xdg-utils qt6-translations-l10n)
 missing=()

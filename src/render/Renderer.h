@@ -6,10 +6,17 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+
 #include "render/View.h"
 #include "model/Template.h"
 
 namespace zw {
+
+// Paints the picture of `t` (or only the background and the grid when t is
+// null) as seen through `view` on `painter`, over the area (0, 0) to `size`:
+// the same drawing fills an image and an SVG document.
+void PaintTemplate(QPainter& painter, const TRmg* t, const ViewState& view, QSize size);
 
 // Draws `t` (or only the background and the grid when t is null) on a
 // picture of `size` logical pixels. With devicePixelRatio > 1 the image has
