@@ -29,7 +29,7 @@ inline constexpr const char* kImportSynopsis =
     "import TABLE TEMPLATE OUT.tpz [--tidy] | import TABLE --all DIR [--force] [--tidy]";
 inline constexpr const char* kDeleteSynopsis = "delete TABLE TEMPLATE... | delete TABLE --all";
 inline constexpr const char* kRenderSynopsis =
-    "render PROJECT.tpz OUT.png [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]";
+    "render PROJECT.tpz OUT.png|OUT.svg [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]";
 inline constexpr const char* kLintSynopsis = "lint FILE... [--template #N|NAME] [--json]";
 inline constexpr const char* kStatsSynopsis = "stats FILE [--template #N|NAME] [--json]";
 inline constexpr const char* kLayoutSynopsis = "layout PROJECT.tpz [OUT.tpz]";

@@ -1,5 +1,5 @@
-// zonewright-cli render: draws a project's canvas picture into a PNG file.
-#include <QBuffer>
+// zonewright-cli render: draws a project's canvas picture into a PNG or SVG
+// file.
 #include <QGuiApplication>
 #include <algorithm>
 #include <climits>
@@ -11,7 +11,8 @@
 #include "cli/TableArgs.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
-#include "render/Renderer.h"
+#include "render/Fit.h"
+#include "render/PictureFile.h"
 
 namespace zw::cli {
 
@@ -24,6 +25,7 @@ struct RenderOptions {
     QString output;
     ViewState view;
     QSize size{841, 519};
+    bool zoomGiven = false;
     bool originGiven = false;
     bool sizeGiven = false;
     bool fit = false;
@@ -46,6 +48,7 @@ Result<RenderOptions> ReadOptions(const QCommandLineParser& parser) {
         const auto z = ParseInt(value);
         if (!z || *z < 0 || *z > 5) return Message(QStringLiteral("--zoom must be 0..5, not '%1'").arg(value));
         o.view.ZoomLevel = *z;
+        o.zoomGiven = true;
     }
     if (parser.isSet("origin")) {
         const QString value = parser.value("origin");
@@ -69,42 +72,30 @@ Result<RenderOptions> ReadOptions(const QCommandLineParser& parser) {
     }
     o.fit = parser.isSet("fit");
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) return Fail("expected PROJECT.tpz and OUT.png");
-    if (o.fit && (o.originGiven || o.sizeGiven)) return Fail("--fit picks the origin and size itself");
+    if (positional.size() != 2) return Fail("expected PROJECT.tpz and OUT.png (or OUT.svg)");
+    if (o.fit && o.originGiven) return Fail("--fit picks the origin itself");
+    if (o.fit && o.sizeGiven && o.zoomGiven) return Fail("--fit with --size picks the zoom itself");
     o.project = positional[0];
     o.output = positional[1];
     return o;
 }
 
-// Origin and size that show every zone with one free node around them.
+// Without --size: origin and size that show every zone with one free node
+// around them at the given zoom. With --size: the zoom and origin that fit
+// every zone into that size, as the editor's fit to the window does.
 Result<> FitView(const TRmg& t, RenderOptions& o) {
-    int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (size_t i = 0; i < t.Zones.size(); ++i) {
-        const TZone& z = t.Zones[i];
-        if (i == 0) {
-            minX = maxX = z.GridX;
-            minY = maxY = z.GridY;
-        }
-        minX = std::min<int64_t>(minX, z.GridX);
-        maxX = std::max<int64_t>(maxX, z.GridX);
-        minY = std::min<int64_t>(minY, z.GridY);
-        maxY = std::max<int64_t>(maxY, z.GridY);
+    if (o.sizeGiven) {
+        o.view = FitToCanvas(t, o.size, o.view);
+        return {};
     }
-    --minX;
-    --minY;
-    ++maxX;
-    ++maxY;
-    const int64_t step = 2 * static_cast<int64_t>(o.view.HalfStep());
-    const int64_t w = (maxX - minX + 1) * step;
-    const int64_t h = (maxY - minY + 1) * step;
-    if (w > kMaxSide || h > kMaxSide || minX < INT32_MIN || minY < INT32_MIN)
+    const WholePicture p = WholePictureAt(t, o.view.ZoomLevel);
+    if (p.Width > kMaxSide || p.Height > kMaxSide)
         return Message(QStringLiteral("the zones lie too far apart for one picture (%1x%2 pixels); "
                                       "choose --origin and --size instead")
-                           .arg(w)
-                           .arg(h));
-    o.view.ViewOriginX = static_cast<int32_t>(minX);
-    o.view.ViewOriginY = static_cast<int32_t>(minY);
-    o.size = QSize(static_cast<int>(w), static_cast<int>(h));
+                           .arg(p.Width)
+                           .arg(p.Height));
+    o.view = p.View;
+    o.size = QSize(static_cast<int>(p.Width), static_cast<int>(p.Height));
     return {};
 }
 
@@ -116,19 +107,20 @@ int RunRender(const QStringList& args, Io io) {
         {"zoom", "Zoom level (default 2; 0 shows the grid largest).", "0..5"},
         {"origin", "Grid node in the top-left node position (default 0,0).", "X,Y"},
         {"size", "Picture size in pixels (default 841x519).", "WxH"},
-        {"fit", "Chooses origin and size to show every zone with one node of margin."},
+        {"fit", "Chooses origin and size to show every zone with one node of margin; "
+                "with --size, chooses zoom and origin to fit every zone into that size."},
     });
     parser.addPositionalArgument("PROJECT.tpz", "The template project.");
-    parser.addPositionalArgument("OUT.png", "The picture to write.");
+    parser.addPositionalArgument("OUT.png", "The picture to write: SVG when the name ends in .svg, else PNG.");
     if (const int code = ParseCommandLine(parser, args, kRenderSynopsis,
-                                          "Draws the canvas picture of a template project into a PNG file.", io);
+                                          "Draws the canvas picture of a template project into a PNG or SVG file.", io);
         code >= 0)
         return code;
     Result<RenderOptions> options = ReadOptions(parser);
     if (!options) return UsageError(io, kRenderSynopsis, options.error());
     RenderOptions& o = *options;
     if (SameExistingFile(o.project.toStdString(), o.output.toStdString()))
-        return UsageError(io, kRenderSynopsis, "PROJECT.tpz and OUT.png are the same file");
+        return UsageError(io, kRenderSynopsis, "PROJECT.tpz and the picture are the same file");
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         io.err << "zonewright-cli render: drawing needs a graphical application object\n";
         return kFileError;
@@ -147,16 +139,13 @@ int RunRender(const QStringList& args, Io io) {
     }
     // The whole picture is encoded first, so that a failed write leaves any
     // old file as it was.
-    const QImage image = RenderTemplate(&project, o.view, o.size);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        Report(io, "render: не удалось закодировать изображение " + o.output.toStdString() + " в PNG");
+    const Result<QByteArray> picture = EncodePicture(&project, o.view, o.size, PictureFormatOf(o.output));
+    if (!picture) {
+        Report(io, "render: " + picture.error() + " (" + o.output.toStdString() + ")");
         return kFileError;
     }
-    if (const Result<> written = WriteWholeFile(o.output.toStdString(),
-                                                std::string_view(png.constData(), static_cast<size_t>(png.size())));
+    if (const Result<> written = WriteWholeFile(
+            o.output.toStdString(), std::string_view(picture->constData(), static_cast<size_t>(picture->size())));
         !written) {
         Report(io, "render: " + written.error());
         return kFileError;
