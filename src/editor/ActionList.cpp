@@ -47,6 +47,9 @@ const ActionSpec kActions[] = {
     {20, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton20Click>,  "Вернутся в начало координат"},
     {14, {},                                                       kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton14Click>,  "Readme&help"},
     {15, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton15Click>,  "Проверка шаблона на наличие ошибок"},
+    {23, {Qt::CTRL | Qt::Key_0},                                   kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton23Click>,  "Показать весь шаблон"},
+    {24, {},                                                       kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton24Click>,  "Упорядочить расположение"},
+    {25, {},                                                       kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton25Click>,  "Сохранить изображение…"},
 };
 // clang-format on
 

@@ -124,6 +124,10 @@ public slots:
     void SpeedButton20Click();
     // The five tools.
     void SpeedButton10Click();
+    // The whole template: fit to the window, tidy layout, save the picture.
+    void SpeedButton23Click();
+    void SpeedButton24Click();
+    void SpeedButton25Click();
 
 public:
     // Canvas mouse (X, Y in canvas pixels).

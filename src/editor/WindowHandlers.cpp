@@ -16,6 +16,7 @@
 #include "editor/ProjectCommands.h"
 #include "editor/TableCommands.h"
 #include "editor/ViewCommands.h"
+#include "editor/WholeTemplateCommands.h"
 #include "table/Layout.h"
 
 namespace zw {
@@ -142,6 +143,21 @@ void TForm1::SpeedButton20Click() {
     ReturnToOrigin(state_.View);
     redraw();
 }
+
+// The whole template.
+
+void TForm1::SpeedButton23Click() {
+    FitToWindow(state_.View, state_.Document.CurrentTemplate(), canvas_->size());
+    UpdateZoomButtons();
+    redraw();
+}
+
+void TForm1::SpeedButton24Click() {
+    if (TidyLayoutCommand(state_.Document, prompts()))
+        ForgetHover();
+}
+
+void TForm1::SpeedButton25Click() { SavePictureCommand(state_.Document.CurrentTemplate(), prompts()); }
 
 bool TForm1::FormKeyPress(const QString& typed) {
     if (typed.size() != 1)

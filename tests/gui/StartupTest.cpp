@@ -152,6 +152,7 @@ TEST(Toolbar, ShortcutsBelongToTheActions) {
         {6, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {12, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
         {13, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {23, {QKeySequence(Qt::CTRL | Qt::Key_0)}},
     };
     for (const zw::ActionSpec& spec : zw::ToolbarActions()) {
         QAction* a = w.Action(spec.number);
