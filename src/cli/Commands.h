@@ -33,6 +33,7 @@ inline constexpr const char* kRenderSynopsis =
 inline constexpr const char* kLintSynopsis = "lint FILE... [--template #N|NAME] [--json]";
 inline constexpr const char* kStatsSynopsis = "stats FILE [--template #N|NAME] [--json]";
 inline constexpr const char* kLayoutSynopsis = "layout PROJECT.tpz [OUT.tpz]";
+inline constexpr const char* kSheetSynopsis = "sheet FILE [--template #N|NAME] OUT.html";
 
 int RunCheck(const QStringList& args, Io io);
 int RunDump(const QStringList& args, Io io);
@@ -44,6 +45,7 @@ int RunRender(const QStringList& args, Io io);
 int RunLint(const QStringList& args, Io io);
 int RunStats(const QStringList& args, Io io);
 int RunLayout(const QStringList& args, Io io);
+int RunSheet(const QStringList& args, Io io);
 
 // Dispatches argv-style arguments (without the program name). Running out
 // of memory ends the command with a message and kFileError.

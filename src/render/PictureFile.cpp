@@ -54,6 +54,9 @@ QByteArray RenderTemplateSvg(const TRmg* t, const ViewState& view, QSize size, c
         return {};
     PaintTemplate(painter, t, view, s);
     painter.end();
+    // Where the canvas font is missing the viewer falls back to a sans-serif
+    // face, as the canvas does, rather than to its default serif.
+    svg.replace(R"(font-family="Verdana")", R"(font-family="Verdana, 'DejaVu Sans', sans-serif")");
     return svg;
 }
 
