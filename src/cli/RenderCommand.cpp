@@ -72,9 +72,12 @@ Result<RenderOptions> ReadOptions(const QCommandLineParser& parser) {
     }
     o.fit = parser.isSet("fit");
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) return Fail("expected PROJECT.tpz and OUT.png (or OUT.svg)");
-    if (o.fit && o.originGiven) return Fail("--fit picks the origin itself");
-    if (o.fit && o.sizeGiven && o.zoomGiven) return Fail("--fit with --size picks the zoom itself");
+    if (positional.size() != 2)
+        return Fail("expected PROJECT.tpz and OUT.png (or OUT.svg)");
+    if (o.fit && o.originGiven)
+        return Fail("--fit picks the origin itself");
+    if (o.fit && o.sizeGiven && o.zoomGiven)
+        return Fail("--fit with --size picks the zoom itself");
     o.project = positional[0];
     o.output = positional[1];
     return o;
@@ -107,8 +110,9 @@ int RunRender(const QStringList& args, Io io) {
         {"zoom", "Zoom level (default 2; 0 shows the grid largest).", "0..5"},
         {"origin", "Grid node in the top-left node position (default 0,0).", "X,Y"},
         {"size", "Picture size in pixels (default 841x519).", "WxH"},
-        {"fit", "Chooses origin and size to show every zone with one node of margin; "
-                "with --size, chooses zoom and origin to fit every zone into that size."},
+        {"fit",
+         "Chooses origin and size to show every zone with one node of margin; "
+         "with --size, chooses zoom and origin to fit every zone into that size."},
     });
     parser.addPositionalArgument("PROJECT.tpz", "The template project.");
     parser.addPositionalArgument("OUT.png", "The picture to write: SVG when the name ends in .svg, else PNG.");

@@ -115,7 +115,8 @@ QString Players(const TRmg& t) {
 QString Picture(const TRmg& t) {
     const std::optional<WholePicture> p = LargestWholePicture(t, kSheetPictureSide);
     if (!p)
-        return QStringLiteral("<p>%1</p>\n").arg(Esc(T("Зоны шаблона лежат слишком далеко друг от друга для одного изображения.")));
+        return QStringLiteral("<p>%1</p>\n")
+            .arg(Esc(T("Зоны шаблона лежат слишком далеко друг от друга для одного изображения.")));
     QByteArray svg = RenderTemplateSvg(&t, p->View, QSize(static_cast<int>(p->Width), static_cast<int>(p->Height)),
                                        QString::fromStdString(t.Name));
     // The document's own XML declaration has no place inside the page.
@@ -165,13 +166,13 @@ QString ZonesTable(const TRmg& t) {
         HoverPanelContent c;
         InitZone(c, z);
         const int owner = IsPlayer(z.Owner) ? z.Owner : 0;
-        html += QStringLiteral("<tr>") + QStringLiteral("<td class=\"num\">%1</td>").arg(i + 1) +
-                Cell(Swatch(z) + Esc(c.Label1)) + Cell(Esc(U(OwnerNames[static_cast<size_t>(owner)]))) +
-                Cell(Esc(c.Label2) + QStringLiteral(" (%1)").arg(z.Size)) + Cell(Esc(c.Label3)) + Cell(Mines(z)) +
-                Cell(Terrains(z)) + Cell(Esc(c.Label4)) +
-                Cell(Esc(c.Label9) + QStringLiteral("<br/>") + Esc(c.Label10) + QStringLiteral("<br/>") +
-                     Esc(c.Label11)) +
-                Cell(Esc(c.Label5)) + QStringLiteral("</tr>\n");
+        html +=
+            QStringLiteral("<tr>") + QStringLiteral("<td class=\"num\">%1</td>").arg(i + 1) +
+            Cell(Swatch(z) + Esc(c.Label1)) + Cell(Esc(U(OwnerNames[static_cast<size_t>(owner)]))) +
+            Cell(Esc(c.Label2) + QStringLiteral(" (%1)").arg(z.Size)) + Cell(Esc(c.Label3)) + Cell(Mines(z)) +
+            Cell(Terrains(z)) + Cell(Esc(c.Label4)) +
+            Cell(Esc(c.Label9) + QStringLiteral("<br/>") + Esc(c.Label10) + QStringLiteral("<br/>") + Esc(c.Label11)) +
+            Cell(Esc(c.Label5)) + QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</tbody>\n</table>\n");
 }
@@ -264,9 +265,9 @@ QString BalanceTable(const BalanceReport& b) {
             players << QString::number(p);
         classes << players.join(QStringLiteral(", "));
     }
-    html += QStringLiteral("<p>%1</p>\n").arg(
-        classes.isEmpty() ? Esc(T("Равноценных игроков нет"))
-                          : Esc(T("Равноценные игроки: %1").arg(classes.join(QStringLiteral("; ")))));
+    html += QStringLiteral("<p>%1</p>\n")
+                .arg(classes.isEmpty() ? Esc(T("Равноценных игроков нет"))
+                                       : Esc(T("Равноценные игроки: %1").arg(classes.join(QStringLiteral("; ")))));
     return html;
 }
 
@@ -305,16 +306,18 @@ QString TemplateSheet(const TRmg& t, const std::vector<std::string>& importLosse
     const Analysis analysis = AnalyseTemplate(t, options);
     const QString name = t.Name.empty() ? T("Без названия") : QString::fromStdString(t.Name);
     QString html;
-    html += QStringLiteral("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru\">\n<head>\n"
-                           "<meta charset=\"utf-8\"/>\n"
-                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n");
+    html += QStringLiteral(
+        "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru\">\n<head>\n"
+        "<meta charset=\"utf-8\"/>\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n");
     html += QStringLiteral("<title>%1</title>\n<style>").arg(Esc(name)) + U(kStyle) +
             QStringLiteral("</style>\n</head>\n<body>\n<main>\n");
     html += QStringLiteral("<h1>%1</h1>\n<dl class=\"facts\">\n").arg(Esc(name));
     html += QStringLiteral("<dt>%1</dt><dd>%2</dd>\n").arg(Esc(T("Размеры карты")), MapSizes(t));
     html += QStringLiteral("<dt>%1</dt><dd>%2</dd>\n").arg(Esc(T("Игроки")), Players(t));
-    html += QStringLiteral("<dt>%1</dt><dd>%2</dd>\n")
-                .arg(Esc(T("Состав")), Esc(T("Локаций: %1, переходов: %2").arg(t.Zones.size()).arg(t.Connections.size())));
+    html +=
+        QStringLiteral("<dt>%1</dt><dd>%2</dd>\n")
+            .arg(Esc(T("Состав")), Esc(T("Локаций: %1, переходов: %2").arg(t.Zones.size()).arg(t.Connections.size())));
     html += QStringLiteral("</dl>\n");
     html += Section(T("Схема")) + Picture(t);
     html += Section(T("Локации")) + ZonesTable(t);
@@ -377,8 +380,8 @@ int RunSheet(const QStringList& args, Io io) {
         } else if (file.list.size() > 1) {
             std::string which;
             for (size_t i = 0; i < file.list.size(); ++i)
-                which += (i ? ", " : "") +
-                         EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
+                which +=
+                    (i ? ", " : "") + EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
             return UsageError(io, kSheetSynopsis,
                               EscapeControls(path.toStdString()) + " holds " + std::to_string(file.list.size()) +
                                   " templates; choose one with --template: " + which);

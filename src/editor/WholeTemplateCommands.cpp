@@ -35,8 +35,7 @@ bool TidyLayoutCommand(TemplateDocument& doc, Prompts& prompts) {
 }
 
 QString PictureSaveFilter() {
-    return QCoreApplication::translate("WholeTemplateCommands",
-                                       "Изображение PNG (*.png);;Изображение SVG (*.svg)");
+    return QCoreApplication::translate("WholeTemplateCommands", "Изображение PNG (*.png);;Изображение SVG (*.svg)");
 }
 
 bool SavePictureCommand(const TRmg& t, Prompts& prompts) {
@@ -57,8 +56,8 @@ bool SavePictureCommand(const TRmg& t, Prompts& prompts) {
         prompts.Error(QString::fromStdString(bytes.error()));
         return false;
     }
-    const Result<> written = WriteWholeFile(
-        path.toStdString(), std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
+    const Result<> written =
+        WriteWholeFile(path.toStdString(), std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
     if (!written)
         prompts.Error(QString::fromStdString(written.error()));
     return written.ok();

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
-#include <climits>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -56,9 +56,9 @@ TEST(Fit, ToCanvasPicksTheLargestZoomThatShowsEveryZoneCentred) {
     };
     const Case cases[] = {
         {WithZones({ZoneAt(40, -12)}), 0},
-        {WithZones({ZoneAt(0, 0), ZoneAt(9, 0)}), 1},                   // 10 nodes of 78 px do not fit at 0
-        {WithZones({ZoneAt(-10, 0), ZoneAt(10, 4, 40)}), 4},            // 20 nodes and the radii
-        {WithZones({ZoneAt(0, 0), ZoneAt(0, 40)}), 5},                   // too tall for any zoom: the smallest
+        {WithZones({ZoneAt(0, 0), ZoneAt(9, 0)}), 1},         // 10 nodes of 78 px do not fit at 0
+        {WithZones({ZoneAt(-10, 0), ZoneAt(10, 4, 40)}), 4},  // 20 nodes and the radii
+        {WithZones({ZoneAt(0, 0), ZoneAt(0, 40)}), 5},        // too tall for any zoom: the smallest
         {WithZones({ZoneAt(INT32_MIN, 0), ZoneAt(INT32_MAX, 0)}), 5},
     };
     for (const Case& c : cases) {
@@ -245,8 +245,8 @@ TEST(PictureFile, SvgAndPngAgree) {
         points.emplace_back(static_cast<int>(c.x) - r + 8, static_cast<int>(c.y));
     }
     const int h = p.View.HalfStep();
-    points.emplace_back(h * 2, h * 2);              // between four grid nodes, away from zones
-    points.emplace_back(size.width() - 3 * h, 2);   // top edge
+    points.emplace_back(h * 2, h * 2);             // between four grid nodes, away from zones
+    points.emplace_back(size.width() - 3 * h, 2);  // top edge
     for (const QPoint& at : points) {
         EXPECT_EQ(Px(fromSvg, at.x(), at.y()), Px(fromPng, at.x(), at.y())) << at.x() << "," << at.y();
     }
