@@ -46,6 +46,13 @@ QString Esc(const QString& text) {
     return kept.toHtmlEscaped();
 }
 
+// A panel line without its lead-in ("Размер: ", "Монстры: "): the table's
+// column heading says it.
+QString WithoutLead(const QString& line) {
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    return colon < 0 ? line : line.mid(colon + 2);
+}
+
 QString Cell(const QString& html, const char* tag = "td") {
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), html);
 }
@@ -65,6 +72,7 @@ table { border-collapse: collapse; width: 100%; margin: 6px 0; }
 th, td { border: 1px solid #bbb; padding: 3px 6px; vertical-align: top; text-align: left; }
 th { background: #eee; }
 td.num, th.num { text-align: right; }
+td.nowrap { white-space: nowrap; }
 tbody tr:nth-child(even) { background: #f7f7f7; }
 .swatch { display: inline-block; width: 10px; height: 10px; border: 1px solid #555;
           margin-right: 4px; vertical-align: baseline; }
@@ -169,9 +177,10 @@ QString ZonesTable(const TRmg& t) {
         html +=
             QStringLiteral("<tr>") + QStringLiteral("<td class=\"num\">%1</td>").arg(i + 1) +
             Cell(Swatch(z) + Esc(c.Label1)) + Cell(Esc(U(OwnerNames[static_cast<size_t>(owner)]))) +
-            Cell(Esc(c.Label2) + QStringLiteral(" (%1)").arg(z.Size)) + Cell(Esc(c.Label3)) + Cell(Mines(z)) +
-            Cell(Terrains(z)) + Cell(Esc(c.Label4)) +
-            Cell(Esc(c.Label9) + QStringLiteral("<br/>") + Esc(c.Label10) + QStringLiteral("<br/>") + Esc(c.Label11)) +
+            Cell(Esc(WithoutLead(c.Label2)) + QStringLiteral(" (%1)").arg(z.Size)) + Cell(Esc(c.Label3)) +
+            Cell(Mines(z)) + Cell(Terrains(z)) + Cell(Esc(WithoutLead(c.Label4))) +
+            QStringLiteral("<td class=\"nowrap\">%1<br/>%2<br/>%3</td>")
+                .arg(Esc(c.Label9), Esc(c.Label10), Esc(c.Label11)) +
             Cell(Esc(c.Label5)) + QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</tbody>\n</table>\n");
