@@ -15,6 +15,7 @@ void Slot(QAction& action, TForm1& window) {
 
 constexpr ActionKind kCommand = ActionKind::Command;
 constexpr ActionKind kTool = ActionKind::Tool;
+constexpr ActionKind kToggle = ActionKind::Toggle;
 constexpr bool kGap = true;
 constexpr bool kNoGap = false;
 constexpr bool kWaits = true;
@@ -47,6 +48,7 @@ const ActionSpec kActions[] = {
     {20, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton20Click>,  "Вернутся в начало координат"},
     {14, {},                                                       kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton14Click>,  "Readme&help"},
     {15, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton15Click>,  "Проверка шаблона на наличие ошибок"},
+    {26, {Qt::Key_F8},                                             kToggle,  kGap,   kAnyTime, Slot<&TForm1::SpeedButton26Click>,  "Проблемы и баланс шаблона"},
 };
 // clang-format on
 
