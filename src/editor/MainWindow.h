@@ -195,6 +195,7 @@ private:
     HelpWindow* help_ = nullptr;
     ProblemsPanel* problems_ = nullptr;
     bool problemsStale_ = true;
+    bool problemsSized_ = false;  // given its first width when first shown
     std::vector<std::string> importLosses_;
     Highlight highlight_;
     QTimer* highlightTimer_ = nullptr;

@@ -123,8 +123,10 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
         for (const PlayerBalance& p : b.players)
             cells << value(p);
         auto* item = new QTreeWidgetItem(parent, cells);
-        for (int c = 1; c < cells.size(); ++c)
+        for (int c = 1; c < cells.size(); ++c) {
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            item->setToolTip(c, cells[c]);  // a long list of zones is cut in the narrow column
+        }
         return item;
     };
     const auto figureRows = [&](QTreeWidgetItem* parent, auto figuresOf) {
@@ -203,6 +205,12 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
 
     balance_->expandAll();
     balance_->resizeColumnToContents(0);
+    // Player columns as narrow as their figures, so that eight players fit.
+    const int widest = balance_->fontMetrics().horizontalAdvance(QStringLiteral("000000000000"));
+    for (int c = 1; c < balance_->columnCount(); ++c) {
+        balance_->resizeColumnToContents(c);
+        balance_->setColumnWidth(c, std::min(balance_->columnWidth(c), widest));
+    }
 }
 
 void ProblemsPanel::Activated(QTreeWidgetItem* item) {

@@ -1,5 +1,7 @@
 // The main window's problems panel: the dock and its toggle, the analysis
 // that fills it, and a finding brought into view on the canvas.
+#include <algorithm>
+
 #include <QAction>
 #include <QTimer>
 
@@ -33,6 +35,13 @@ void TForm1::CreateProblemsPanel() {
 void TForm1::SpeedButton26Click() {
     const bool show = Action(26)->isChecked();
     problems_->setVisible(show);
+    if (show && !problemsSized_) {
+        // Wide enough for a message of average length; the user may drag
+        // the edge, and the width stays for the rest of the run.
+        const int wanted = std::max(48 * fontMetrics().averageCharWidth(), width() / 3);
+        resizeDocks({problems_}, {std::min(wanted, width() / 2)}, Qt::Horizontal);
+        problemsSized_ = true;
+    }
     if (show && problemsStale_)
         RefreshProblems();
 }
