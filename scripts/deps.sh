@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
+# The last line: what the package test uses (cpack's dpkg-shlibdeps, and the
+# validators of the desktop entry, the MIME package, AppStream data and
+# manual pages).
 packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev qt6-base-dev zlib1g-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core
-          xdg-utils qt6-translations-l10n)
+          xdg-utils qt6-translations-l10n
+          dpkg-dev desktop-file-utils shared-mime-info appstream man-db groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the full suite, a GCC Release build
-# of the core, the core under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the fuzz targets for a bounded time over their seed corpora. Every build
-# treats warnings as errors, and every option each build relies on is given,
-# whatever an earlier run left in the build folders.
+# Builds everything and runs every test: the full suite, the Debian package
+# of that build, a GCC Release build of the core, the core under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
+# bounded time over their seed corpora. Every build treats warnings as
+# errors, and every option each build relies on is given, whatever an
+# earlier run left in the build folders.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 fuzz_seconds=${ZW_FUZZ_SECONDS:-20}
@@ -15,6 +16,9 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZW_CORE_ONLY=OFF -DZW_SANITIZE=OFF -DZW_FUZZ=OFF -DZW_BENCH=ON -DZW_WERROR=ON
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j2
+
+echo "== Debian package of that build"
+"$root/tests/package/deb.sh" "$root/build" "$root"
 
 echo "== core, GCC Release build"
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \

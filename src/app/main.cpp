@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "dialogs/Prompts.h"
 #include "editor/AppSetup.h"
 #include "editor/FileAssociation.h"
 #include "editor/MainWindow.h"
+#include "editor/ProjectCommands.h"
 #include "editor/WidgetDialogHost.h"
+#include "project/DataFiles.h"
 
 namespace {
 
@@ -23,6 +26,17 @@ const char kUsage[] =
     "options:\n"
     "  -h, --help   print this help and exit\n"
     "  --version    print the name and version and exit\n";
+
+// The help file the help button opens, or where it should be.
+void PrintHelpFile(int argc, char** argv) {
+    QCoreApplication core(argc, argv);  // for the program's folder; no display needed
+    const QString path = zw::FindDataFile(QCoreApplication::applicationDirPath(), QString::fromUtf8(zw::kHelpFileName));
+    const QByteArray shown = QDir::toNativeSeparators(path).toLocal8Bit();
+    if (QFileInfo(path).isFile())
+        std::printf("\nhelp file: %s\n", shown.constData());
+    else
+        std::printf("\nhelp file: missing (%s)\n", shown.constData());
+}
 
 // --help and --version as the first argument are answered before any window
 // (or the application object) exists, so they work without a display.
@@ -37,6 +51,7 @@ int AnswerInformationOption(int argc, char** argv) {
     }
     if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
         std::fputs(kUsage, stdout);
+        PrintHelpFile(argc, argv);
         return 0;
     }
     return -1;

@@ -6,6 +6,7 @@
 #include "cli/ProjectArgs.h"
 #include "cli/TableArgs.h"
 #include "model/Check.h"
+#include "project/DataFiles.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"
 #include "project/ProjectFile.h"
@@ -16,12 +17,12 @@ namespace zw::cli {
 
 namespace {
 
-// The table to compile into: the file, or header.txt beside the program
-// when the file is missing or empty.
+// The table to compile into: the file, or the program's header.txt (beside
+// it, or installed in ../share/zonewright) when the file is missing or empty.
 bool LoadTarget(const QString& tablePath, std::string& table, Io io) {
     const QFileInfo info(tablePath);
     if (info.exists() && info.size() > 0) return LoadTableOrReport(tablePath, table, io);
-    return LoadTableOrReport(QCoreApplication::applicationDirPath() + "/header.txt", table, io);
+    return LoadTableOrReport(FindDataFile(QCoreApplication::applicationDirPath(), "header.txt"), table, io);
 }
 
 std::string NumbersOf(const std::vector<int>& indexes) {

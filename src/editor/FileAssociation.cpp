@@ -3,16 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include "editor/ProgramIcon.h"
-#include "project/FileIo.h"
+#include "editor/XdgAssociation.h"
 
 #ifdef Q_OS_WIN
 #include <QSettings>
 #endif
+
+// The resources live in a static library, so their registration has to be
+// pulled in by name before the first use.
+static void InitPackagingResources() { Q_INIT_RESOURCE(zonewright); }
 
 namespace zw {
 
@@ -58,67 +60,50 @@ QString ExecArgument(const QString& arg) {
 
 const QString kDefaultSection = QStringLiteral("[Default Applications]");
 
+QByteArray PackagingFile(const QString& name) {
+    InitPackagingResources();
+    QFile f(QStringLiteral(":/packaging/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString DefaultLine() {
     return QString::fromLatin1(kProjectMimeType) + u'=' + QString::fromLatin1(kDesktopFileName);
-}
-
-Result<> WriteBytes(const QString& path, const QByteArray& bytes) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Fail(QStringLiteral("Не удалось создать папку %1").arg(QFileInfo(path).absolutePath()).toStdString());
-    return WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
-
-Result<> WriteText(const QString& path, const QString& text) { return WriteBytes(path, text.toUtf8()); }
-
-// Writes the file unless it holds these bytes already.
-Result<> WriteIfDifferent(const QString& path, const QByteArray& bytes) {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
-        return {};
-    return WriteBytes(path, bytes);
-}
-
-void RunIfInstalled(const QString& program, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(program);
-    if (!exe.isEmpty())
-        QProcess::startDetached(exe, args);
 }
 
 }  // namespace
 
 QString XdgDesktopEntry(const QString& programPath) {
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Зоноплан\n"
-                          "Comment=Редактор шаблонов для случайных карт HMM3\n"
-                          "Exec=%1 %f\n"
-                          "Icon=%3\n"
-                          "MimeType=%2;\n"
-                          "Terminal=false\n"
-                          "Categories=Game;\n")
-        .arg(ExecArgument(programPath), QString::fromLatin1(kProjectMimeType), QString::fromLatin1(kIconName));
+    // The installed entry names the program as a command found on PATH; the
+    // user's entry names this program's file.
+    QStringList lines = QString::fromUtf8(PackagingFile(QStringLiteral("zonewright.desktop"))).split(u'\n');
+    for (QString& line : lines) {
+        if (line.startsWith(QStringLiteral("Exec=")))
+            line = QStringLiteral("Exec=") + ExecArgument(programPath) + QStringLiteral(" %f");
+    }
+    return lines.join(u'\n');
 }
 
 std::vector<ThemeIconFile> XdgThemeIcons() {
-    const QString name = QString::fromLatin1(kIconName);
+    const struct {
+        const char* context;
+        const char* name;
+        QByteArray (*png)(int);
+        QByteArray (*svg)();
+    } icons[] = {
+        {"apps", kIconName, ProgramIconPng, ProgramIconSvg},
+        {"mimetypes", kProjectFileIconName, ProjectFileIconPng, ProjectFileIconSvg},
+    };
     std::vector<ThemeIconFile> files;
-    for (int size : kProgramIconSizes)
-        files.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name), ProgramIconPng(size)});
-    files.push_back({QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(name), ProgramIconSvg()});
+    for (const auto& icon : icons) {
+        const QString context = QString::fromLatin1(icon.context), name = QString::fromLatin1(icon.name);
+        for (int size : kProgramIconSizes)
+            files.push_back({QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(context, name), icon.png(size)});
+        files.push_back({QStringLiteral("icons/hicolor/scalable/%1/%2.svg").arg(context, name), icon.svg()});
+    }
     return files;
 }
 
-QString XdgMimePackage() {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-               "  <mime-type type=\"%1\">\n"
-               "    <comment>%2</comment>\n"
-               "    <glob pattern=\"*.tpz\"/>\n"
-               "  </mime-type>\n"
-               "</mime-info>\n")
-        .arg(QString::fromLatin1(kProjectMimeType), QString::fromUtf8(kProjectTypeDescription));
-}
+QString XdgMimePackage() { return QString::fromUtf8(PackagingFile(QStringLiteral("zonewright.xml"))); }
 
 QString MergeMimeAppsList(const QString& existing) {
     QStringList lines = existing.split(u'\n');
@@ -173,43 +158,6 @@ Result<> InMemoryFileAssociation::Register(const QString& programPath) {
     return {};
 }
 
-XdgFileAssociation::XdgFileAssociation(QString dataHome, QString configHome, bool runTools)
-    : dataHome_(std::move(dataHome)), configHome_(std::move(configHome)), runTools_(runTools) {}
-
-Result<> XdgFileAssociation::Register(const QString& programPath) {
-    const QDir data(dataHome_);
-    const QString applications = data.filePath(QStringLiteral("applications"));
-    const QString mime = data.filePath(QStringLiteral("mime"));
-    if (Result<> r = WriteText(QDir(applications).filePath(QString::fromLatin1(kDesktopFileName)),
-                               XdgDesktopEntry(programPath));
-        !r)
-        return r;
-    for (const ThemeIconFile& icon : XdgThemeIcons()) {
-        if (Result<> r = WriteIfDifferent(data.filePath(icon.path), icon.bytes); !r)
-            return r;
-    }
-    if (Result<> r = WriteText(QDir(mime).filePath(QStringLiteral("packages/zonewright.xml")), XdgMimePackage());
-        !r)
-        return r;
-
-    const QString listPath = QDir(configHome_).filePath(QStringLiteral("mimeapps.list"));
-    QString existing;
-    if (QFileInfo::exists(listPath)) {
-        const Result<std::string> bytes = ReadWholeFile(listPath.toStdString());
-        if (!bytes)
-            return Fail(bytes.error());
-        existing = QString::fromStdString(*bytes);
-    }
-    if (Result<> r = WriteText(listPath, MergeMimeAppsList(existing)); !r)
-        return r;
-
-    if (runTools_) {
-        RunIfInstalled(QStringLiteral("update-mime-database"), {mime});
-        RunIfInstalled(QStringLiteral("update-desktop-database"), {applications});
-    }
-    return {};
-}
-
 #ifdef Q_OS_WIN
 Result<> RegistryFileAssociation::Register(const QString& programPath) {
     QSettings classes(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"), QSettings::NativeFormat);
@@ -229,14 +177,7 @@ std::unique_ptr<FileAssociation> PlatformFileAssociation() {
 #ifdef Q_OS_WIN
     return std::make_unique<RegistryFileAssociation>();
 #else
-    auto home = [](const char* var, const char* fallback) {
-        const QString v = qEnvironmentVariable(var);
-        if (!v.isEmpty() && QDir::isAbsolutePath(v))
-            return v;
-        return QDir::home().filePath(QString::fromLatin1(fallback));
-    };
-    return std::make_unique<XdgFileAssociation>(home("XDG_DATA_HOME", ".local/share"),
-                                                home("XDG_CONFIG_HOME", ".config"), true);
+    return std::make_unique<XdgFileAssociation>(XdgPlacesFromEnvironment(), std::make_shared<DiskXdgFiles>(true));
 #endif
 }
 

@@ -1,7 +1,7 @@
 // Registering the editor as the program that opens .tpz project files.
 // The entries themselves are pure functions of the program's path; the
 // backends write them to the Windows registry, to the XDG folders of the
-// current user, or (in tests) to memory.
+// current user (XdgAssociation.h), or (in tests) to memory.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,8 @@ inline constexpr const char* kProjectMimeType = "application/x-zonewright-projec
 inline constexpr const char* kDesktopFileName = "zonewright.desktop";
 // The icon's name in the desktop's icon theme (Icon= of the desktop entry).
 inline constexpr const char* kIconName = "zonewright";
+// The icon of project files in the icon theme (the MIME type's icon).
+inline constexpr const char* kProjectFileIconName = "application-x-zonewright-project";
 
 // One default (unnamed) string value under the classes root.
 struct RegistryValue {
@@ -32,10 +34,13 @@ struct RegistryValue {
 // path of the running program in the platform's own form.
 std::vector<RegistryValue> WindowsAssociationValues(const QString& programPath);
 
-// The XDG desktop entry and the shared-mime-info package.
+// The XDG desktop entry and the shared-mime-info package: the ones a package
+// installs (packaging/, embedded), the entry's Exec= naming `programPath`
+// by its full path.
 QString XdgDesktopEntry(const QString& programPath);
 // The icon files of the user's "hicolor" theme that the desktop entry's
-// Icon= name finds: paths under the data home, and their bytes.
+// Icon= name and the MIME type's icon name find: paths under the data home,
+// and their bytes.
 struct ThemeIconFile {
     QString path;  // e.g. "icons/hicolor/48x48/apps/zonewright.png"
     QByteArray bytes;
@@ -49,12 +54,12 @@ QString MergeMimeAppsList(const QString& existing);
 class FileAssociation {
 public:
     virtual ~FileAssociation() = default;
-    // Writes the association for `programPath`, overwriting what is there;
-    // a failure says why for the user.
+    // Writes the association for `programPath` where it differs from what
+    // is there; a failure says why for the user.
     virtual Result<> Register(const QString& programPath) = 0;
 };
 
-// Records what would be written.
+// Records the Windows values that would be written.
 class InMemoryFileAssociation : public FileAssociation {
 public:
     Result<> Register(const QString& programPath) override;
@@ -62,24 +67,6 @@ public:
     std::vector<RegistryValue> values;
     int registrations = 0;
     QString failWith;   // when not empty, Register fails with this message
-};
-
-// Desktop entry, program icon, MIME package and default application under
-// the given XDG data and config homes; then refreshes the desktop's caches
-// when runTools is set and the tools are installed. The icon goes into the
-// user's hicolor theme, where desktops look an application's icon up by its
-// name in every size they draw it at; the icon files are written only when
-// they differ from what is there, so starting the program does not touch
-// them (nor make the desktop reload its icons) each time.
-class XdgFileAssociation : public FileAssociation {
-public:
-    XdgFileAssociation(QString dataHome, QString configHome, bool runTools);
-    Result<> Register(const QString& programPath) override;
-
-private:
-    QString dataHome_;
-    QString configHome_;
-    bool runTools_;
 };
 
 #ifdef Q_OS_WIN

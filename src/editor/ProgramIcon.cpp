@@ -10,7 +10,17 @@ namespace zw {
 
 namespace {
 
-QString PngPath(int size) { return QStringLiteral(":/icons/zonewright-%1.png").arg(size); }
+QString PngPath(int size, const char* name = "zonewright") {
+    return QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(name)).arg(size);
+}
+
+constexpr const char* kProjectFileIcon = "application-x-zonewright-project";
+
+bool IsIconSize(int size) {
+    for (int s : kProgramIconSizes)
+        if (s == size) return true;
+    return false;
+}
 
 QByteArray Resource(const QString& path) {
     InitIconResources();
@@ -27,12 +37,16 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-QByteArray ProgramIconPng(int size) {
-    for (int s : kProgramIconSizes)
-        if (s == size) return Resource(PngPath(size));
-    return {};
-}
+QByteArray ProgramIconPng(int size) { return IsIconSize(size) ? Resource(PngPath(size)) : QByteArray(); }
 
 QByteArray ProgramIconSvg() { return Resource(QStringLiteral(":/icons/zonewright.svg")); }
+
+QByteArray ProjectFileIconPng(int size) {
+    return IsIconSize(size) ? Resource(PngPath(size, kProjectFileIcon)) : QByteArray();
+}
+
+QByteArray ProjectFileIconSvg() {
+    return Resource(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kProjectFileIcon)));
+}
 
 }  // namespace zw

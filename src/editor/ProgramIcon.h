@@ -1,5 +1,5 @@
-// The program icon, embedded from resources/icons: one PNG per size, and the
-// SVG they are rendered from.
+// The program icon and the project file's icon, embedded from
+// resources/icons: one PNG per size, and the SVG they are rendered from.
 #pragma once
 
 #include <QByteArray>
@@ -15,5 +15,8 @@ QIcon ProgramIcon();
 // the SVG source.
 QByteArray ProgramIconPng(int size);
 QByteArray ProgramIconSvg();
+// The same for the icon of .tpz project files.
+QByteArray ProjectFileIconPng(int size);
+QByteArray ProjectFileIconSvg();
 
 }  // namespace zw

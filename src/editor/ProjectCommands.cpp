@@ -8,6 +8,7 @@
 #include "editor/FileNames.h"
 #include "editor/HelpWindow.h"
 #include "model/Check.h"
+#include "project/DataFiles.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 
@@ -98,8 +99,7 @@ void CheckTemplate(const TRmg& t, Prompts& prompts) {
 
 std::optional<QString> OpenHelp(const QString& programPath, const std::function<bool(const QString&)>& openDocument,
                                 Prompts& prompts) {
-    const QString dir = QFileInfo(programPath).absolutePath();
-    const QString path = QDir(dir).filePath(QString::fromUtf8(kHelpFileName));
+    const QString path = FindDataFile(QFileInfo(programPath).absolutePath(), QString::fromUtf8(kHelpFileName));
     // Unlike a silent shell call, the user always learns what became of the
     // help: a missing file is said, and a desktop without a program for
     // text files gets the file shown by the editor itself.

@@ -10,6 +10,7 @@
 #include "editor/FileNames.h"
 #include "editor/TableWrite.h"
 #include "model/Check.h"
+#include "project/DataFiles.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Layout.h"
@@ -75,7 +76,7 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
         }
     } else {
         // A missing table, and an empty one, start from the header.
-        const QString header = QDir(programFolder).filePath(QString::fromUtf8(kHeaderFileName));
+        const QString header = FindDataFile(programFolder, QString::fromUtf8(kHeaderFileName));
         Result<std::string> read = LoadTable(header.toStdString());
         if (!Succeeded(prompts, read))
             return false;

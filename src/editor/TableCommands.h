@@ -25,8 +25,9 @@ inline constexpr const char* kImportLossHeading =
 // Checks the template, asks for the target table, lets the user manage
 // the templates already in it, and writes the table whole (or not at all).
 // A new table, and an empty file, start as header.txt from
-// `programFolder`. A target that is not a text table, and a name the table
-// cannot hold, are refused before anything is written; so is a table that
+// `programFolder` or its installed data folder (project/DataFiles.h). A
+// target that is not a text table, and a name the table cannot hold, are
+// refused before anything is written; so is a table that
 // another program changed while the dialog was open (see TableWrite.h).
 // The recomputed existence numbers are stored into the document without
 // a history step. Returns true when the file was written with the template

@@ -1,6 +1,7 @@
 // The help button: the desktop's opener first; the editor's own read-only
 // window when the opener fails; a box when the help file is missing.
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -97,4 +98,27 @@ TEST(HelpFile, ShipsBesideTheProgramInRussian) {
     for (const char* needle : {"Создать новый шаблон", "Шаг назад", "Создание локации", "Ctrl+Z", "rmg.txt",
                                "Импорт", "Компил"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(needle))) << needle;
+}
+
+// An installed program (prefix/bin) finds the help in prefix/share/zonewright.
+TEST(Help, AnInstalledProgramFindsTheHelpInItsDataFolder) {
+    QTemporaryDir prefix;
+    const QString help = prefix.filePath(QStringLiteral("share/zonewright/Readme&help.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(help).absolutePath()));
+    const QString program = prefix.filePath(QStringLiteral("bin/zonewright"));
+    {
+        Harness h;
+        zw::TForm1& w = h.Start({}, program);
+        w.Button(14)->click();
+        ASSERT_EQ(h.prompts.errors.size(), 1) << "not there yet";
+        EXPECT_EQ(h.prompts.errors[0], QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(help));
+    }
+    QFile f(help);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Harness h;
+    zw::TForm1& w = h.Start({}, program);
+    w.Button(14)->click();
+    EXPECT_EQ(h.opened, QStringList{help});
+    EXPECT_TRUE(h.prompts.errors.isEmpty());
 }
