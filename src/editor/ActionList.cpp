@@ -15,6 +15,7 @@ void Slot(QAction& action, TForm1& window) {
 
 constexpr ActionKind kCommand = ActionKind::Command;
 constexpr ActionKind kTool = ActionKind::Tool;
+constexpr ActionKind kToggle = ActionKind::Toggle;
 constexpr bool kGap = true;
 constexpr bool kNoGap = false;
 constexpr bool kWaits = true;
@@ -50,6 +51,7 @@ const ActionSpec kActions[] = {
     {23, {Qt::CTRL | Qt::Key_0},                                   kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton23Click>,  "Показать весь шаблон"},
     {24, {},                                                       kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton24Click>,  "Упорядочить расположение"},
     {25, {},                                                       kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton25Click>,  "Сохранить изображение…"},
+    {26, {Qt::Key_F8},                                             kToggle,  kGap,   kAnyTime, Slot<&TForm1::SpeedButton26Click>,  "Проблемы и баланс шаблона"},
 };
 // clang-format on
 

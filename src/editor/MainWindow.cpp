@@ -15,6 +15,7 @@
 #include "editor/FileAssociation.h"
 #include "editor/Glyphs.h"
 #include "editor/HoverPanel.h"
+#include "editor/ProblemsPanel.h"
 #include "editor/Toolbar.h"
 #include "editor/ViewCommands.h"
 #include "render/Renderer.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
     setCentralWidget(canvas_);
     panel_ = new HoverPanel(this);
     panel_->raise();
+    CreateProblemsPanel();
 
     canvas_->SetHandlers({
         {
@@ -53,7 +55,7 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseUp(b, m, x, y); },
         },
         [this](QSize size, qreal ratio) {
-            return RenderTemplate(&state_.Document.CurrentTemplate(), state_.View, size, ratio);
+            return RenderTemplate(&state_.Document.CurrentTemplate(), state_.View, size, ratio, highlight_);
         },
     });
     panel_->SetHandlers({
@@ -83,7 +85,10 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
     QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The dock is hidden as the window goes; its toggle may be gone by then.
+    problems_->disconnect(this);
+}
 
 void TForm1::CreateActions() {
     tools_ = new QActionGroup(this);
@@ -107,6 +112,8 @@ void TForm1::CreateActions() {
             a->setCheckable(true);
             tools_->addAction(a);
         }
+        if (spec.kind == ActionKind::Toggle)
+            a->setCheckable(true);
         if (spec.waitsForMouse)
             waitForMouse_.insert(a);
         spec.slot(*a, *this);
@@ -163,6 +170,8 @@ void TForm1::UpdateZoomButtons() {
 void TForm1::DocumentChanged() {
     UpdateCaption();
     UpdateHistoryButtons();
+    ClearHighlight();
+    RefreshProblems();
     redraw();
 }
 

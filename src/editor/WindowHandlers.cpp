@@ -30,6 +30,7 @@ bool TForm1::AskSaveChanges() {
 void TForm1::SpeedButton1Click() {
     if (!NewProject(state_, [this] { return AskSaveChanges(); }))
         return;
+    SetImportLosses({});
     UpdateZoomButtons();
     ReleaseTools();
     ForgetHover();
@@ -37,8 +38,10 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
     ReleaseTools();
-    if (LoadProject(state_, prompts(), [this] { return AskSaveChanges(); }))
+    if (LoadProject(state_, prompts(), [this] { return AskSaveChanges(); })) {
+        SetImportLosses({});
         ForgetHover();
+    }
 }
 
 bool TForm1::SpeedButton3Click() {
@@ -97,6 +100,7 @@ void TForm1::SpeedButton22Click() {
     std::vector<std::string> losses;
     if (!ImportCommand(state_, prompts(), *dialogs_, *layout_, askSaveChanges, &losses))
         return;
+    SetImportLosses(losses);
     UpdateZoomButtons();
     ReleaseTools();
     ForgetHover();
