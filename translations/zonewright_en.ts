@@ -91,6 +91,22 @@
         <source>Проверка шаблона на наличие ошибок</source>
         <translation>Check the template for errors</translation>
     </message>
+    <message>
+        <source>Показать весь шаблон</source>
+        <translation>Show the whole template</translation>
+    </message>
+    <message>
+        <source>Упорядочить расположение</source>
+        <translation>Tidy the layout</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение…</source>
+        <translation>Save a picture…</translation>
+    </message>
+    <message>
+        <source>Проблемы и баланс шаблона</source>
+        <translation>Problems and balance of the template</translation>
+    </message>
 </context>
 <context>
     <name>Analysis</name>
@@ -341,10 +357,6 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
     <message>
         <source>delete ТАБЛИЦА ШАБЛОН... | delete ТАБЛИЦА --all</source>
         <translation>delete TABLE TEMPLATE... | delete TABLE --all</translation>
-    </message>
-    <message>
-        <source>render ПРОЕКТ.tpz РЕЗУЛЬТАТ.png [--zoom 0..5] [--origin X,Y] [--size ШxВ] [--fit]</source>
-        <translation>render PROJECT.tpz OUT.png [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]</translation>
     </message>
     <message>
         <source>lint ФАЙЛ... [--template #N|НАЗВАНИЕ] [--json]</source>
@@ -607,14 +619,6 @@ A file that cannot be read, a table that lists no template or not the one asked 
         <translation>--size must be WxH, each 1..%1, not &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>ожидаются ПРОЕКТ.tpz и РЕЗУЛЬТАТ.png</source>
-        <translation>expected PROJECT.tpz and OUT.png</translation>
-    </message>
-    <message>
-        <source>--fit сам выбирает начало и размер</source>
-        <translation>--fit picks the origin and size itself</translation>
-    </message>
-    <message>
         <source>локации слишком далеко друг от друга для одного изображения (%1x%2 пикселей); укажите --origin и --size</source>
         <translation>the zones lie too far apart for one picture (%1x%2 pixels); choose --origin and --size instead</translation>
     </message>
@@ -635,24 +639,8 @@ A file that cannot be read, a table that lists no template or not the one asked 
         <translation>WxH</translation>
     </message>
     <message>
-        <source>Выбирает начало и размер так, чтобы были видны все локации с полем в один узел.</source>
-        <translation>Chooses origin and size to show every zone with one node of margin.</translation>
-    </message>
-    <message>
         <source>РЕЗУЛЬТАТ.png</source>
         <translation>OUT.png</translation>
-    </message>
-    <message>
-        <source>Изображение, которое нужно записать.</source>
-        <translation>The picture to write.</translation>
-    </message>
-    <message>
-        <source>Рисует изображение схемы проекта шаблона в файл PNG.</source>
-        <translation>Draws the canvas picture of a template project into a PNG file.</translation>
-    </message>
-    <message>
-        <source>ПРОЕКТ.tpz и РЕЗУЛЬТАТ.png — один и тот же файл</source>
-        <translation>PROJECT.tpz and OUT.png are the same file</translation>
     </message>
     <message>
         <source>для рисования нужен графический объект приложения</source>
@@ -791,10 +779,6 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <translation>connections %1</translation>
     </message>
     <message>
-        <source>не удалось закодировать изображение %1 в PNG</source>
-        <translation>could not encode the picture %1 as PNG</translation>
-    </message>
-    <message>
         <source>записан %1 (%2x%3, масштаб %4, начало %5,%6)</source>
         <translation>wrote %1 (%2x%3, zoom %4, origin %5,%6)</translation>
     </message>
@@ -829,6 +813,62 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>предупреждение: %1</source>
         <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>render ПРОЕКТ.tpz РЕЗУЛЬТАТ.png|РЕЗУЛЬТАТ.svg [--zoom 0..5] [--origin X,Y] [--size ШxВ] [--fit]</source>
+        <translation>render PROJECT.tpz OUT.png|OUT.svg [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]</translation>
+    </message>
+    <message>
+        <source>sheet ФАЙЛ [--template #N|НАЗВАНИЕ] РЕЗУЛЬТАТ.html</source>
+        <translation>sheet FILE [--template #N|NAME] OUT.html</translation>
+    </message>
+    <message>
+        <source>ожидаются ПРОЕКТ.tpz и РЕЗУЛЬТАТ.png (или РЕЗУЛЬТАТ.svg)</source>
+        <translation>expected PROJECT.tpz and OUT.png (or OUT.svg)</translation>
+    </message>
+    <message>
+        <source>--fit сам выбирает начало</source>
+        <translation>--fit picks the origin itself</translation>
+    </message>
+    <message>
+        <source>--fit вместе с --size сам выбирает масштаб</source>
+        <translation>--fit with --size picks the zoom itself</translation>
+    </message>
+    <message>
+        <source>Выбирает начало и размер так, чтобы были видны все локации с полем в один узел; вместе с --size выбирает масштаб и начало так, чтобы все локации поместились в этот размер.</source>
+        <translation>Chooses origin and size to show every zone with one node of margin; with --size, chooses zoom and origin to fit every zone into that size.</translation>
+    </message>
+    <message>
+        <source>Изображение, которое нужно записать: SVG, если имя оканчивается на .svg, иначе PNG.</source>
+        <translation>The picture to write: SVG when the name ends in .svg, else PNG.</translation>
+    </message>
+    <message>
+        <source>Рисует изображение схемы проекта шаблона в файл PNG или SVG.</source>
+        <translation>Draws the canvas picture of a template project into a PNG or SVG file.</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ.tpz и изображение — один и тот же файл</source>
+        <translation>PROJECT.tpz and the picture are the same file</translation>
+    </message>
+    <message>
+        <source>РЕЗУЛЬТАТ.html</source>
+        <translation>OUT.html</translation>
+    </message>
+    <message>
+        <source>Страница, которую нужно записать.</source>
+        <translation>The page to write.</translation>
+    </message>
+    <message>
+        <source>Записывает одну самодостаточную страницу HTML, представляющую шаблон: его название, размеры карты и игроков, изображение (встроенный SVG), таблицы локаций и переходов, отчёт о балансе и находки анализа. Страница не ссылается на другие файлы, работает без сети и печатается на A4. ФАЙЛ — проект или таблица, шаблон которой импортируется и расставляется, как командой &apos;import&apos;.</source>
+        <translation>Writes one self-contained HTML page that presents a template: its name, map sizes and players, the picture (inline SVG), the tables of zones and connections, the balance report and the analysis&apos; findings. The page refers to no other file, works offline and prints on A4. FILE is a project, or a table whose template is imported and laid out as by &apos;import&apos;.</translation>
+    </message>
+    <message>
+        <source>ожидаются ФАЙЛ и РЕЗУЛЬТАТ.html</source>
+        <translation>expected FILE and OUT.html</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ и РЕЗУЛЬТАТ.html — один и тот же файл</source>
+        <translation>FILE and OUT.html are the same file</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1109,17 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>Не удалось построить изображение SVG</source>
+        <translation>Could not build the SVG picture</translation>
+    </message>
+    <message>
+        <source>Не удалось закодировать изображение в PNG</source>
+        <translation>Could not encode the picture as PNG</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCommands</name>
     <message>
         <source>Файл справки не найден: %1</source>
@@ -1192,6 +1243,201 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Недостаточно памяти, чтобы открыть файл шаблона %1</source>
         <translation>Not enough memory to open the template file %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Допустимые размеры карты: [%1,%2]</source>
+        <translation>Allowed map sizes: [%1,%2]</translation>
+    </message>
+    <message>
+        <source>Зоны шаблона лежат слишком далеко друг от друга для одного изображения.</source>
+        <translation>The template&apos;s zones lie too far apart for one picture.</translation>
+    </message>
+    <message>
+        <source>Шахт нет</source>
+        <translation>No mines</translation>
+    </message>
+    <message>
+        <source>Как у города</source>
+        <translation>As the town</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Локация</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Хозяин</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Города</source>
+        <translation>Towns</translation>
+    </message>
+    <message>
+        <source>Шахты</source>
+        <translation>Mines</translation>
+    </message>
+    <message>
+        <source>Земли</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Монстры</source>
+        <translation>Monsters</translation>
+    </message>
+    <message>
+        <source>Сокровища</source>
+        <translation>Treasure</translation>
+    </message>
+    <message>
+        <source>Существование</source>
+        <translation>Existence</translation>
+    </message>
+    <message>
+        <source>Автоматически</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Люди: %1; всего игроков: %2</source>
+        <translation>Humans: %1; players in all: %2</translation>
+    </message>
+    <message>
+        <source>Локации</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Переход</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Охрана</source>
+        <translation>Guard</translation>
+    </message>
+    <message>
+        <source>Условия</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>В шаблоне нет стартовых локаций игроков.</source>
+        <translation>The template has no start zones of players.</translation>
+    </message>
+    <message>
+        <source>Игрок %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Стартовые локации</source>
+        <translation>Start zones</translation>
+    </message>
+    <message>
+        <source>Территория: локации</source>
+        <translation>Territory: zones</translation>
+    </message>
+    <message>
+        <source>Спорные локации</source>
+        <translation>Contested zones</translation>
+    </message>
+    <message>
+        <source>Города с фортом</source>
+        <translation>Towns with a fort</translation>
+    </message>
+    <message>
+        <source>Города без форта</source>
+        <translation>Towns without a fort</translation>
+    </message>
+    <message>
+        <source>Шахты: %1</source>
+        <translation>Mines: %1</translation>
+    </message>
+    <message>
+        <source>Ценность сокровищ</source>
+        <translation>Treasure value</translation>
+    </message>
+    <message>
+        <source>Путь к игроку %1: переходов / охрана</source>
+        <translation>Route to player %1: connections / guard</translation>
+    </message>
+    <message>
+        <source>* путь с наименьшей охраной проходит через стража прохода</source>
+        <translation>* the least guarded route passes a border guard</translation>
+    </message>
+    <message>
+        <source>Равноценных игроков нет</source>
+        <translation>No equivalent players</translation>
+    </message>
+    <message>
+        <source>Равноценные игроки: %1</source>
+        <translation>Equivalent players: %1</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>сведения</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>Замечаний нет.</source>
+        <translation>No findings.</translation>
+    </message>
+    <message>
+        <source>Без названия</source>
+        <translation>Unnamed</translation>
+    </message>
+    <message>
+        <source>Размеры карты</source>
+        <translation>Map sizes</translation>
+    </message>
+    <message>
+        <source>Игроки</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Состав</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Локаций: %1, переходов: %2</source>
+        <translation>Zones: %1, connections: %2</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Переходы</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>Баланс игроков</source>
+        <translation>Balance of the players</translation>
+    </message>
+    <message>
+        <source>Замечания проверки</source>
+        <translation>Findings of the check</translation>
+    </message>
+    <message>
+        <source>Страница шаблона, созданная программой Зоноплан</source>
+        <translation>Template page made by Zonewright</translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1972,17 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     </message>
 </context>
 <context>
+    <name>WholeTemplateCommands</name>
+    <message>
+        <source>Изображение PNG (*.png);;Изображение SVG (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Зоны шаблона лежат слишком далеко друг от друга для одного изображения.</source>
+        <translation>The template&apos;s zones lie too far apart for one picture.</translation>
+    </message>
+</context>
+<context>
     <name>zonewright</name>
     <message>
         <source>использование: zonewright [ПРОЕКТ.tpz]
@@ -1783,59 +2040,130 @@ help file: missing (%1)
     </message>
 </context>
 <context>
+    <name>zw::ProblemsPanel</name>
+    <message>
+        <source>Проблемы и баланс</source>
+        <translation>Problems and balance</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Локации</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Переходы</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>Проблемы</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Баланс</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Проблем не найдено</source>
+        <translation>No problems found</translation>
+    </message>
+    <message>
+        <source>Проблемы (%1)</source>
+        <translation>Problems (%1)</translation>
+    </message>
+    <message>
+        <source>Игрок %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>размер</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>города с фортом</source>
+        <translation>towns with a fort</translation>
+    </message>
+    <message>
+        <source>города без форта</source>
+        <translation>towns without a fort</translation>
+    </message>
+    <message>
+        <source>шахты: %1</source>
+        <translation>mines: %1</translation>
+    </message>
+    <message>
+        <source>ценность сокровищ</source>
+        <translation>treasure value</translation>
+    </message>
+    <message>
+        <source>В шаблоне нет стартовых локаций игроков.</source>
+        <translation>The template has no start zones of players.</translation>
+    </message>
+    <message>
+        <source>Стартовые локации</source>
+        <translation>Start zones</translation>
+    </message>
+    <message>
+        <source>Стартовая локация</source>
+        <translation>Start zone</translation>
+    </message>
+    <message>
+        <source>монстры</source>
+        <translation>monsters</translation>
+    </message>
+    <message>
+        <source>Территория</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>локации</source>
+        <translation>zones</translation>
+    </message>
+    <message>
+        <source>спорные локации</source>
+        <translation>contested zones</translation>
+    </message>
+    <message>
+        <source>номера локаций</source>
+        <translation>zone numbers</translation>
+    </message>
+    <message>
+        <source>номера спорных</source>
+        <translation>contested numbers</translation>
+    </message>
+    <message>
+        <source>Путь к игроку %1</source>
+        <translation>Route to player %1</translation>
+    </message>
+    <message>
+        <source>переходов</source>
+        <translation>connections</translation>
+    </message>
+    <message>
+        <source>охрана</source>
+        <translation>guard</translation>
+    </message>
+    <message>
+        <source>* путь с наименьшей охраной проходит через стража прохода</source>
+        <translation>* the least guarded route passes a border guard</translation>
+    </message>
+    <message>
+        <source>Равноценных игроков нет</source>
+        <translation>No equivalent players</translation>
+    </message>
+    <message>
+        <source>Равноценные игроки</source>
+        <translation>Equivalent players</translation>
+    </message>
+    <message>
+        <source>Симметрия проверена не до конца: часть равноценных игроков может быть не найдена</source>
+        <translation>The symmetry was not checked to the end: some equivalent players may not have been found</translation>
+    </message>
+</context>
+<context>
     <name>zw::TForm2</name>
-    <message>
-        <source>Если локация является основной для игрока, то необходимо установить игрка-владельца</source>
-        <translation>A player&apos;s start zone must have an owning player</translation>
-    </message>
-    <message>
-        <source>У локации установлен владелец, но нет ни одного замка, принадлежащего ему</source>
-        <translation>The zone has an owner, but no town belongs to the owner</translation>
-    </message>
-    <message>
-        <source>Нет допустимых типов городов</source>
-        <translation>No town types are allowed</translation>
-    </message>
-    <message>
-        <source>Нет допустимых типов монстров</source>
-        <translation>No monster types are allowed</translation>
-    </message>
-    <message>
-        <source>Нет допустимых типов территории</source>
-        <translation>No terrain types are allowed</translation>
-    </message>
-    <message>
-        <source>У локации нет владельца, но есть города, которые не являются нейтральными</source>
-        <translation>The zone has no owner, but some of its towns are not neutral</translation>
-    </message>
-    <message>
-        <source>Территория совпадает по типу с замком, которого нет</source>
-        <translation>The terrain matches a town that does not exist</translation>
-    </message>
-    <message>
-        <source>Монстры из города, а городов нет</source>
-        <translation>Monsters match the town, but there are no towns</translation>
-    </message>
-    <message>
-        <source>Группа сокровищ #1, минимальная богатость больше максимальной</source>
-        <translation>Treasure group #1: the minimum value is greater than the maximum</translation>
-    </message>
-    <message>
-        <source>Группа сокровищ #2, минимальная богатость больше максимальной</source>
-        <translation>Treasure group #2: the minimum value is greater than the maximum</translation>
-    </message>
-    <message>
-        <source>Группа сокровищ #3, минимальная богатость больше максимальной</source>
-        <translation>Treasure group #3: the minimum value is greater than the maximum</translation>
-    </message>
-    <message>
-        <source>Локация существует только вместе с владельцем, но самого владельца нет</source>
-        <translation>The zone exists only with its owner, but the zone has no owner</translation>
-    </message>
-    <message>
-        <source>Локация существует только вместе с владельцем, но владелец и так обязательно существует. Вы можете убрать условие существования</source>
-        <translation>The zone exists only with its owner, but the owner always exists anyway. You can remove the existence condition</translation>
-    </message>
     <message>
         <source>Настройка локации</source>
         <translation>Zone settings</translation>
@@ -1971,10 +2299,6 @@ help file: missing (%1)
     <message>
         <source>Концентрация (Density)</source>
         <translation>Density</translation>
-    </message>
-    <message>
-        <source>Ошибка</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Отменить изменения?</source>

@@ -22,6 +22,7 @@ const Command kCommands[] = {
     {"import", kImportSynopsis, RunImport},    {"delete", kDeleteSynopsis, RunDelete},
     {"render", kRenderSynopsis, RunRender},    {"lint", kLintSynopsis, RunLint},
     {"stats", kStatsSynopsis, RunStats},       {"layout", kLayoutSynopsis, RunLayout},
+    {"sheet", kSheetSynopsis, RunSheet},
 };
 
 void PrintHelp(std::ostream& os) {

@@ -33,11 +33,13 @@ inline constexpr const char* kImportSynopsis =
                       "[--tidy]");
 inline constexpr const char* kDeleteSynopsis =
     QT_TRANSLATE_NOOP("Cli", "delete ТАБЛИЦА ШАБЛОН... | delete ТАБЛИЦА --all");
-inline constexpr const char* kRenderSynopsis =
-    QT_TRANSLATE_NOOP("Cli", "render ПРОЕКТ.tpz РЕЗУЛЬТАТ.png [--zoom 0..5] [--origin X,Y] [--size ШxВ] [--fit]");
+inline constexpr const char* kRenderSynopsis = QT_TRANSLATE_NOOP(
+    "Cli", "render ПРОЕКТ.tpz РЕЗУЛЬТАТ.png|РЕЗУЛЬТАТ.svg [--zoom 0..5] [--origin X,Y] [--size ШxВ] [--fit]");
 inline constexpr const char* kLintSynopsis = QT_TRANSLATE_NOOP("Cli", "lint ФАЙЛ... [--template #N|НАЗВАНИЕ] [--json]");
 inline constexpr const char* kStatsSynopsis = QT_TRANSLATE_NOOP("Cli", "stats ФАЙЛ [--template #N|НАЗВАНИЕ] [--json]");
 inline constexpr const char* kLayoutSynopsis = QT_TRANSLATE_NOOP("Cli", "layout ПРОЕКТ.tpz [РЕЗУЛЬТАТ.tpz]");
+inline constexpr const char* kSheetSynopsis =
+    QT_TRANSLATE_NOOP("Cli", "sheet ФАЙЛ [--template #N|НАЗВАНИЕ] РЕЗУЛЬТАТ.html");
 
 int RunCheck(const QStringList& args, Io io);
 int RunDump(const QStringList& args, Io io);
@@ -49,6 +51,7 @@ int RunRender(const QStringList& args, Io io);
 int RunLint(const QStringList& args, Io io);
 int RunStats(const QStringList& args, Io io);
 int RunLayout(const QStringList& args, Io io);
+int RunSheet(const QStringList& args, Io io);
 
 // Dispatches argv-style arguments (without the program name). Running out
 // of memory ends the command with a message and kFileError.

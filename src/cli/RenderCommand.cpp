@@ -1,5 +1,5 @@
-// zonewright-cli render: draws a project's canvas picture into a PNG file.
-#include <QBuffer>
+// zonewright-cli render: draws a project's canvas picture into a PNG or SVG
+// file.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
@@ -13,7 +13,8 @@
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
-#include "render/Renderer.h"
+#include "render/Fit.h"
+#include "render/PictureFile.h"
 
 namespace zw::cli {
 
@@ -26,6 +27,7 @@ struct RenderOptions {
     QString output;
     ViewState view;
     QSize size{841, 519};
+    bool zoomGiven = false;
     bool originGiven = false;
     bool sizeGiven = false;
     bool fit = false;
@@ -49,6 +51,7 @@ Result<RenderOptions> ReadOptions(const QCommandLineParser& parser) {
         if (!z || *z < 0 || *z > 5)
             return Message(QCoreApplication::translate("Cli", "--zoom должен быть от 0 до 5, а не «%1»").arg(value));
         o.view.ZoomLevel = *z;
+        o.zoomGiven = true;
     }
     if (parser.isSet("origin")) {
         const QString value = parser.value("origin");
@@ -77,44 +80,33 @@ Result<RenderOptions> ReadOptions(const QCommandLineParser& parser) {
     o.fit = parser.isSet("fit");
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
-        return Fail(translate("Cli", "ожидаются ПРОЕКТ.tpz и РЕЗУЛЬТАТ.png"));
-    if (o.fit && (o.originGiven || o.sizeGiven))
-        return Fail(translate("Cli", "--fit сам выбирает начало и размер"));
+        return Fail(translate("Cli", "ожидаются ПРОЕКТ.tpz и РЕЗУЛЬТАТ.png (или РЕЗУЛЬТАТ.svg)"));
+    if (o.fit && o.originGiven)
+        return Fail(translate("Cli", "--fit сам выбирает начало"));
+    if (o.fit && o.sizeGiven && o.zoomGiven)
+        return Fail(translate("Cli", "--fit вместе с --size сам выбирает масштаб"));
     o.project = positional[0];
     o.output = positional[1];
     return o;
 }
 
-// Origin and size that show every zone with one free node around them.
+// Without --size: origin and size that show every zone with one free node
+// around them at the given zoom. With --size: the zoom and origin that fit
+// every zone into that size, as the editor's fit to the window does.
 Result<> FitView(const TRmg& t, RenderOptions& o) {
-    int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (size_t i = 0; i < t.Zones.size(); ++i) {
-        const TZone& z = t.Zones[i];
-        if (i == 0) {
-            minX = maxX = z.GridX;
-            minY = maxY = z.GridY;
-        }
-        minX = std::min<int64_t>(minX, z.GridX);
-        maxX = std::max<int64_t>(maxX, z.GridX);
-        minY = std::min<int64_t>(minY, z.GridY);
-        maxY = std::max<int64_t>(maxY, z.GridY);
+    if (o.sizeGiven) {
+        o.view = FitToCanvas(t, o.size, o.view);
+        return {};
     }
-    --minX;
-    --minY;
-    ++maxX;
-    ++maxY;
-    const int64_t step = 2 * static_cast<int64_t>(o.view.HalfStep());
-    const int64_t w = (maxX - minX + 1) * step;
-    const int64_t h = (maxY - minY + 1) * step;
-    if (w > kMaxSide || h > kMaxSide || minX < INT32_MIN || minY < INT32_MIN)
+    const WholePicture p = WholePictureAt(t, o.view.ZoomLevel);
+    if (p.Width > kMaxSide || p.Height > kMaxSide)
         return Message(QCoreApplication::translate("Cli",
                                                    "локации слишком далеко друг от друга для одного изображения "
                                                    "(%1x%2 пикселей); укажите --origin и --size")
-                           .arg(w)
-                           .arg(h));
-    o.view.ViewOriginX = static_cast<int32_t>(minX);
-    o.view.ViewOriginY = static_cast<int32_t>(minY);
-    o.size = QSize(static_cast<int>(w), static_cast<int>(h));
+                           .arg(p.Width)
+                           .arg(p.Height));
+    o.view = p.View;
+    o.size = QSize(static_cast<int>(p.Width), static_cast<int>(p.Height));
     return {};
 }
 
@@ -128,22 +120,26 @@ int RunRender(const QStringList& args, Io io) {
         {"size", QCoreApplication::translate("Cli", "Размер изображения в пикселях (по умолчанию 841x519)."),
          QCoreApplication::translate("Cli", "ШxВ")},
         {"fit", QCoreApplication::translate(
-                    "Cli", "Выбирает начало и размер так, чтобы были видны все локации с полем в один узел.")},
+                    "Cli",
+                    "Выбирает начало и размер так, чтобы были видны все локации с полем в один узел; вместе с "
+                    "--size выбирает масштаб и начало так, чтобы все локации поместились в этот размер.")},
     });
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "ПРОЕКТ.tpz"),
                                  QCoreApplication::translate("Cli", "Проект шаблона."));
-    parser.addPositionalArgument(QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.png"),
-                                 QCoreApplication::translate("Cli", "Изображение, которое нужно записать."));
-    if (const int code =
-            ParseCommandLine(parser, args, kRenderSynopsis,
-                             QT_TRANSLATE_NOOP("Cli", "Рисует изображение схемы проекта шаблона в файл PNG."), io);
+    parser.addPositionalArgument(
+        QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.png"),
+        QCoreApplication::translate(
+            "Cli", "Изображение, которое нужно записать: SVG, если имя оканчивается на .svg, иначе PNG."));
+    if (const int code = ParseCommandLine(
+            parser, args, kRenderSynopsis,
+            QT_TRANSLATE_NOOP("Cli", "Рисует изображение схемы проекта шаблона в файл PNG или SVG."), io);
         code >= 0)
         return code;
     Result<RenderOptions> options = ReadOptions(parser);
     if (!options) return UsageError(io, kRenderSynopsis, options.error());
     RenderOptions& o = *options;
     if (SameExistingFile(o.project.toStdString(), o.output.toStdString()))
-        return UsageError(io, kRenderSynopsis, translate("Cli", "ПРОЕКТ.tpz и РЕЗУЛЬТАТ.png — один и тот же файл"));
+        return UsageError(io, kRenderSynopsis, translate("Cli", "ПРОЕКТ.tpz и изображение — один и тот же файл"));
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         io.err << "zonewright-cli render: " << translate("Cli", "для рисования нужен графический объект приложения")
                << "\n";
@@ -163,17 +159,13 @@ int RunRender(const QStringList& args, Io io) {
     }
     // The whole picture is encoded first, so that a failed write leaves any
     // old file as it was.
-    const QImage image = RenderTemplate(&project, o.view, o.size);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        Report(io, "render: " + WithArgs(translate("Cli", "не удалось закодировать изображение %1 в PNG"),
-                                         {o.output.toStdString()}));
+    const Result<QByteArray> picture = EncodePicture(&project, o.view, o.size, PictureFormatOf(o.output));
+    if (!picture) {
+        Report(io, "render: " + picture.error() + " (" + o.output.toStdString() + ")");
         return kFileError;
     }
-    if (const Result<> written = WriteWholeFile(o.output.toStdString(),
-                                                std::string_view(png.constData(), static_cast<size_t>(png.size())));
+    if (const Result<> written = WriteWholeFile(
+            o.output.toStdString(), std::string_view(picture->constData(), static_cast<size_t>(picture->size())));
         !written) {
         Report(io, "render: " + written.error());
         return kFileError;

@@ -26,7 +26,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv) {
     // Only drawing needs fonts and so a graphical application object; it
     // runs without a display unless the caller chose a platform.
-    const bool render = argc > 1 && QByteArray(argv[1]) == "render";
+    const bool render = argc > 1 && (QByteArray(argv[1]) == "render" || QByteArray(argv[1]) == "sheet");
     std::unique_ptr<QCoreApplication> app;
     if (render) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

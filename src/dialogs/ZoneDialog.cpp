@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "analysis/ZoneCheck.h"
 #include "dialogs/CheckListBox.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/HeldValueCombo.h"
@@ -45,25 +46,6 @@ QGroupBox* MakeGroup(QWidget* parent, const QString& title, int x, int y, int w,
     g->setGeometry(x, y, w, h);
     return g;
 }
-
-const char* const kMessages[13] = {
-    QT_TRANSLATE_NOOP("zw::TForm2",
-                      "Если локация является основной для игрока, то необходимо установить игрка-владельца"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "У локации установлен владелец, но нет ни одного замка, принадлежащего ему"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "Нет допустимых типов городов"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "Нет допустимых типов монстров"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "Нет допустимых типов территории"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "У локации нет владельца, но есть города, которые не являются нейтральными"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "Территория совпадает по типу с замком, которого нет"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "Монстры из города, а городов нет"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "Группа сокровищ #1, минимальная богатость больше максимальной"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "Группа сокровищ #2, минимальная богатость больше максимальной"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "Группа сокровищ #3, минимальная богатость больше максимальной"),
-    QT_TRANSLATE_NOOP("zw::TForm2", "Локация существует только вместе с владельцем, но самого владельца нет"),
-    QT_TRANSLATE_NOOP("zw::TForm2",
-                      "Локация существует только вместе с владельцем, но владелец и так обязательно существует. "
-                      "Вы можете убрать условие существования"),
-};
 
 }  // namespace
 
@@ -323,36 +305,8 @@ void TForm2::TreasureComboChange(int group, int index) {
 }
 
 QString TForm2::ValidationMessage() const {
-    const int kind = ComboBox1->currentIndex();
-    const int owner = ComboBox2->currentIndex();
-    const int towns = ComboBox3->currentIndex();
-    const int64_t pc = TownCounts[0]->Read(), pt = TownCounts[1]->Read();
-    const int64_t nc = TownCounts[2]->Read(), nt = TownCounts[3]->Read();
-    const int existence = ComboBox5->currentIndex();
-    // Sums in 64 bits: counts are any int32 and must not wrap.
-    const bool ownerTowns = (owner > 0 && (towns == 1 || towns == 2)) || (towns == 3 && pc + pt > 0);
-    const bool anyTowns = towns == 1 || towns == 2 || (towns == 3 && pc + pt + nc + nt > 0);
-    const bool anyCount = pc > 0 || pt > 0 || nc > 0 || nt > 0;
-
-    int failed = 0;
-    if (kind == 0 && owner == 0) failed = 1;
-    else if (owner > 0 && !ownerTowns) failed = 2;
-    else if (!CheckListBox1->AnyChecked() && towns == 3 && anyCount) failed = 3;
-    else if (!CheckListBox3->AnyChecked() && !CheckBox3->isChecked()) failed = 4;
-    else if (!CheckListBox2->AnyChecked() && !CheckBox2->isChecked()) failed = 5;
-    else if (owner == 0 && ownerTowns) failed = 6;
-    else if (CheckBox2->isChecked() && !anyTowns) failed = 7;
-    else if (CheckBox3->isChecked() && !anyTowns) failed = 8;
-    else {
-        for (size_t g = 0; g < 3 && failed == 0; ++g)
-            if (TreasureEdits[g][0]->Read() > TreasureEdits[g][1]->Read()) failed = 9 + static_cast<int>(g);
-        if (failed == 0) {
-            if (owner == 0 && existence == 1) failed = 12;
-            else if ((owner == 1 || owner == 2) && existence == 1) failed = 13;
-        }
-    }
-    if (failed == 0) return {};
-    return tr("Ошибка") + QStringLiteral("\r\r") + tr(kMessages[failed - 1]);
+    // The zone as the controls show it; its place on the grid plays no part.
+    return QString::fromStdString(ZoneCheckMessage(FirstFailingZoneCheck(StoreZoneDialog(0, 0))));
 }
 
 void TForm2::Button1Click() {

@@ -15,6 +15,7 @@ void Slot(QAction& action, TForm1& window) {
 
 constexpr ActionKind kCommand = ActionKind::Command;
 constexpr ActionKind kTool = ActionKind::Tool;
+constexpr ActionKind kToggle = ActionKind::Toggle;
 constexpr bool kGap = true;
 constexpr bool kNoGap = false;
 constexpr bool kWaits = true;
@@ -48,6 +49,10 @@ const ActionSpec kActions[] = {
     {20, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton20Click>,  QT_TRANSLATE_NOOP("Actions", "Вернутся в начало координат")},
     {14, {},                                                       kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton14Click>,  QT_TRANSLATE_NOOP("Actions", "Readme&help")},
     {15, {},                                                       kCommand, kNoGap, kAnyTime, Slot<&TForm1::SpeedButton15Click>,  QT_TRANSLATE_NOOP("Actions", "Проверка шаблона на наличие ошибок")},
+    {23, {Qt::CTRL | Qt::Key_0},                                   kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton23Click>,  QT_TRANSLATE_NOOP("Actions", "Показать весь шаблон")},
+    {24, {},                                                       kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton24Click>,  QT_TRANSLATE_NOOP("Actions", "Упорядочить расположение")},
+    {25, {},                                                       kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton25Click>,  QT_TRANSLATE_NOOP("Actions", "Сохранить изображение…")},
+    {26, {Qt::Key_F8},                                             kToggle,  kGap,   kAnyTime, Slot<&TForm1::SpeedButton26Click>,  QT_TRANSLATE_NOOP("Actions", "Проблемы и баланс шаблона")},
 };
 // clang-format on
 

@@ -18,6 +18,7 @@ class TForm1;
 enum class ActionKind {
     Command,  // runs once per click
     Tool,     // stays down; one of the canvas tools, of which at most one is down
+    Toggle,   // stays down while what it shows is shown
 };
 
 // Connects an action's triggered() to its slot on the window.

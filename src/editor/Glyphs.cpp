@@ -197,6 +197,43 @@ void Draw(QPainter& p, int number) {
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygonF({{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}));
         break;
+    case 23: {  // fit the whole template into the window
+        Zone(p, QPointF(5.5, 6), 2.2);
+        Zone(p, QPointF(10.5, 10), 2.2);
+        p.setPen(QPen(kBlue, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        const double a = 1.5, b = 14.5, l = 4;
+        p.drawPolyline(QPolygonF({{a, a + l}, {a, a}, {a + l, a}}));
+        p.drawPolyline(QPolygonF({{b - l, a}, {b, a}, {b, a + l}}));
+        p.drawPolyline(QPolygonF({{b, b - l}, {b, b}, {b - l, b}}));
+        p.drawPolyline(QPolygonF({{a + l, b}, {a, b}, {a, b - l}}));
+        break;
+    }
+    case 24:  // tidy layout: zones on a neat grid, joined straight
+        p.setPen(QPen(kInk, 1.5));
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 3.5));
+        p.drawLine(QPointF(3.5, 3.5), QPointF(3.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(12.5, 12.5));
+        for (const QPointF c : {QPointF(3.5, 3.5), QPointF(12.5, 3.5), QPointF(3.5, 12.5), QPointF(12.5, 12.5)})
+            Zone(p, c, 2.6);
+        break;
+    case 25:  // save the picture: a framed landscape with a zone in it
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(1.5, 2.5, 13, 11));
+        p.setBrush(QColor(120, 180, 90));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({{2, 13}, {6, 8}, {9, 11}, {11, 9}, {14, 13}}));
+        Zone(p, QPointF(10.5, 6), 2);
+        break;
+    case 26:  // problems and balance
+        p.setPen(QPen(kInk, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(255, 210, 60));
+        p.drawPolygon(QPolygonF({{8, 1.5}, {15, 14.5}, {1, 14.5}}));
+        p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 6), QPointF(8, 10));
+        p.drawPoint(QPointF(8, 12.5));
+        break;
     default:
         break;
     }

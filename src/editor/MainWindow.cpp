@@ -15,6 +15,7 @@
 #include "editor/FileAssociation.h"
 #include "editor/Glyphs.h"
 #include "editor/HoverPanel.h"
+#include "editor/ProblemsPanel.h"
 #include "editor/Toolbar.h"
 #include "editor/ViewCommands.h"
 #include "render/Renderer.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
     setCentralWidget(canvas_);
     panel_ = new HoverPanel(this);
     panel_->raise();
+    CreateProblemsPanel();
 
     canvas_->SetHandlers({
         {
@@ -54,7 +56,7 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseUp(b, m, x, y); },
         },
         [this](QSize size, qreal ratio) {
-            return RenderTemplate(&state_.Document.CurrentTemplate(), state_.View, size, ratio);
+            return RenderTemplate(&state_.Document.CurrentTemplate(), state_.View, size, ratio, highlight_);
         },
     });
     panel_->SetHandlers({
@@ -84,7 +86,10 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
     QCoreApplication::setApplicationName(QCoreApplication::translate("MainWindow", kApplicationTitle));
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The dock is hidden as the window goes; its toggle may be gone by then.
+    problems_->disconnect(this);
+}
 
 void TForm1::CreateActions() {
     tools_ = new QActionGroup(this);
@@ -108,6 +113,8 @@ void TForm1::CreateActions() {
             a->setCheckable(true);
             tools_->addAction(a);
         }
+        if (spec.kind == ActionKind::Toggle)
+            a->setCheckable(true);
         if (spec.waitsForMouse)
             waitForMouse_.insert(a);
         spec.slot(*a, *this);
@@ -164,6 +171,8 @@ void TForm1::UpdateZoomButtons() {
 void TForm1::DocumentChanged() {
     UpdateCaption();
     UpdateHistoryButtons();
+    ClearHighlight();
+    RefreshProblems();
     redraw();
 }
 

@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPoint>
@@ -19,10 +21,12 @@
 #include <QStringList>
 
 #include "editor/EditorState.h"
+#include "render/Highlight.h"
 #include "render/HoverContent.h"
 
 class QAction;
 class QActionGroup;
+class QTimer;
 class QToolButton;
 
 namespace zw {
@@ -33,7 +37,9 @@ class FileAssociation;
 class GraphLayout;
 class HelpWindow;
 class HoverPanel;
+class ProblemsPanel;
 class Prompts;
+struct Finding;
 class Toolbar;
 
 inline constexpr const char* kApplicationTitle = QT_TRANSLATE_NOOP("MainWindow", "Зоноплан");
@@ -81,6 +87,10 @@ public:
     // open it; null until then.
     HelpWindow* Help() const { return help_; }
     const HoverPanelContent& PanelContent() const { return panelContent_; }
+    // The problems and balance dock (hidden until its toggle is pressed),
+    // and what the canvas marks for a moment after a finding was chosen.
+    ProblemsPanel* Problems() const { return problems_; }
+    const Highlight& CanvasHighlight() const { return highlight_; }
     // The tool that is down (9, 10, 7, 8 or 21), 0 when none.
     int ActiveTool() const;
 
@@ -126,6 +136,12 @@ public slots:
     void SpeedButton20Click();
     // The five tools.
     void SpeedButton10Click();
+    // The whole template: fit to the window, tidy layout, save the picture.
+    void SpeedButton23Click();
+    void SpeedButton24Click();
+    void SpeedButton25Click();
+    // Shows or hides the problems panel.
+    void SpeedButton26Click();
 
 public:
     // Canvas mouse (X, Y in canvas pixels).
@@ -161,6 +177,15 @@ private:
     // After a tool press or release: the picture and the hover.
     void AfterCanvasEdit(bool changed, int X, int Y);
     void ShowHelpText(const QString& text);
+    // The problems panel (WindowProblems.cpp): built hidden; analysed after
+    // every change while shown, and when it is shown again.
+    void CreateProblemsPanel();
+    void RefreshProblems();
+    void ShowFinding(const Finding& f);
+    void ClearHighlight();
+    // The lines an import reported it could not keep, for the template it
+    // made; forgotten when the document is replaced otherwise.
+    void SetImportLosses(std::vector<std::string> losses);
 
     MainWindowEnvironment env_;
     DialogHost* dialogs_ = nullptr;
@@ -174,6 +199,12 @@ private:
     Canvas* canvas_ = nullptr;
     HoverPanel* panel_ = nullptr;
     HelpWindow* help_ = nullptr;
+    ProblemsPanel* problems_ = nullptr;
+    bool problemsStale_ = true;
+    bool problemsSized_ = false;  // given its first width when first shown
+    std::vector<std::string> importLosses_;
+    Highlight highlight_;
+    QTimer* highlightTimer_ = nullptr;
     // The automatic layout of imports: one for the whole run, so its
     // generator carries on from one import to the next.
     std::unique_ptr<GraphLayout> layout_;

@@ -16,6 +16,7 @@
 #include "editor/ProjectCommands.h"
 #include "editor/TableCommands.h"
 #include "editor/ViewCommands.h"
+#include "editor/WholeTemplateCommands.h"
 #include "table/Layout.h"
 
 namespace zw {
@@ -29,6 +30,7 @@ bool TForm1::AskSaveChanges() {
 void TForm1::SpeedButton1Click() {
     if (!NewProject(state_, [this] { return AskSaveChanges(); }))
         return;
+    SetImportLosses({});
     UpdateZoomButtons();
     ReleaseTools();
     ForgetHover();
@@ -36,8 +38,10 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
     ReleaseTools();
-    if (LoadProject(state_, prompts(), [this] { return AskSaveChanges(); }))
+    if (LoadProject(state_, prompts(), [this] { return AskSaveChanges(); })) {
+        SetImportLosses({});
         ForgetHover();
+    }
 }
 
 bool TForm1::SpeedButton3Click() {
@@ -96,6 +100,7 @@ void TForm1::SpeedButton22Click() {
     std::vector<std::string> losses;
     if (!ImportCommand(state_, prompts(), *dialogs_, *layout_, askSaveChanges, &losses))
         return;
+    SetImportLosses(losses);
     UpdateZoomButtons();
     ReleaseTools();
     ForgetHover();
@@ -142,6 +147,21 @@ void TForm1::SpeedButton20Click() {
     ReturnToOrigin(state_.View);
     redraw();
 }
+
+// The whole template.
+
+void TForm1::SpeedButton23Click() {
+    FitToWindow(state_.View, state_.Document.CurrentTemplate(), canvas_->size());
+    UpdateZoomButtons();
+    redraw();
+}
+
+void TForm1::SpeedButton24Click() {
+    if (TidyLayoutCommand(state_.Document, prompts()))
+        ForgetHover();
+}
+
+void TForm1::SpeedButton25Click() { SavePictureCommand(state_.Document.CurrentTemplate(), prompts()); }
 
 bool TForm1::FormKeyPress(const QString& typed) {
     if (typed.size() != 1)

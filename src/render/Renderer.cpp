@@ -217,19 +217,15 @@ void DrawZone(const Canvas& c, const ViewState& v, const NumberFont& nf, const T
 
 }  // namespace
 
-QImage RenderTemplate(const TRmg* t, const ViewState& view, QSize size, qreal devicePixelRatio) {
+void PaintTemplate(QPainter& painter, const TRmg* t, const ViewState& view, QSize size, const Highlight& highlight) {
     const int W = std::max(size.width(), 1), H = std::max(size.height(), 1);
-    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    QImage image(QSize(W, H) * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(kSilver);
-
     ViewState v = view;
     v.ZoomLevel = std::clamp<int32_t>(v.ZoomLevel, 0, 5);
 
-    QPainter painter(&image);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.fillRect(QRect(0, 0, W, H), kSilver);
     const Canvas c{painter, W, H};
     DrawGrid(c, v);
     if (t) {
@@ -241,7 +237,20 @@ QImage RenderTemplate(const TRmg* t, const ViewState& view, QSize size, qreal de
         const QFont font = CanvasFont(27 - 4 * v.ZoomLevel);
         const NumberFont nf{font, QFontMetrics(font)};
         for (size_t i = 0; i < t->Zones.size(); ++i) DrawZone(c, v, nf, t->Zones[i], i);
+        DrawHighlight(painter, *t, v, QSize(W, H), highlight);
     }
+    painter.restore();
+}
+
+QImage RenderTemplate(const TRmg* t, const ViewState& view, QSize size, qreal devicePixelRatio,
+                      const Highlight& highlight) {
+    const int W = std::max(size.width(), 1), H = std::max(size.height(), 1);
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QImage image(QSize(W, H) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kSilver);
+    QPainter painter(&image);
+    PaintTemplate(painter, t, view, QSize(W, H), highlight);
     painter.end();
     return image;
 }

@@ -6,14 +6,26 @@
 #include <QImage>
 #include <QSize>
 
-#include "render/View.h"
 #include "model/Template.h"
+#include "render/Highlight.h"
+#include "render/View.h"
+
+class QPainter;
 
 namespace zw {
+
+// Paints the picture of `t` (or only the background and the grid when t is
+// null) as seen through `view` on `painter`, over the area (0, 0) to `size`:
+// the same drawing fills an image and an SVG document. The objects of
+// `highlight` are marked over the finished picture; with none marked the
+// picture is exactly as without it.
+void PaintTemplate(QPainter& painter, const TRmg* t, const ViewState& view, QSize size,
+                   const Highlight& highlight = {});
 
 // Draws `t` (or only the background and the grid when t is null) on a
 // picture of `size` logical pixels. With devicePixelRatio > 1 the image has
 // size * ratio physical pixels and the same logical geometry.
-QImage RenderTemplate(const TRmg* t, const ViewState& view, QSize size, qreal devicePixelRatio = 1.0);
+QImage RenderTemplate(const TRmg* t, const ViewState& view, QSize size, qreal devicePixelRatio = 1.0,
+                      const Highlight& highlight = {});
 
 }  // namespace zw

@@ -123,7 +123,7 @@ TEST(Toolbar, ButtonsInOrderWithHintsSizesAndGroups) {
         EXPECT_EQ(b->defaultAction(), w.Action(spec.number));
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(spec.hint));
         EXPECT_EQ(b->size(), number == 0 ? QSize(22, 22) : QSize(23, 22)) << spec.number;
-        EXPECT_EQ(b->isCheckable(), spec.kind == zw::ActionKind::Tool);
+        EXPECT_EQ(b->isCheckable(), spec.kind != zw::ActionKind::Command);
         if (lastRight >= 0) {
             EXPECT_EQ(b->x() > lastRight, spec.gapBefore) << "group gap before " << spec.number;
         }
@@ -152,6 +152,8 @@ TEST(Toolbar, ShortcutsBelongToTheActions) {
         {6, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {12, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
         {13, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {23, {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {26, {QKeySequence(Qt::Key_F8)}},
     };
     for (const zw::ActionSpec& spec : zw::ToolbarActions()) {
         QAction* a = w.Action(spec.number);

@@ -1,0 +1,66 @@
+#include "editor/WholeTemplateCommands.h"
+
+#include <QCoreApplication>
+#include <string_view>
+
+#include "dialogs/Prompts.h"
+#include "layout/TidyLayout.h"
+#include "project/FileIo.h"
+#include "render/Fit.h"
+#include "render/PictureFile.h"
+
+namespace zw {
+
+void FitToWindow(ViewState& view, const TRmg& t, QSize canvas) { view = FitToCanvas(t, canvas, view); }
+
+bool TidyLayoutCommand(TemplateDocument& doc, Prompts& prompts) {
+    const TRmg& current = doc.CurrentTemplate();
+    if (const std::string problem = TidyLayoutProblem(current); !problem.empty()) {
+        prompts.Error(QString::fromStdString(problem));
+        return false;
+    }
+    const std::vector<GridPosition> positions = TidyPositions(current);
+    bool moves = false;
+    for (size_t i = 0; i < positions.size() && i < current.Zones.size(); ++i)
+        moves = moves || positions[i] != GridPosition{current.Zones[i].GridX, current.Zones[i].GridY};
+    if (!moves)
+        return false;
+    doc.Edit([&positions](TRmg& t) {
+        for (size_t i = 0; i < positions.size() && i < t.Zones.size(); ++i) {
+            t.Zones[i].GridX = positions[i].X;
+            t.Zones[i].GridY = positions[i].Y;
+        }
+    });
+    return true;
+}
+
+QString PictureSaveFilter() {
+    return QCoreApplication::translate("WholeTemplateCommands", "Изображение PNG (*.png);;Изображение SVG (*.svg)");
+}
+
+bool SavePictureCommand(const TRmg& t, Prompts& prompts) {
+    QString path = prompts.SaveFileName(PictureSaveFilter());
+    if (path.isEmpty())
+        return false;
+    path = WithPictureExtension(path);
+    const std::optional<WholePicture> picture = LargestWholePicture(t, kMaxPictureSide);
+    if (!picture) {
+        prompts.Error(QCoreApplication::translate("WholeTemplateCommands",
+                                                  "Зоны шаблона лежат слишком далеко друг от друга для одного "
+                                                  "изображения."));
+        return false;
+    }
+    const QSize size(static_cast<int>(picture->Width), static_cast<int>(picture->Height));
+    const Result<QByteArray> bytes = EncodePicture(&t, picture->View, size, PictureFormatOf(path));
+    if (!bytes) {
+        prompts.Error(QString::fromStdString(bytes.error()));
+        return false;
+    }
+    const Result<> written =
+        WriteWholeFile(path.toStdString(), std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
+    if (!written)
+        prompts.Error(QString::fromStdString(written.error()));
+    return written.ok();
+}
+
+}  // namespace zw

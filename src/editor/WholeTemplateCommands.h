@@ -1,0 +1,39 @@
+// The commands that show the whole template: fit it to the window, give it
+// the tidy layout, and save its picture as PNG or SVG. Free functions over
+// the view, the document and the prompts; the window calls them and then
+// brings its own widgets in line.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include "model/TemplateDocument.h"
+#include "render/View.h"
+
+namespace zw {
+
+class Prompts;
+
+// The largest side, in pixels, of a saved picture: the zoom is the largest
+// at which the whole template stays within it.
+inline constexpr int kMaxPictureSide = 4096;
+
+// Only the view changes: the lowest zoom level at which every zone fits on
+// a canvas of `canvas` pixels, centred (FitToCanvas).
+void FitToWindow(ViewState& view, const TRmg& t, QSize canvas);
+
+// Re-places the zones with the tidy layout as one undoable step. A template
+// the layout refuses is told in an error box and stays as it was; a layout
+// that moves no zone records no step. True when the document changed.
+bool TidyLayoutCommand(TemplateDocument& doc, Prompts& prompts);
+
+// The file filters of the picture's save dialog.
+QString PictureSaveFilter();
+
+// Asks for a file name and writes the whole template's picture there, with
+// one free node around the zones, as SVG when the name ends in ".svg" and
+// as PNG otherwise (".png" appended to a name without either). The file is
+// written whole or not at all; a failure is shown. True when written.
+bool SavePictureCommand(const TRmg& t, Prompts& prompts);
+
+}  // namespace zw

@@ -1,0 +1,88 @@
+#include "render/Fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zw {
+
+namespace {
+
+constexpr int32_t kMaxZoom = 5;
+
+int32_t ClampToGrid(double v) {
+    const double lo = std::numeric_limits<int32_t>::min();
+    const double hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(v, lo, hi));
+}
+
+// True when every zone's circle lies inside the canvas at view `v`.
+bool AllZonesInside(const TRmg& t, const ViewState& v, QSize canvas) {
+    for (const TZone& z : t.Zones) {
+        const PixelPos c = NodeToPixel(v, z.GridX, z.GridY);
+        const int64_t r = int64_t{7 - v.ZoomLevel} * ZoneRadiusFactor(z.Size);
+        if (c.x - r < 0 || c.y - r < 0 || c.x + r >= canvas.width() || c.y + r >= canvas.height())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<NodeBounds> ZoneBounds(const TRmg& t) {
+    if (t.Zones.empty())
+        return std::nullopt;
+    NodeBounds b{t.Zones[0].GridX, t.Zones[0].GridY, t.Zones[0].GridX, t.Zones[0].GridY};
+    for (const TZone& z : t.Zones) {
+        b.MinX = std::min<int64_t>(b.MinX, z.GridX);
+        b.MaxX = std::max<int64_t>(b.MaxX, z.GridX);
+        b.MinY = std::min<int64_t>(b.MinY, z.GridY);
+        b.MaxY = std::max<int64_t>(b.MaxY, z.GridY);
+    }
+    return b;
+}
+
+ViewState FitToCanvas(const TRmg& t, QSize canvas, const ViewState& current) {
+    const std::optional<NodeBounds> box = ZoneBounds(t);
+    if (!box)
+        return ViewState{current.ZoomLevel, 0, 0};
+    // The box's centre lands on the canvas's centre: node g is drawn at
+    // h * (2 * (g - origin) + 1), so origin = centre + 1/2 - W / (4h),
+    // rounded to the nearest node.
+    const double cx = (static_cast<double>(box->MinX) + static_cast<double>(box->MaxX)) / 2;
+    const double cy = (static_cast<double>(box->MinY) + static_cast<double>(box->MaxY)) / 2;
+    ViewState v;
+    for (int32_t zoom = 0; zoom <= kMaxZoom; ++zoom) {
+        v.ZoomLevel = zoom;
+        const double h = v.HalfStep();
+        v.ViewOriginX = ClampToGrid(std::round(cx + 0.5 - canvas.width() / (4 * h)));
+        v.ViewOriginY = ClampToGrid(std::round(cy + 0.5 - canvas.height() / (4 * h)));
+        if (AllZonesInside(t, v, canvas))
+            break;
+    }
+    return v;
+}
+
+WholePicture WholePictureAt(const TRmg& t, int32_t zoomLevel) {
+    const NodeBounds b = ZoneBounds(t).value_or(NodeBounds{});
+    WholePicture p;
+    p.View.ZoomLevel = std::clamp<int32_t>(zoomLevel, 0, kMaxZoom);
+    // One free node on every side; the origin stays on the grid.
+    p.View.ViewOriginX = ClampToGrid(static_cast<double>(b.MinX - 1));
+    p.View.ViewOriginY = ClampToGrid(static_cast<double>(b.MinY - 1));
+    const int64_t step = 2 * int64_t{p.View.HalfStep()};
+    p.Width = (b.MaxX + 1 - p.View.ViewOriginX + 1) * step;
+    p.Height = (b.MaxY + 1 - p.View.ViewOriginY + 1) * step;
+    return p;
+}
+
+std::optional<WholePicture> LargestWholePicture(const TRmg& t, int64_t maxSide) {
+    for (int32_t zoom = 0; zoom <= kMaxZoom; ++zoom) {
+        const WholePicture p = WholePictureAt(t, zoom);
+        if (p.Width <= maxSide && p.Height <= maxSide)
+            return p;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zw

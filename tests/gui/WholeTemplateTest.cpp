@@ -1,0 +1,179 @@
+// Fit to the window, the tidy layout and the saved picture, through the
+// toolbar of the window.
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <QToolButton>
+
+#include "GuiSupport.h"
+#include "editor/Canvas.h"
+#include "editor/WholeTemplateCommands.h"
+#include "layout/TidyLayout.h"
+#include "render/Fit.h"
+
+using namespace zw::test;
+
+namespace {
+
+zw::TRmg Spread() {
+    zw::TRmg t = TemplateNamed("Spread");
+    for (auto [x, y] : {std::pair{-8, -3}, {7, 5}, {-1, 6}, {5, -4}}) {
+        zw::TZone z = zw::DefaultZone;
+        z.GridX = x;
+        z.GridY = y;
+        t.Zones.push_back(z);
+    }
+    // Two connections that cross.
+    for (auto [a, b] : {std::pair{0, 1}, {2, 3}}) {
+        zw::TConnection c = zw::DefaultConnection;
+        c.ZoneA = a;
+        c.ZoneB = b;
+        t.Connections.push_back(c);
+    }
+    return t;
+}
+
+bool EveryZoneOnCanvas(const zw::TForm1& w) {
+    const QSize canvas = w.Image1()->size();
+    const zw::ViewState& v = w.State().View;
+    for (const zw::TZone& z : w.Document().CurrentTemplate().Zones) {
+        const zw::PixelPos c = zw::NodeToPixel(v, z.GridX, z.GridY);
+        const int64_t r = int64_t{7 - v.ZoomLevel} * zw::ZoneRadiusFactor(z.Size);
+        if (c.x - r < 0 || c.y - r < 0 || c.x + r >= canvas.width() || c.y + r >= canvas.height())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(WholeTemplate, FitChangesOnlyTheViewAndTheZoomButtonsFollow) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    ShowActive(w);
+    w.Document().Replace(Spread());
+    ASSERT_FALSE(EveryZoneOnCanvas(w)) << w.Image1()->width() << "x" << w.Image1()->height();
+    QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(EveryZoneOnCanvas(w));
+    EXPECT_EQ(w.State().View, zw::FitToCanvas(Spread(), w.Image1()->size(), zw::ViewState{}));
+    EXPECT_GT(w.State().View.ZoomLevel, 0);
+    EXPECT_LT(w.State().View.ZoomLevel, 5);
+    EXPECT_TRUE(w.Button(12)->isEnabled());
+    EXPECT_TRUE(w.Button(13)->isEnabled());
+    EXPECT_FALSE(w.Document().History().CanStepBack()) << "no undo step";
+    EXPECT_EQ(w.Document().CurrentTemplate(), Spread());
+
+    // One zone: the largest zoom, so zoom in is off.
+    zw::TRmg one = TemplateNamed("One", 1);
+    one.Zones[0].GridX = -40;
+    w.Document().Replace(one);
+    w.Button(23)->click();
+    EXPECT_EQ(w.State().View.ZoomLevel, 0);
+    EXPECT_FALSE(w.Button(12)->isEnabled());
+    EXPECT_TRUE(EveryZoneOnCanvas(w));
+
+    // No zones: back to the origin, the zoom stays.
+    w.Document().Replace(TemplateNamed("Empty"));
+    w.Button(23)->click();
+    EXPECT_EQ(w.State().View, (zw::ViewState{0, 0, 0}));
+    EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+TEST(WholeTemplate, TidyLayoutIsOneUndoableStep) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.Document().Replace(Spread());
+    w.Button(24)->click();
+    const zw::TRmg& tidy = w.Document().CurrentTemplate();
+    const std::vector<zw::GridPosition> expected = zw::TidyPositions(Spread());
+    ASSERT_EQ(tidy.Zones.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(tidy.Zones[i].GridX, expected[i].X) << i;
+        EXPECT_EQ(tidy.Zones[i].GridY, expected[i].Y) << i;
+    }
+    EXPECT_NE(tidy, Spread());
+    EXPECT_TRUE(w.Button(5)->isEnabled());
+    EXPECT_EQ(w.windowTitle(), Caption("Spread"));
+    // Once tidy, the command finds nothing to move and records no step.
+    w.Button(24)->click();
+    w.Button(5)->click();
+    EXPECT_EQ(w.Document().CurrentTemplate(), Spread());
+    EXPECT_FALSE(w.Button(5)->isEnabled());
+    EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+TEST(WholeTemplate, TidyLayoutRefusalIsShownAndChangesNothing) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    const zw::TRmg huge = TemplateNamed("Huge", zw::kMaxTidyZones + 1);
+    w.Document().Replace(huge);
+    h.prompts.strict = false;
+    w.Button(24)->click();
+    ASSERT_EQ(h.prompts.errors.size(), 1);
+    EXPECT_EQ(h.prompts.errors[0].toStdString(), zw::TidyLayoutProblem(huge));
+    EXPECT_EQ(w.Document().CurrentTemplate(), huge);
+    EXPECT_FALSE(w.Button(5)->isEnabled());
+}
+
+TEST(WholeTemplate, SavePictureByTheNamesExtension) {
+    QTemporaryDir dir;
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.Document().Replace(Spread());
+    const zw::ViewState view = w.State().View;
+    const QString bare = dir.filePath("scheme"), svg = dir.filePath("scheme.SVG");
+    h.prompts.files = {bare, svg, QString()};
+    w.Button(25)->click();
+    w.Button(25)->click();
+    w.Button(25)->click();  // cancelled: nothing
+    EXPECT_EQ(h.prompts.saveFilters,
+              QStringList(3, QStringLiteral("Изображение PNG (*.png);;Изображение SVG (*.svg)")));
+    EXPECT_TRUE(h.prompts.errors.isEmpty());
+    EXPECT_FALSE(QFile::exists(bare));
+
+    QImage png;
+    ASSERT_TRUE(png.load(bare + ".png", "PNG"));
+    const std::optional<zw::WholePicture> whole = zw::LargestWholePicture(Spread(), zw::kMaxPictureSide);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(png.size(), QSize(static_cast<int>(whole->Width), static_cast<int>(whole->Height)));
+    EXPECT_LE(png.width(), zw::kMaxPictureSide);
+    EXPECT_EQ(whole->View.ZoomLevel, 0) << "a small template at the largest zoom";
+
+    QFile f(svg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.startsWith("<?xml")) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains("<svg"));
+    // The picture is written; the document and the view are as they were.
+    EXPECT_EQ(w.State().View, view);
+    EXPECT_FALSE(w.Document().History().CanStepBack());
+}
+
+TEST(WholeTemplate, SavePictureFailureIsShownAndOldFileKept) {
+    QTemporaryDir dir;
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.Document().Replace(Spread());
+    h.prompts.strict = false;
+    h.prompts.files = {dir.filePath("missing/folder/a.png")};
+    w.Button(25)->click();
+    ASSERT_EQ(h.prompts.errors.size(), 1);
+    EXPECT_FALSE(h.prompts.errors[0].isEmpty());
+
+    // Zones too far apart for any picture: told, and nothing is written.
+    zw::TRmg far = TemplateNamed("Far", 2);
+    far.Zones[1].GridX = 100000;
+    w.Document().Replace(far);
+    const QString old = dir.filePath("old.png");
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old bytes");
+    }
+    h.prompts.files = {old};
+    w.Button(25)->click();
+    ASSERT_EQ(h.prompts.errors.size(), 2);
+    QFile f(old);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old bytes"));
+}
