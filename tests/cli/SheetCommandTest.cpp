@@ -141,7 +141,7 @@ TEST_F(Sheet, RenderWritesSvgAndFitsASize) {
     ASSERT_EQ(r.code, kOk) << r.err;
     // Zones span 7 x 5 nodes from (-3, -3): at level 3 the first would touch
     // the left edge, at level 4 all fit, centred.
-    EXPECT_NE(r.out.find("(400x300, zoom 4, origin -5,-4)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("(400x300, масштаб 4, начало -5,-4)"), std::string::npos) << r.out;
     const std::string text = test::Read(svg);
     EXPECT_EQ(text.rfind("<?xml", 0), 0u);
     EXPECT_NE(text.find("viewBox=\"0 0 400 300\""), std::string::npos);
