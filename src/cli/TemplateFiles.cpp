@@ -73,8 +73,12 @@ Result<> ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate
 }
 
 std::string TemplateLabel(int number, const std::string& name) {
-    std::string label = "#" + std::to_string(number);
-    if (!name.empty()) label += " " + name;
+    std::string label = "#";
+    label += std::to_string(number);
+    if (!name.empty()) {
+        label += ' ';
+        label += name;
+    }
     return label;
 }
 
