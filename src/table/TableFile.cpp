@@ -74,23 +74,32 @@ Result<std::string> LoadTable(const std::string& path)
 
 namespace {
 
+// " " + text, built by appending: GCC 12 at -O3 warns falsely (-Wrestrict)
+// about operator+ of a literal and a temporary string.
+std::string AfterSpace(const std::string& text)
+{
+    std::string spaced(1, ' ');
+    spaced += text;
+    return spaced;
+}
+
 // Why a compiled template would not be listed, as far as it can be told.
 std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::string_view nameCp1251)
 {
     if (nameCp1251.size() > kMaxTemplateNameBytes)
-        return " " +
-               WithArgs(translate("TableFile", "Название длиннее %1 байт."), {std::to_string(kMaxTemplateNameBytes)});
+        return AfterSpace(
+            WithArgs(translate("TableFile", "Название длиннее %1 байт."), {std::to_string(kMaxTemplateNameBytes)}));
     if (t.MinSize == 100 || t.MaxSize == 100)
-        return " " +
-               translate("TableFile", "Размер карты 100 в строке шаблона игра не читает: выберите другой размер.");
+        return AfterSpace(
+            translate("TableFile", "Размер карты 100 в строке шаблона игра не читает: выберите другой размер."));
     if (tableBefore.empty())
-        return " " + translate("TableFile",
-                               "Таблица пуста, а первая строка таблицы не может начинать шаблон: "
-                               "начните таблицу с заголовка.");
+        return AfterSpace(translate("TableFile",
+                                    "Таблица пуста, а первая строка таблицы не может начинать шаблон: "
+                                    "начните таблицу с заголовка."));
     if (tableBefore.back() == '\n' && (tableBefore.size() < 2 || tableBefore[tableBefore.size() - 2] != '\r'))
-        return " " + translate("TableFile",
-                               "Последняя строка таблицы оканчивается только на LF; строки таблицы "
-                               "шаблонов должны оканчиваться на CR LF.");
+        return AfterSpace(translate("TableFile",
+                                    "Последняя строка таблицы оканчивается только на LF; строки таблицы "
+                                    "шаблонов должны оканчиваться на CR LF."));
     return {};
 }
 
