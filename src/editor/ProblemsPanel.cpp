@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTabWidget>
@@ -137,7 +138,7 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
         row(parent, tr("города без форта"),
             [&](const PlayerBalance& p) -> QString { return QString::number(figuresOf(p).towns); });
         for (size_t r = 0; r < ResourceNames.size(); ++r)
-            row(parent, tr("шахты: %1").arg(QString::fromUtf8(ResourceNames[r])),
+            row(parent, tr("шахты: %1").arg(QCoreApplication::translate("Tables", ResourceNames[r])),
                 [&, r](const PlayerBalance& p) -> QString { return QString::number(figuresOf(p).mines[r]); });
         row(parent, tr("ценность сокровищ"),
             [&](const PlayerBalance& p) -> QString { return Decimal(figuresOf(p).treasure); });
@@ -152,8 +153,8 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
         QTreeWidgetItem* start = section(tr("Стартовая локация"));
         figureRows(start, [](const PlayerBalance& p) -> const ZoneFigures& { return p.start; });
         row(start, tr("монстры"), [](const PlayerBalance& p) -> QString {
-            return QString::fromUtf8(
-                MonsterStrengthNames[static_cast<size_t>(std::clamp(p.startMonsterStrength, 0, 3))]);
+            return QCoreApplication::translate(
+                "Tables", MonsterStrengthNames[static_cast<size_t>(std::clamp(p.startMonsterStrength, 0, 3))]);
         });
 
         QTreeWidgetItem* territory = section(tr("Территория"));
