@@ -403,39 +403,10 @@ int RunSheet(const QStringList& args, Io io) {
         Report(io, problem);
         return kFileError;
     }
-    TemplateFile file;
-    if (const int code = ReadTemplateFile(path, file, io); code >= 0)
-        return code;
     LoadedTemplate t;
-    if (!file.isTable) {
-        t = ProjectTemplate(file);
-    } else {
-        size_t k = 0;
-        if (parser.isSet(templateOption)) {
-            const int found = FindListed(file.list, parser.value(templateOption));
-            if (found < 0) {
-                Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"),
-                                    {parser.value(templateOption).toStdString()}));
-                return kCheckFailed;
-            }
-            k = static_cast<size_t>(found);
-        } else if (file.list.size() > 1) {
-            std::string which;
-            for (size_t i = 0; i < file.list.size(); ++i)
-                which +=
-                    (i ? ", " : "") + EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
-            return UsageError(
-                io, kSheetSynopsis,
-                WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
-                         {EscapeControls(path.toStdString()), std::to_string(file.list.size()), which}));
-        }
-        if (const Result<> imported = ImportListedTemplate(file, k, t); !imported) {
-            Report(io, imported.error());
-            return kFileError;
-        }
-        for (const std::string& loss : t.losses)
-            Warn(io, loss);
-    }
+    const std::optional<QString> chosen =
+        parser.isSet(templateOption) ? std::optional<QString>(parser.value(templateOption)) : std::nullopt;
+    if (const int code = LoadOneTemplate(path, chosen, kSheetSynopsis, io, t); code >= 0) return code;
     const QByteArray page = TemplateSheet(t.tmpl, t.losses).toUtf8();
     if (const Result<> written =
             WriteWholeFile(output.toStdString(), std::string_view(page.constData(), static_cast<size_t>(page.size())));

@@ -260,37 +260,10 @@ int RunStats(const QStringList& args, Io io) {
     if (parser.positionalArguments().size() != 1)
         return UsageError(io, kStatsSynopsis, translate("Cli", "ожидается один ФАЙЛ"));
     const QString path = parser.positionalArguments().front();
-    TemplateFile file;
-    if (const int code = ReadTemplateFile(path, file, io); code >= 0) return code;
-
     LoadedTemplate t;
-    if (!file.isTable) {
-        t = ProjectTemplate(file);
-    } else {
-        size_t k = 0;
-        if (parser.isSet(templateOption)) {
-            const int found = FindListed(file.list, parser.value(templateOption));
-            if (found < 0) {
-                Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"),
-                                    {parser.value(templateOption).toStdString()}));
-                return kCheckFailed;
-            }
-            k = static_cast<size_t>(found);
-        } else if (file.list.size() > 1) {
-            std::string which;
-            for (size_t i = 0; i < file.list.size(); ++i)
-                which += (i ? ", " : "") + EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
-            return UsageError(
-                io, kStatsSynopsis,
-                WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
-                         {EscapeControls(path.toStdString()), std::to_string(file.list.size()), which}));
-        }
-        if (const Result<> imported = ImportListedTemplate(file, k, t); !imported) {
-            Report(io, imported.error());
-            return kFileError;
-        }
-        for (const std::string& loss : t.losses) Warn(io, loss);
-    }
+    const std::optional<QString> chosen =
+        parser.isSet(templateOption) ? std::optional<QString>(parser.value(templateOption)) : std::nullopt;
+    if (const int code = LoadOneTemplate(path, chosen, kStatsSynopsis, io, t); code >= 0) return code;
 
     const BalanceReport report = Balance(t.tmpl);
     if (parser.isSet(jsonOption))

@@ -1,5 +1,6 @@
 #include "cli/TemplateFiles.h"
 
+#include "cli/CommandLine.h"
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
 #include "project/ProjectFile.h"
@@ -80,6 +81,40 @@ std::string TemplateLabel(int number, const std::string& name) {
         label += name;
     }
     return label;
+}
+
+int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, const char* synopsis, Io io,
+                    LoadedTemplate& out) {
+    TemplateFile file;
+    if (const int code = ReadTemplateFile(path, file, io); code >= 0) return code;
+    if (!file.isTable) {
+        out = ProjectTemplate(file);
+        return -1;
+    }
+    size_t k = 0;
+    if (chosen) {
+        const int found = FindListed(file.list, *chosen);
+        if (found < 0) {
+            Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"), {chosen->toStdString()}));
+            return kCheckFailed;
+        }
+        k = static_cast<size_t>(found);
+    } else if (file.list.size() > 1) {
+        std::string which;
+        for (size_t i = 0; i < file.list.size(); ++i) {
+            if (i) which += ", ";
+            which += EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
+        }
+        return UsageError(io, synopsis,
+                          WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
+                                   {EscapeControls(path.toStdString()), std::to_string(file.list.size()), which}));
+    }
+    if (const Result<> imported = ImportListedTemplate(file, k, out); !imported) {
+        Report(io, imported.error());
+        return kFileError;
+    }
+    for (const std::string& loss : out.losses) Warn(io, loss);
+    return -1;
 }
 
 }  // namespace zw::cli

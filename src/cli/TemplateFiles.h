@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,14 @@ Result<> ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate
 
 // "#N" when there is no name.
 std::string TemplateLabel(int number, const std::string& name);
+
+// The one template a command works on: a project's, or of a table the one
+// `chosen` names (#N or a name), or the table's only one. Returns -1 with
+// the template in `out`, else the exit code after reporting why: the file
+// could not be read, `chosen` is not listed, or a table of several templates
+// without `chosen` (a usage error that shows `synopsis`). Import losses are
+// reported as warnings.
+int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, const char* synopsis, Io io,
+                    LoadedTemplate& out);
 
 }  // namespace zw::cli
