@@ -5,6 +5,7 @@
 #include <queue>
 #include <utility>
 
+#include "analysis/Text.h"
 #include "analysis/ZoneGraph.h"
 #include "model/Ranges.h"
 #include "table/Compile.h"
@@ -205,6 +206,13 @@ BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits)
     report.symmetry = std::move(symmetry.classes);
     report.symmetryComplete = symmetry.complete;
     return report;
+}
+
+std::vector<std::string> EquivalentPlayerLists(const BalanceReport& b) {
+    std::vector<std::string> lists;
+    for (const std::vector<int>& c : b.symmetry)
+        if (c.size() > 1) lists.push_back(analysis::PlayerList(c));
+    return lists;
 }
 
 }  // namespace zw

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "analysis/Symmetry.h"
@@ -61,5 +62,9 @@ struct BalanceReport {
 // guard takes each connection's weakest passage (a wide passage is 0, a
 // border guard its guard strength), negative guards counting as 0.
 BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits = {});
+
+// Each class of two or more equivalent players as its numbers ("2, 4"), in
+// the report's order.
+std::vector<std::string> EquivalentPlayerLists(const BalanceReport& b);
 
 }  // namespace zw

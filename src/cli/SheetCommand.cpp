@@ -283,14 +283,8 @@ QString BalanceTable(const BalanceReport& b) {
                     .arg(Esc(QCoreApplication::translate("Sheet",
                                                          "* путь с наименьшей охраной проходит через стража прохода")));
     QStringList classes;
-    for (const std::vector<int>& c : b.symmetry) {
-        if (c.size() < 2)
-            continue;
-        QStringList players;
-        for (int p : c)
-            players << QString::number(p);
-        classes << players.join(QStringLiteral(", "));
-    }
+    for (const std::string& c : EquivalentPlayerLists(b))
+        classes << QString::fromStdString(c);
     html += QStringLiteral("<p>%1</p>\n")
                 .arg(classes.isEmpty() ? Esc(QCoreApplication::translate("Sheet", "Равноценных игроков нет"))
                                        : Esc(QCoreApplication::translate("Sheet", "Равноценные игроки: %1")

@@ -139,8 +139,10 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
         os << '\n';
     }
     std::string classes;
-    for (const std::vector<int>& c : b.symmetry)
-        if (c.size() > 1) classes += (classes.empty() ? "" : "; ") + Join(c, 0);
+    for (const std::string& c : EquivalentPlayerLists(b)) {
+        if (!classes.empty()) classes += "; ";
+        classes += c;
+    }
     os << (classes.empty() ? translate("Cli", "Равноценных игроков нет")
                            : WithArgs(translate("Cli", "Равноценные игроки: %1"), {classes}))
        << '\n';

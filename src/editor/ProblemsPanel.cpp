@@ -188,14 +188,8 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
     }
 
     QStringList classes;
-    for (const std::vector<int>& c : b.symmetry) {
-        if (c.size() < 2)
-            continue;
-        QStringList players;
-        for (int p : c)
-            players << QString::number(p);
-        classes << players.join(QStringLiteral(", "));
-    }
+    for (const std::string& c : EquivalentPlayerLists(b))
+        classes << QString::fromStdString(c);
     QTreeWidgetItem* symmetry = section(classes.isEmpty() ? tr("Равноценных игроков нет") : tr("Равноценные игроки"));
     for (const QString& c : classes) {
         auto* item = new QTreeWidgetItem(symmetry, QStringList{c});

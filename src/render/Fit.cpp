@@ -20,7 +20,7 @@ int32_t ClampToGrid(double v) {
 bool AllZonesInside(const TRmg& t, const ViewState& v, QSize canvas) {
     for (const TZone& z : t.Zones) {
         const PixelPos c = NodeToPixel(v, z.GridX, z.GridY);
-        const int64_t r = int64_t{7 - v.ZoomLevel} * ZoneRadiusFactor(z.Size);
+        const int64_t r = ZoneRadius(v, z);
         if (c.x - r < 0 || c.y - r < 0 || c.x + r >= canvas.width() || c.y + r >= canvas.height())
             return false;
     }

@@ -49,8 +49,6 @@ std::optional<QLineF> Clip(QSize size, QPointF a, QPointF b) {
     return QLineF(a + (b - a) * t0, a + (b - a) * t1);
 }
 
-int ZoneRadius(const ViewState& v, const TZone& z) { return (7 - v.ZoomLevel) * ZoneRadiusFactor(z.Size); }
-
 QPointF Centre(const ViewState& v, const TZone& z) {
     const PixelPos p = NodeToPixel(v, z.GridX, z.GridY);
     return {static_cast<double>(p.x), static_cast<double>(p.y)};

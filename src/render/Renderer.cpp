@@ -181,7 +181,7 @@ void DrawZone(const Canvas& c, const ViewState& v, const NumberFont& nf, const T
     const int64_t h = v.HalfStep();
     if (!PointInRect(centre, {-2 * h, -2 * h, c.W + 2 * h, c.H + 2 * h})) return;
     const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
-    const int r = (7 - v.ZoomLevel) * ZoneRadiusFactor(z.Size);
+    const int r = ZoneRadius(v, z);
     const QColor fill = ZoneFillColor(z);
     p.setBrush(fill);
 

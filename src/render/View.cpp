@@ -46,6 +46,8 @@ int ZoneRadiusFactor(int32_t size) {
     return std::max<int32_t>(f, 1);
 }
 
+int ZoneRadius(const ViewState& v, const TZone& z) { return (7 - v.ZoomLevel) * ZoneRadiusFactor(z.Size); }
+
 namespace {
 
 bool ConnectionHit(double ax, double ay, double bx, double by, GridPos f, double e) {

@@ -32,6 +32,8 @@ bool PointInRect(PixelPos p, const PixelRect& r);
 bool IsNodeOccupied(const TRmg& t, GridNode node, int except, bool skip);
 
 int ZoneRadiusFactor(int32_t size);   // min(size div 4 + 4, 11)
+// A zone's radius in pixels at the view's zoom (0..5).
+int ZoneRadius(const ViewState& v, const TZone& z);
 
 // Object under a canvas pixel: n > 0 zone n-1, n < 0 connection -n-1, 0 none.
 int32_t ObjectAt(const TRmg& t, const ViewState& v, double px, double py);
