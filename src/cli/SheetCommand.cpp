@@ -360,11 +360,7 @@ QString TemplateSheet(const TRmg& t, const std::vector<std::string>& importLosse
 
 int RunSheet(const QStringList& args, Io io) {
     QCommandLineParser parser;
-    const QCommandLineOption templateOption(
-        "template",
-        QCoreApplication::translate(
-            "Cli", "Шаблон #N (с 1) или шаблон с этим названием; нужен для таблицы из нескольких шаблонов."),
-        QCoreApplication::translate("Cli", "#N|НАЗВАНИЕ"));
+    const QCommandLineOption templateOption = OneTemplateOption();
     parser.addOption(templateOption);
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "ФАЙЛ"),
                                  QCoreApplication::translate("Cli", "Проект шаблона (.tpz) или таблица шаблонов."));

@@ -222,11 +222,7 @@ void StatsJson(std::ostream& os, const BalanceReport& b) {
 
 int RunStats(const QStringList& args, Io io) {
     QCommandLineParser parser;
-    const QCommandLineOption templateOption(
-        "template",
-        QCoreApplication::translate(
-            "Cli", "Шаблон #N (с 1) или шаблон с этим названием; нужен для таблицы из нескольких шаблонов."),
-        QCoreApplication::translate("Cli", "#N|НАЗВАНИЕ"));
+    const QCommandLineOption templateOption = OneTemplateOption();
     const QCommandLineOption jsonOption("json",
                                         QCoreApplication::translate("Cli", "Выводит один объект JSON вместо таблицы."));
     parser.addOptions({templateOption, jsonOption});

@@ -1,5 +1,7 @@
 #include "cli/TemplateFiles.h"
 
+#include <QCoreApplication>
+
 #include "cli/CommandLine.h"
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
@@ -81,6 +83,14 @@ std::string TemplateLabel(int number, const std::string& name) {
         label += name;
     }
     return label;
+}
+
+QCommandLineOption OneTemplateOption() {
+    return QCommandLineOption(
+        "template",
+        QCoreApplication::translate(
+            "Cli", "Шаблон #N (с 1) или шаблон с этим названием; нужен для таблицы из нескольких шаблонов."),
+        QCoreApplication::translate("Cli", "#N|НАЗВАНИЕ"));
 }
 
 int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, const char* synopsis, Io io,

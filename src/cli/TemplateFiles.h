@@ -3,6 +3,7 @@
 // is a project, anything else is read as a table.
 #pragma once
 
+#include <QCommandLineOption>
 #include <QString>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ Result<> ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate
 
 // "#N" when there is no name.
 std::string TemplateLabel(int number, const std::string& name);
+
+// --template for a command that works on one template (LoadOneTemplate).
+QCommandLineOption OneTemplateOption();
 
 // The one template a command works on: a project's, or of a table the one
 // `chosen` names (#N or a name), or the table's only one. Returns -1 with
