@@ -76,7 +76,7 @@ QString DefaultLine() {
 QString XdgDesktopEntry(const QString& programPath) {
     // The installed entry names the program as a command found on PATH; the
     // user's entry names this program's file.
-    QStringList lines = QString::fromUtf8(PackagingFile(QStringLiteral("zonewright.desktop"))).split(u'\n');
+    QStringList lines = QString::fromUtf8(PackagingFile(QString::fromLatin1(kDesktopFileName))).split(u'\n');
     for (QString& line : lines) {
         if (line.startsWith(QStringLiteral("Exec=")))
             line = QStringLiteral("Exec=") + ExecArgument(programPath) + QStringLiteral(" %f");
@@ -104,7 +104,7 @@ std::vector<ThemeIconFile> XdgThemeIcons() {
     return files;
 }
 
-QString XdgMimePackage() { return QString::fromUtf8(PackagingFile(QStringLiteral("zonewright.xml"))); }
+QString XdgMimePackage() { return QString::fromUtf8(PackagingFile(QString::fromLatin1(kMimePackageFileName))); }
 
 QString MergeMimeAppsList(const QString& existing) {
     QStringList lines = existing.split(u'\n');

@@ -17,7 +17,13 @@ namespace zw {
 inline constexpr const char* kProjectTypeId = "Zonewright";
 inline constexpr const char* kProjectTypeDescription = "Шаблон для случайных карт HMM3";
 inline constexpr const char* kProjectMimeType = "application/x-zonewright-project";
-inline constexpr const char* kDesktopFileName = "zonewright.desktop";
+// The application's reverse-DNS id names its desktop entry, its MIME package
+// and its AppStream data.
+inline constexpr const char* kDesktopFileName = "org.zonewright.Zonewright.desktop";
+inline constexpr const char* kMimePackageFileName = "org.zonewright.Zonewright.xml";
+// The names of the first releases, removed from the user's folders when found.
+inline constexpr const char* kOldDesktopFileName = "zonewright.desktop";
+inline constexpr const char* kOldMimePackageFileName = "zonewright.xml";
 // The icon's name in the desktop's icon theme (Icon= of the desktop entry).
 inline constexpr const char* kIconName = "zonewright";
 // The icon of project files in the icon theme (the MIME type's icon).

@@ -190,8 +190,22 @@ Result<> XdgFileAssociation::Register(const QString& programPath) {
     const QString applications = data.filePath(QStringLiteral("applications"));
     const QString mime = data.filePath(QStringLiteral("mime"));
     const QString userEntry = QDir(applications).filePath(QString::fromLatin1(kDesktopFileName));
-    const QString userPackage = QDir(mime).filePath(QStringLiteral("packages/zonewright.xml"));
+    const QString userPackage = QDir(mime).filePath(QStringLiteral("packages/") + QString::fromLatin1(kMimePackageFileName));
     bool refreshDesktop = false, refreshMime = false;
+
+    // What a run of an earlier release wrote under the old names goes, so the
+    // desktop does not list the program twice.
+    {
+        bool removedEntry = false, removedPackage = false;
+        const QString oldEntry = QDir(applications).filePath(QString::fromLatin1(kOldDesktopFileName));
+        const QString oldPackage = QDir(mime).filePath(QStringLiteral("packages/") + QString::fromLatin1(kOldMimePackageFileName));
+        if (Result<> r = RemoveIfOurs(files, oldEntry, IsWrittenDesktopEntry, removedEntry); !r)
+            return r;
+        if (Result<> r = RemoveIfOurs(files, oldPackage, IsWrittenMimePackage, removedPackage); !r)
+            return r;
+        refreshDesktop = removedEntry;
+        refreshMime = removedPackage;
+    }
 
     const QString installed = InstalledDesktopEntry(programPath, places_, files);
     if (installed.isEmpty()) {
@@ -199,21 +213,24 @@ Result<> XdgFileAssociation::Register(const QString& programPath) {
         if (Result<> r = Update(files, userEntry, XdgDesktopEntry(programPath).toUtf8(), written); !r)
             return r;
         // A cache the tool never built (it was not installed then) is built now.
-        refreshDesktop = written || !files.Exists(QDir(applications).filePath(XdgCacheFile(XdgCache::kDesktop)));
+        refreshDesktop = refreshDesktop || written || !files.Exists(QDir(applications).filePath(XdgCacheFile(XdgCache::kDesktop)));
         for (const ThemeIconFile& icon : XdgThemeIcons()) {
             if (Result<> r = Update(files, data.filePath(icon.path), icon.bytes, written); !r)
                 return r;
         }
         if (Result<> r = Update(files, userPackage, XdgMimePackage().toUtf8(), written); !r)
             return r;
-        refreshMime = written || !files.Exists(QDir(mime).filePath(XdgCacheFile(XdgCache::kMime)));
+        refreshMime = refreshMime || written || !files.Exists(QDir(mime).filePath(XdgCacheFile(XdgCache::kMime)));
     } else if (!SamePath(installed, userEntry)) {
         // Installed elsewhere than in the user's own data folder: what an
         // earlier run from a build folder left there goes.
-        if (Result<> r = RemoveIfOurs(files, userEntry, IsWrittenDesktopEntry, refreshDesktop); !r)
+        bool removedEntry = false, removedPackage = false;
+        if (Result<> r = RemoveIfOurs(files, userEntry, IsWrittenDesktopEntry, removedEntry); !r)
             return r;
-        if (Result<> r = RemoveIfOurs(files, userPackage, IsWrittenMimePackage, refreshMime); !r)
+        if (Result<> r = RemoveIfOurs(files, userPackage, IsWrittenMimePackage, removedPackage); !r)
             return r;
+        refreshDesktop = refreshDesktop || removedEntry;
+        refreshMime = refreshMime || removedPackage;
         for (const ThemeIconFile& icon : XdgThemeIcons()) {
             bool removed = false;
             const auto same = [&icon](const QByteArray& bytes) { return bytes == icon.bytes; };

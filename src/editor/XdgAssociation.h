@@ -5,11 +5,13 @@
 // Every start brings them up to date, and writes only what differs: a start
 // that finds everything in place touches no file and runs no cache update.
 // A program installed into a prefix whose desktop entry the desktop sees
-// (<prefix>/share/applications/zonewright.desktop, with <prefix>/share among
+// (<prefix>/share/applications/org.zonewright.Zonewright.desktop, with <prefix>/share among
 // the data folders) uses that entry: the user's default names it, nothing
 // is written beside it, and the user's entry, MIME package and icons that an
 // earlier run from a build folder wrote are removed so they cannot hide the
-// installed ones. Files the user wrote are never removed.
+// installed ones. What a run of an earlier release wrote under the old
+// names (zonewright.desktop, zonewright.xml) is removed too. Files the user
+// wrote are never removed.
 #pragma once
 
 #include <map>
@@ -94,7 +96,7 @@ bool IsWrittenDesktopEntry(const QByteArray& bytes);
 bool IsWrittenMimePackage(const QByteArray& bytes);
 
 // The installed desktop entry the program at `programPath` uses, or empty:
-// <prefix>/share/applications/zonewright.desktop for a program in
+// <prefix>/share/applications/org.zonewright.Zonewright.desktop for a program in
 // <prefix>/bin, when <prefix>/share is among the data folders (or is the
 // user's data home) and the file is an entry for our type that this
 // program did not write itself.

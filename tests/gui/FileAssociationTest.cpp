@@ -76,7 +76,7 @@ TEST(FileAssociation, DesktopEntryQuotesTheProgram) {
 }
 
 TEST(FileAssociation, MimeAppsListMergeKeepsOtherLines) {
-    const QString line = QStringLiteral("application/x-zonewright-project=zonewright.desktop");
+    const QString line = QStringLiteral("application/x-zonewright-project=org.zonewright.Zonewright.desktop");
     EXPECT_EQ(zw::MergeMimeAppsList({}), QStringLiteral("[Default Applications]\n") + line + u'\n');
     const QString existing = QStringLiteral(
         "[Added Associations]\ntext/plain=gedit.desktop;\n\n"
@@ -84,7 +84,7 @@ TEST(FileAssociation, MimeAppsListMergeKeepsOtherLines) {
         "application/x-zonewright-project=old.desktop\n\n[Removed Associations]\nimage/png=x.desktop\n");
     const QString merged = zw::MergeMimeAppsList(existing);
     QString expected = existing;
-    expected.replace(QStringLiteral("old.desktop"), QStringLiteral("zonewright.desktop"));
+    expected.replace(QStringLiteral("old.desktop"), QStringLiteral("org.zonewright.Zonewright.desktop"));
     EXPECT_EQ(merged, expected);
     EXPECT_EQ(zw::MergeMimeAppsList(merged), merged) << "idempotent";
 
@@ -105,11 +105,11 @@ TEST(FileAssociation, XdgBackendWritesTheThreeFiles) {
     zw::XdgFileAssociation xdg = DiskXdg(data, config);
     ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/home/u/my apps/zonewright"))));
 
-    const QString desktop = ReadText(data + QStringLiteral("/applications/zonewright.desktop"));
+    const QString desktop = ReadText(data + QStringLiteral("/applications/org.zonewright.Zonewright.desktop"));
     EXPECT_TRUE(desktop.contains(QStringLiteral("\nExec=\"/home/u/my apps/zonewright\" %f\n")));
     EXPECT_TRUE(desktop.contains(QStringLiteral("\nMimeType=application/x-zonewright-project;\n")));
 
-    const QString mime = ReadText(data + QStringLiteral("/mime/packages/zonewright.xml"));
+    const QString mime = ReadText(data + QStringLiteral("/mime/packages/org.zonewright.Zonewright.xml"));
     EXPECT_TRUE(mime.contains(QStringLiteral("<mime-type type=\"application/x-zonewright-project\">")));
     EXPECT_TRUE(mime.contains(QStringLiteral("<glob pattern=\"*.tpz\"/>")));
     EXPECT_TRUE(mime.contains(QStringLiteral("<comment xml:lang=\"ru\">Шаблон для случайных карт HMM3</comment>")));
@@ -117,11 +117,11 @@ TEST(FileAssociation, XdgBackendWritesTheThreeFiles) {
 
     EXPECT_EQ(ReadText(config + QStringLiteral("/mimeapps.list")),
               QStringLiteral("[Default Applications]\ntext/plain=gedit.desktop\n"
-                             "application/x-zonewright-project=zonewright.desktop\n"));
+                             "application/x-zonewright-project=org.zonewright.Zonewright.desktop\n"));
 
     // A program started from elsewhere names itself.
     ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/usr/bin/zonewright"))));
-    EXPECT_TRUE(ReadText(data + QStringLiteral("/applications/zonewright.desktop"))
+    EXPECT_TRUE(ReadText(data + QStringLiteral("/applications/org.zonewright.Zonewright.desktop"))
                     .contains(QStringLiteral("Exec=\"/usr/bin/zonewright\" %f")));
 }
 
@@ -183,7 +183,7 @@ TEST(FileAssociation, XdgBackendInstallsTheIconWhenItDiffers) {
 // The user's entry is the installed one with this program's path, so the
 // two cannot drift apart; the MIME package is the installed one.
 TEST(FileAssociation, UserEntryIsTheInstalledOneNamingThisProgram) {
-    const QString installed = ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/zonewright.desktop"));
+    const QString installed = ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/org.zonewright.Zonewright.desktop"));
     const QStringList user = Lines(zw::XdgDesktopEntry(QStringLiteral("/home/u/build/bin/zonewright")));
     QStringList expected = Lines(installed);
     ASSERT_TRUE(expected.contains(QStringLiteral("Exec=zonewright %f")));
@@ -193,7 +193,7 @@ TEST(FileAssociation, UserEntryIsTheInstalledOneNamingThisProgram) {
     for (const char* line : {"Icon=zonewright", "MimeType=application/x-zonewright-project;"})
         EXPECT_TRUE(user.contains(QString::fromLatin1(line))) << line;
     EXPECT_TRUE(installed.contains(QStringLiteral("\nKeywords=Zonewright;")));
-    EXPECT_EQ(zw::XdgMimePackage(), ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/zonewright.xml")));
+    EXPECT_EQ(zw::XdgMimePackage(), ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/org.zonewright.Zonewright.xml")));
 }
 
 TEST(FileAssociation, UserEntryPassesTheDesktopValidator) {
@@ -201,7 +201,7 @@ TEST(FileAssociation, UserEntryPassesTheDesktopValidator) {
     if (validator.isEmpty())
         GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
     QTemporaryDir tmp;
-    const QString path = tmp.filePath(QStringLiteral("zonewright.desktop"));
+    const QString path = tmp.filePath(QStringLiteral("org.zonewright.Zonewright.desktop"));
     WriteText(path, zw::XdgDesktopEntry(QStringLiteral("/home/u/My \"Games\"/100%/$x/zonewright")));
     QProcess p;
     p.start(validator, {path});
@@ -213,10 +213,10 @@ TEST(FileAssociation, UserEntryPassesTheDesktopValidator) {
 namespace {
 
 const QString kHome = QStringLiteral("/home/u/.local/share");
-const QString kUserEntry = kHome + QStringLiteral("/applications/zonewright.desktop");
-const QString kUserPackage = kHome + QStringLiteral("/mime/packages/zonewright.xml");
+const QString kUserEntry = kHome + QStringLiteral("/applications/org.zonewright.Zonewright.desktop");
+const QString kUserPackage = kHome + QStringLiteral("/mime/packages/org.zonewright.Zonewright.xml");
 const QString kMimeApps = QStringLiteral("/home/u/.config/mimeapps.list");
-const QString kDefaultLine = QStringLiteral("application/x-zonewright-project=zonewright.desktop");
+const QString kDefaultLine = QStringLiteral("application/x-zonewright-project=org.zonewright.Zonewright.desktop");
 
 // The XDG backend over files in memory, with the usual data folders.
 struct MemoryDesktop {
@@ -233,8 +233,8 @@ struct MemoryDesktop {
         EXPECT_TRUE(Ok(association.Register(program)));
     }
     void Install(const QString& share) {
-        files->files[share + QStringLiteral("/applications/zonewright.desktop")] =
-            ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/zonewright.desktop")).toUtf8();
+        files->files[share + QStringLiteral("/applications/org.zonewright.Zonewright.desktop")] =
+            ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/org.zonewright.Zonewright.desktop")).toUtf8();
     }
     QString Text(const QString& path) const {
         const auto it = files->files.find(path);
@@ -297,7 +297,7 @@ TEST(FileAssociation, AnInstalledProgramUsesTheInstalledEntry) {
     d.files->files[foreign] = "other";
 
     d.Register(QStringLiteral("/usr/bin/zonewright"));
-    EXPECT_EQ(d.files->written, QStringList()) << "the default already names zonewright.desktop";
+    EXPECT_EQ(d.files->written, QStringList()) << "the default already names the installed entry";
     QStringList expectedRemoved{kUserEntry, kUserPackage};
     for (const zw::ThemeIconFile& icon : zw::XdgThemeIcons()) expectedRemoved << kHome + u'/' + icon.path;
     EXPECT_EQ(Sorted(d.files->removed), Sorted(expectedRemoved));
@@ -316,6 +316,35 @@ TEST(FileAssociation, AnInstalledProgramUsesTheInstalledEntry) {
     d.Register(QStringLiteral("/usr/bin/zonewright"));
     EXPECT_EQ(d.files->removed, QStringList());
     EXPECT_TRUE(d.Text(kUserEntry).contains(QStringLiteral("--mine")));
+}
+
+// What a start of an earlier release wrote under the old names goes, and the
+// default names the new entry; the user's own file of that name stays.
+TEST(FileAssociation, EntriesUnderTheOldNamesAreReplaced) {
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "installed" : "build folder");
+        MemoryDesktop d;
+        if (installed)
+            d.Install(QStringLiteral("/usr/share"));
+        const QString oldEntry = kHome + QStringLiteral("/applications/zonewright.desktop");
+        const QString oldPackage = kHome + QStringLiteral("/mime/packages/zonewright.xml");
+        QByteArray entry = zw::XdgDesktopEntry(QStringLiteral("/home/u/old/zonewright")).toUtf8();
+        d.files->files[oldEntry] = entry;
+        d.files->files[oldPackage] = zw::XdgMimePackage().toUtf8();
+        d.files->files[kMimeApps] = "[Default Applications]\napplication/x-zonewright-project=zonewright.desktop\n";
+        d.Register(installed ? QStringLiteral("/usr/bin/zonewright") : QStringLiteral("/home/u/new/zonewright"));
+        EXPECT_TRUE(d.files->removed.contains(oldEntry));
+        EXPECT_TRUE(d.files->removed.contains(oldPackage));
+        EXPECT_EQ(d.Text(oldEntry), QStringLiteral("<missing>"));
+        EXPECT_EQ(d.Text(kMimeApps), QStringLiteral("[Default Applications]\n") + kDefaultLine + u'\n');
+        EXPECT_TRUE(d.files->refreshed.contains(kHome + QStringLiteral("/applications")));
+    }
+    MemoryDesktop d;
+    const QString mine = kHome + QStringLiteral("/applications/zonewright.desktop");
+    d.files->files[mine] = "[Desktop Entry]\nType=Application\nName=Mine\nExec=zonewright --mine %f\n"
+                           "MimeType=application/x-zonewright-project;\n";
+    d.Register(QStringLiteral("/home/u/new/zonewright"));
+    EXPECT_TRUE(d.Text(mine).contains(QStringLiteral("--mine")));
 }
 
 TEST(FileAssociation, AnEntryTheDesktopDoesNotSeeIsNotUsed) {
@@ -371,13 +400,13 @@ TEST(FileAssociation, TemporaryFoldersSecondStartTouchesNothing) {
     ASSERT_TRUE(Ok(DiskXdg(data, config).Register(tmp.filePath(QStringLiteral("build/bin/zonewright")))));
     for (const QString& path : all) EXPECT_EQ(QFileInfo(path).lastModified().toUTC(), old) << path.toStdString();
 
-    WriteText(prefix + QStringLiteral("/share/applications/zonewright.desktop"),
-              ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/zonewright.desktop")));
+    WriteText(prefix + QStringLiteral("/share/applications/org.zonewright.Zonewright.desktop"),
+              ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/org.zonewright.Zonewright.desktop")));
     WriteText(data + QStringLiteral("/applications/other.desktop"), QStringLiteral("[Desktop Entry]\n"));
     ASSERT_TRUE(Ok(DiskXdg(data, config, {prefix + QStringLiteral("/share")})
                        .Register(prefix + QStringLiteral("/bin/zonewright"))));
-    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/applications/zonewright.desktop")));
-    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/mime/packages/zonewright.xml")));
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/applications/org.zonewright.Zonewright.desktop")));
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/mime/packages/org.zonewright.Zonewright.xml")));
     EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/icons/hicolor/48x48/apps/zonewright.png")));
     EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("/applications/other.desktop")));
     EXPECT_EQ(QFileInfo(config + QStringLiteral("/mimeapps.list")).lastModified().toUTC(), old);

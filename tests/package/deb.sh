@@ -20,13 +20,14 @@ echo "package: $(basename "$deb")"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = zonewright ] || zw_fail "Package: $(field Package)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || zw_fail "Architecture: $(field Architecture)"
-[ "$(field Section)" = games ] || zw_fail "Section: $(field Section)"
+[ "$(field Section)" = utils ] || zw_fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || zw_fail "no Maintainer"
-[ "$(field Recommends)" = xdg-utils ] || zw_fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "xdg-utils, qt6-translations-l10n" ] || zw_fail "Recommends: $(field Recommends)"
 [[ $(field Description) == "editor of templates for HMM3 random maps"* ]] || zw_fail "Description: $(field Description)"
 [ "$(field Description | wc -l)" -gt 1 ] || zw_fail "no long description"
 depends=$(field Depends)
-for dep in qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 zlib1g libstdc++6 libc6; do
+[[ ", $depends," != *", qt6-translations-l10n"[\ ,]* ]] || zw_fail "Depends names qt6-translations-l10n: $depends"
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 zlib1g libstdc++6 libc6; do
   [[ ", $depends," == *", $dep"[\ ,]* ]] || zw_fail "Depends lacks $dep: $depends"
 done
 dpkg-deb -I "$deb" >/dev/null || zw_fail "dpkg-deb -I"
@@ -49,4 +50,17 @@ zw_run_programs "$work/root/usr" "$src" "$work"
 [ "$(field Version)" = "$("$work/root/usr/bin/zonewright" --version | cut -d' ' -f2)" ] ||
   zw_fail "Version $(field Version) is not the program's"
 zw_validate "$work/root/usr" "$work"
+
+# What Debian's own checkers say of the package: no error or warning tag,
+# and the AppStream data of the whole tree.
+if command -v lintian >/dev/null; then
+  lintian -EvIL +pedantic --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 || true
+  if grep -E '^[EW]: ' "$work/lintian"; then zw_fail "lintian reports errors or warnings"; fi
+  grep -E '^[IPX]: ' "$work/lintian" || true
+else
+  echo "skipped: lintian is not installed"
+fi
+if command -v appstreamcli >/dev/null; then
+  out=$(appstreamcli validate-tree --no-net "$work/root" 2>&1) || zw_fail "appstreamcli validate-tree: $out"
+fi
 echo "Debian package: all checks passed"

@@ -7,9 +7,10 @@ zw_fail() { echo "FAIL: $*" >&2; exit 1; }
 zw_expected_files() {
   printf '%s\n' bin/zonewright bin/zonewright-cli \
     share/zonewright/header.txt 'share/zonewright/Readme&help.txt' \
-    share/applications/zonewright.desktop share/mime/packages/zonewright.xml \
-    share/metainfo/zonewright.metainfo.xml \
-    share/man/man1/zonewright.1 share/man/man1/zonewright-cli.1
+    share/applications/org.zonewright.Zonewright.desktop share/mime/packages/org.zonewright.Zonewright.xml \
+    share/metainfo/org.zonewright.Zonewright.metainfo.xml \
+    share/man/man1/zonewright.1.gz share/man/man1/zonewright-cli.1.gz \
+    share/doc/zonewright/copyright share/doc/zonewright/changelog.gz
   local icon size
   for icon in apps/zonewright mimetypes/application-x-zonewright-project; do
     for size in 16 22 24 32 48 64 128 256; do
@@ -63,20 +64,20 @@ zw_run_programs() {
 zw_validate() {
   local prefix=$1 work=$2 out page
   if command -v desktop-file-validate >/dev/null; then
-    out=$(desktop-file-validate "$prefix/share/applications/zonewright.desktop" 2>&1) &&
+    out=$(desktop-file-validate "$prefix/share/applications/org.zonewright.Zonewright.desktop" 2>&1) &&
       [ -z "$out" ] || zw_fail "desktop-file-validate: $out"
   else
     echo "skipped: desktop-file-validate is not installed"
   fi
   if command -v appstreamcli >/dev/null; then
-    out=$(appstreamcli validate --no-net "$prefix/share/metainfo/zonewright.metainfo.xml" 2>&1) ||
+    out=$(appstreamcli validate --no-net "$prefix/share/metainfo/org.zonewright.Zonewright.metainfo.xml" 2>&1) ||
       zw_fail "appstreamcli validate: $out"
   else
     echo "skipped: appstreamcli is not installed"
   fi
   if command -v update-mime-database >/dev/null; then
     mkdir -p "$work/mime/packages"
-    cp "$prefix/share/mime/packages/zonewright.xml" "$work/mime/packages/"
+    cp "$prefix/share/mime/packages/org.zonewright.Zonewright.xml" "$work/mime/packages/"
     out=$(XDG_DATA_DIRS="$work" update-mime-database "$work/mime" 2>&1) && [ -z "$out" ] || zw_fail "update-mime-database: $out"
     grep -q ':application/x-zonewright-project:\*\.tpz' "$work/mime/globs2" || zw_fail "the MIME type has no *.tpz glob"
     grep -qx 'application/x-zonewright-project:application-x-zonewright-project' "$work/mime/icons" ||
@@ -84,7 +85,7 @@ zw_validate() {
   else
     echo "skipped: update-mime-database is not installed"
   fi
-  for page in "$prefix"/share/man/man1/zonewright.1 "$prefix"/share/man/man1/zonewright-cli.1; do
+  for page in "$prefix"/share/man/man1/zonewright.1.gz "$prefix"/share/man/man1/zonewright-cli.1.gz; do
     if command -v man >/dev/null; then
       out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) && [ -z "$out" ] ||
         zw_fail "man -l $(basename "$page"): $out"
@@ -92,7 +93,7 @@ zw_validate() {
       echo "skipped: man is not installed"
     fi
     if command -v groff >/dev/null; then
-      out=$(groff -ww -z -k -Tutf8 -man "$page" 2>&1) && [ -z "$out" ] || zw_fail "groff $(basename "$page"): $out"
+      out=$(gzip -dc "$page" | groff -ww -z -k -Tutf8 -man 2>&1) && [ -z "$out" ] || zw_fail "groff $(basename "$page"): $out"
     fi
   done
 }
