@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "render/SelfLoop.h"
+
 namespace zw {
 
 namespace {
@@ -16,7 +18,8 @@ int32_t ClampToGrid(double v) {
     return static_cast<int32_t>(std::clamp(v, lo, hi));
 }
 
-// True when every zone's circle lies inside the canvas at view `v`.
+// True when every zone's circle, and every loop of a zone joined to itself,
+// lies inside the canvas at view `v`.
 bool AllZonesInside(const TRmg& t, const ViewState& v, QSize canvas) {
     for (const TZone& z : t.Zones) {
         const PixelPos c = NodeToPixel(v, z.GridX, z.GridY);
@@ -24,7 +27,17 @@ bool AllZonesInside(const TRmg& t, const ViewState& v, QSize canvas) {
         if (c.x - r < 0 || c.y - r < 0 || c.x + r >= canvas.width() || c.y + r >= canvas.height())
             return false;
     }
+    for (const SelfLoop& loop : SelfLoops(t, v)) {
+        const QRectF reach = loop.Reach();
+        if (reach.left() < 0 || reach.top() < 0 || reach.right() >= canvas.width() || reach.bottom() >= canvas.height())
+            return false;
+    }
     return true;
+}
+
+// Whole nodes to add so that `overhang` pixels fit (none for none).
+int64_t NodesFor(double overhang, int64_t step) {
+    return overhang > 0 ? static_cast<int64_t>(std::ceil(overhang / static_cast<double>(step))) : 0;
 }
 
 }  // namespace
@@ -73,6 +86,21 @@ WholePicture WholePictureAt(const TRmg& t, int32_t zoomLevel) {
     const int64_t step = 2 * int64_t{p.View.HalfStep()};
     p.Width = (b.MaxX + 1 - p.View.ViewOriginX + 1) * step;
     p.Height = (b.MaxY + 1 - p.View.ViewOriginY + 1) * step;
+    // A loop that reaches beyond the margin widens it by whole nodes.
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+    for (const SelfLoop& loop : SelfLoops(t, p.View)) {
+        const QRectF reach = loop.Reach();
+        left = std::max(left, NodesFor(-reach.left(), step));
+        top = std::max(top, NodesFor(-reach.top(), step));
+        right = std::max(right, NodesFor(reach.right() - static_cast<double>(p.Width), step));
+        bottom = std::max(bottom, NodesFor(reach.bottom() - static_cast<double>(p.Height), step));
+    }
+    const int32_t x = ClampToGrid(static_cast<double>(p.View.ViewOriginX - left));
+    const int32_t y = ClampToGrid(static_cast<double>(p.View.ViewOriginY - top));
+    p.Width += (int64_t{p.View.ViewOriginX} - x + right) * step;
+    p.Height += (int64_t{p.View.ViewOriginY} - y + bottom) * step;
+    p.View.ViewOriginX = x;
+    p.View.ViewOriginY = y;
     return p;
 }
 

@@ -23,8 +23,8 @@ struct NodeBounds {
 // None for a template without zones.
 std::optional<NodeBounds> ZoneBounds(const TRmg& t);
 
-// The view that shows every zone with its circle on a canvas of `canvas`
-// pixels: the lowest zoom level (the largest picture) at which all fit,
+// The view that shows every zone with its circle (and every loop of a zone
+// joined to itself) on a canvas of `canvas` pixels: the lowest zoom level (the largest picture) at which all fit,
 // level 5 when none does, and the origin that centres the zones' box. A
 // template without zones keeps the zoom of `current` and returns to the
 // origin (0, 0).
@@ -32,7 +32,9 @@ ViewState FitToCanvas(const TRmg& t, QSize canvas, const ViewState& current);
 
 // A picture of every zone with one free node around the zones' box: the
 // view's origin is the box's top-left corner less the margin, and the size
-// covers the box with its margin at the view's zoom. Sizes are 64-bit; the
+// covers the box with its margin at the view's zoom. Where the loop of a
+// zone joined to itself reaches beyond that margin, the margin on that side
+// grows by whole nodes until the loop fits. Sizes are 64-bit; the
 // caller decides what is too large to draw.
 struct WholePicture {
     ViewState View;

@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include "model/Ranges.h"
+#include "render/SelfLoop.h"
 
 namespace zw {
 
@@ -59,18 +60,31 @@ QPointF Centre(const ViewState& v, const TZone& z) {
 void DrawHighlight(QPainter& p, const TRmg& t, const ViewState& v, QSize size, const Highlight& h) {
     if (h.empty())
         return;
-    // A connection too short for a band (its ends overlap, or it joins a
-    // zone to itself) is shown by rings around its ends.
+    // A connection too short for a band (its ends overlap) is shown by
+    // rings around its ends.
     std::vector<int> rings = h.zones;
     p.save();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kHighlightColor, kBandWidth, Qt::SolidLine, Qt::RoundCap));
+    const std::vector<SelfLoop> loops = SelfLoops(t, v);
     for (int index : h.connections) {
         if (index < 0 || static_cast<size_t>(index) >= t.Connections.size())
             continue;
         const TConnection& c = t.Connections[static_cast<size_t>(index)];
         if (!HasValidEnds(t, c))
             continue;
+        if (c.ZoneA == c.ZoneB) {
+            // A loop: the band follows its middle ring outside the zone.
+            const auto loop = std::find_if(loops.begin(), loops.end(), [&](const SelfLoop& l) {
+                return l.Connection == static_cast<size_t>(index);
+            });
+            if (loop == loops.end() || !Near(size, loop->Centre.x(), loop->Centre.y(), loop->Reach().width()))
+                continue;
+            const std::vector<QPointF> arc = LoopArc(*loop, loop->Radius, kRingGap);
+            if (!arc.empty())
+                p.drawPolyline(arc.data(), static_cast<int>(arc.size()));
+            continue;
+        }
         const TZone& a = t.Zones[static_cast<size_t>(c.ZoneA)];
         const TZone& b = t.Zones[static_cast<size_t>(c.ZoneB)];
         // From the edge of one circle to the edge of the other, so both

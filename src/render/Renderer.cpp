@@ -9,9 +9,11 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
-#include "render/Palette.h"
 #include "model/Ranges.h"
+#include "render/Palette.h"
+#include "render/SelfLoop.h"
 
 namespace zw {
 
@@ -175,6 +177,36 @@ void DrawConnection(const Canvas& c, const ViewState& v, const TZone& a, const T
     }
 }
 
+// A connection from a zone to itself: one ring per passage in the colours
+// and widths of a line, and the marks of a single wide or guarded passage
+// on the ring (the grey core along it, the black bar across its apex).
+void DrawLoop(const Canvas& c, const SelfLoop& loop, const TZone& z, const TConnection& conn) {
+    if (!loop.Reach().intersects(QRectF(0, 0, c.W, c.H)))
+        return;
+    QPainter& p = c.painter;
+    p.setBrush(Qt::NoBrush);
+    const int n = EffectivePassageCount(conn);
+    const int width = n > 1 ? 2 : SinglePassageWidth(conn.Passages[0]);
+    for (int k = loop.Lo; k <= loop.Hi; ++k) {
+        const TPassage& passage = conn.Passages[static_cast<size_t>(k - loop.Lo)];
+        p.setPen(MakePen(passage.AutoConditions ? ZoneEndColor(z) : kYellow, width));
+        const double r = loop.RingRadius(k);
+        p.drawEllipse(loop.Centre, r, r);
+    }
+    if (n != 1)
+        return;
+    const int kind = EffectivePassageKind(conn.Passages[0].PassageKind);
+    if (kind == 1) {
+        p.setPen(MakePen(kGray, 12));
+        p.drawEllipse(loop.Centre, loop.Radius, loop.Radius);
+    } else if (kind == 2) {
+        const QPointF apex = loop.Apex(), half = loop.Outward * 10;
+        p.setPen(MakePen(kBlack, 6, Qt::SolidLine, Qt::FlatCap));  // exactly 20 pixels long
+        p.drawLine(QPointF(Nearest(apex.x() - half.x()), Nearest(apex.y() - half.y())),
+                   QPointF(Nearest(apex.x() + half.x()), Nearest(apex.y() + half.y())));
+    }
+}
+
 void DrawZone(const Canvas& c, const ViewState& v, const NumberFont& nf, const TZone& z, size_t index) {
     QPainter& p = c.painter;
     const PixelPos centre = NodeToPixel(v, z.GridX, z.GridY);
@@ -229,10 +261,18 @@ void PaintTemplate(QPainter& painter, const TRmg* t, const ViewState& view, QSiz
     const Canvas c{painter, W, H};
     DrawGrid(c, v);
     if (t) {
-        for (const TConnection& conn : t->Connections) {
+        // Connections in their order; the loops come in the same order.
+        const std::vector<SelfLoop> loops = SelfLoops(*t, v);
+        auto loop = loops.begin();
+        for (size_t i = 0; i < t->Connections.size(); ++i) {
+            const TConnection& conn = t->Connections[i];
             if (!HasValidEnds(*t, conn)) continue;
-            DrawConnection(c, v, t->Zones[static_cast<size_t>(conn.ZoneA)],
-                           t->Zones[static_cast<size_t>(conn.ZoneB)], conn);
+            const TZone& a = t->Zones[static_cast<size_t>(conn.ZoneA)];
+            if (loop != loops.end() && loop->Connection == i) {
+                DrawLoop(c, *loop++, a, conn);
+                continue;
+            }
+            DrawConnection(c, v, a, t->Zones[static_cast<size_t>(conn.ZoneB)], conn);
         }
         const QFont font = CanvasFont(27 - 4 * v.ZoomLevel);
         const NumberFont nf{font, QFontMetrics(font)};

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "model/Ranges.h"
+#include "render/SelfLoop.h"
 
 namespace zw {
 
@@ -56,8 +57,8 @@ bool ConnectionHit(double ax, double ay, double bx, double by, GridPos f, double
           f.y < std::max(ay, by) + e))
         return false;
     const double d = std::hypot(ax - f.x, ay - f.y);
-    // A connection whose two ends are the same zone is a line of no length:
-    // there is no direction to measure across, only the distance to it.
+    // Two zones on the same node make a line of no length: there is no
+    // direction to measure across, only the distance to it.
     if (ax == bx && ay == by)
         return d < e;
     const double t1 = std::atan2(ay - by, ax - bx);
@@ -68,19 +69,30 @@ bool ConnectionHit(double ax, double ay, double bx, double by, GridPos f, double
     return s < e;
 }
 
+bool ZoneHit(const TZone& z, GridPos f) {
+    return ZoneRadiusFactor(z.Size) / 12.0 > std::hypot(z.GridX - f.x, z.GridY - f.y);
+}
+
 }  // namespace
 
 int32_t ObjectAt(const TRmg& t, const ViewState& v, double px, double py) {
     const GridPos f = PixelToGrid(v, px, py);
+    // A zone's loop (a connection from the zone to itself) comes first, but
+    // only where no zone covers it: zones are drawn over connections.
+    for (const SelfLoop& loop : SelfLoops(t, v)) {
+        if (LoopHit(loop, QPointF(px, py)) &&
+            std::none_of(t.Zones.begin(), t.Zones.end(), [&](const TZone& z) { return ZoneHit(z, f); }))
+            return -static_cast<int32_t>(loop.Connection + 1);
+    }
     for (size_t i = 0; i < t.Zones.size(); ++i) {
-        const TZone& z = t.Zones[i];
-        const double d = std::hypot(z.GridX - f.x, z.GridY - f.y);
-        if (ZoneRadiusFactor(z.Size) / 12.0 > d) return static_cast<int32_t>(i + 1);
+        if (ZoneHit(t.Zones[i], f))
+            return static_cast<int32_t>(i + 1);
     }
     const double e = 5.0 / v.HalfStep();
     for (size_t i = 0; i < t.Connections.size(); ++i) {
         const TConnection& c = t.Connections[i];
-        if (!HasValidEnds(t, c)) continue;
+        if (!HasValidEnds(t, c) || c.ZoneA == c.ZoneB)
+            continue;
         const TZone& a = t.Zones[static_cast<size_t>(c.ZoneA)];
         const TZone& b = t.Zones[static_cast<size_t>(c.ZoneB)];
         if (ConnectionHit(a.GridX, a.GridY, b.GridX, b.GridY, f, e))

@@ -36,6 +36,8 @@ int ZoneRadiusFactor(int32_t size);   // min(size div 4 + 4, 11)
 int ZoneRadius(const ViewState& v, const TZone& z);
 
 // Object under a canvas pixel: n > 0 zone n-1, n < 0 connection -n-1, 0 none.
+// The loop of a connection from a zone to itself (SelfLoop.h) where no zone
+// covers it, then zones, then the other connections, each in index order.
 int32_t ObjectAt(const TRmg& t, const ViewState& v, double px, double py);
 
 }  // namespace zw

@@ -4,9 +4,10 @@
 
 #include <functional>
 
+#include "editor/EditingTools.h"
+#include "render/SelfLoop.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePrompts.h"
-#include "editor/EditingTools.h"
 
 namespace zw {
 namespace {
@@ -332,18 +333,19 @@ TEST_F(ToolsTest, RightClickEditsWhateverTheTool) {
 }
 
 // A connection whose two ends are the same zone (tables hold such passages)
-// under every tool. Zone 1 is tiny, so the connection around its node can
-// be pointed at: 7 pixels right of the node.
+// under every tool, pointed at on its loop outside the zone's circle.
 class SelfConnectionTest : public ToolsTest {
 protected:
-    const int sx = Px(1) + 7, sy = Px(1);
+    int sx = 0, sy = 0;
     void SetUp() override {
         AddZone(1, 1);
-        Set([](TRmg& t) { t.Zones[0].Size = -100; });
         AddZone(5, 1);
         AddZone(5, 5);
         AddConnection(0, 0, 2);
         AddConnection(1, 2);
+        const QPointF on = SelfLoops(Doc(), s.View).at(0).Apex();
+        sx = static_cast<int>(on.x());
+        sy = static_cast<int>(on.y());
     }
     const TConnection& Self() const { return Doc().Connections[0]; }
 };

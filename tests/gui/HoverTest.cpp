@@ -5,6 +5,7 @@
 #include "GuiSupport.h"
 #include "editor/Canvas.h"
 #include "editor/HoverPanel.h"
+#include "render/SelfLoop.h"
 
 using namespace zw::test;
 
@@ -126,24 +127,26 @@ TEST(Hover, PanelPassesItsMouseToTheCanvas) {
 }
 
 // A passage from a zone to itself: the panel sums it up like any other
-// connection, beside the pointer.
+// connection, beside the pointer on the loop outside the zone's circle.
 TEST(Hover, ConnectionFromAZoneToItself) {
     HoverWindow h;
     zw::TForm1& w = h.w;
     w.Document().StoreWithoutStep([](zw::TRmg& t) {
-        t.Zones[1].Size = -100;  // a tiny zone: its connection shows around it
         zw::TConnection self = t.Connections[0];
         self.ZoneA = self.ZoneB = 1;
         self.Passages[0].PassageKind = 1;
         t.Connections.insert(t.Connections.begin(), self);  // before the one that ends there too
     });
-    MoveTo(w.Image1(), QPoint(510 + 8, 90));  // node (8, 1) is drawn at (510, 90)
+    const zw::SelfLoop loop = zw::SelfLoops(w.Document().CurrentTemplate(), w.State().View).at(0);
+    const QPoint on = loop.Apex().toPoint();
+    MoveTo(w.Image1(), on);
     EXPECT_EQ(w.State().HoverObject, -1);
     ASSERT_TRUE(w.Panel2()->isVisible());
     EXPECT_EQ(h.Text(1), QStringLiteral("Широкий переход"));
     EXPECT_EQ(w.Panel2()->height(), 49);
-    EXPECT_EQ(w.Panel2()->pos(), QPoint(518 - 50 - 185, 140));
-    MoveTo(w.Image1(), QPoint(510 + 12, 90));
+    EXPECT_LT(w.Panel2()->pos().x() + w.Panel2()->width(), on.x()) << "beside the pointer, not under it";
+    const QPointF beyond = loop.Centre + loop.Outward * (loop.OuterRadius() + 12);
+    MoveTo(w.Image1(), beyond.toPoint());
     EXPECT_EQ(w.State().HoverObject, 0);
     EXPECT_FALSE(w.Panel2()->isVisible());
 }

@@ -2,8 +2,11 @@
 // on the canvas and clicks on the toolbar buttons.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
 
 #include "GuiSupport.h"
 #include "editor/Canvas.h"
@@ -12,8 +15,9 @@
 #include "editor/ProjectCommands.h"
 #include "editor/TableCommands.h"
 #include "project/FileIo.h"
-#include "table/TableFile.h"
+#include "render/SelfLoop.h"
 #include "support/ResultAssert.h"
+#include "table/TableFile.h"
 
 using zw::test::Ok;
 
@@ -103,6 +107,61 @@ TEST_F(WindowTools, EachToolThroughTheCanvas) {
     while (w->Button(5)->isEnabled()) w->Button(5)->click();
     EXPECT_TRUE(Doc().Zones.empty());
     EXPECT_EQ(canvas->Picture(), blank);
+}
+
+// A passage from a zone to itself on a real-sized zone (real tables hold
+// them: 6LM10 joins zone 13 to itself) is a loop outside the zone's circle:
+// the mouse finds it there, the panel sums it up, a right click opens its
+// dialog and the delete tool removes it and not the zone.
+TEST_F(WindowTools, LoopOfAZoneJoinedToItself) {
+    zw::TRmg t = zw::test::TemplateNamed("Loop");
+    for (int x : {2, 7}) {
+        zw::TZone z = zw::DefaultZone;
+        z.GridX = x;
+        z.GridY = 3;
+        z.Size = 30;
+        t.Zones.push_back(z);
+    }
+    zw::TConnection self = zw::DefaultConnection;
+    self.ZoneA = self.ZoneB = 0;
+    self.Passages[0].PassageKind = 2;
+    zw::TConnection other = zw::DefaultConnection;
+    other.ZoneA = 0;
+    other.ZoneB = 1;
+    t.Connections = {other, self};
+    w->Document().StoreWithoutStep([&](zw::TRmg& doc) { doc = t; });
+    const zw::SelfLoop loop = zw::SelfLoops(Doc(), w->State().View).at(0);
+    // A point of the ring beside the zone, a quarter turn from its apex.
+    const QPoint on = (loop.Centre + QPointF(-loop.Outward.y(), loop.Outward.x()) * loop.Radius).toPoint();
+    const QPoint centre = At(2, 3);
+    ASSERT_GT(std::hypot(on.x() - centre.x(), on.y() - centre.y()), zw::ZoneRadius(w->State().View, t.Zones[0]));
+
+    QTest::mouseMove(canvas, on);
+    EXPECT_EQ(w->State().HoverObject, -2);
+    ASSERT_TRUE(w->Panel2()->isVisible());
+    EXPECT_EQ(w->Panel2()->Label(1)->text(), QStringLiteral("Переход со стражем границы"));
+    EXPECT_EQ(canvas->Picture().pixelColor(loop.Apex().toPoint()), QColor(Qt::black)) << "the guard's bar on the loop";
+
+    d.editConnection = [](zw::TConnection& c) { c.Passages[0].GuardStrength = 4321; };
+    Click(on, Qt::RightButton);
+    EXPECT_EQ(d.connectionCalls, 1);
+    EXPECT_EQ(d.zoneCalls, 0);
+    EXPECT_EQ(d.lastConnectionShown.ZoneA, 0);
+    EXPECT_EQ(d.lastConnectionShown.ZoneB, 0);
+    EXPECT_EQ(Doc().Connections[1].Passages[0].GuardStrength, 4321);
+
+    // The zone's centre is still the zone.
+    QTest::mouseMove(canvas, centre);
+    EXPECT_EQ(w->State().HoverObject, 1);
+
+    Tool(7);
+    h.prompts.answers = {zw::Prompts::Answer::Yes};
+    Click(on);
+    EXPECT_EQ(h.prompts.questions.value(0), QString::fromUtf8(zw::kDeleteConnectionQuestion));
+    EXPECT_EQ(Doc().Zones.size(), 2u);
+    ASSERT_EQ(Doc().Connections.size(), 1u);
+    EXPECT_EQ(Doc().Connections[0].ZoneB, 1);
+    EXPECT_EQ(w->State().HoverObject, 0);
 }
 
 TEST_F(WindowTools, DragReleasedOverTheHoverPanelCompletes) {

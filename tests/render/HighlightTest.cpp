@@ -5,9 +5,11 @@
 
 #include <QImage>
 #include <climits>
+#include <cmath>
 
 #include "render/Highlight.h"
 #include "render/Renderer.h"
+#include "render/SelfLoop.h"
 
 namespace zw {
 namespace {
@@ -91,11 +93,20 @@ TEST(RenderHighlight, BandAlongAConnectionAndRingsForOneTooShort) {
     EXPECT_EQ(Magenta(band, QRect(60, 60, 61, 61)), 0) << "the band stops short of the zones";
     EXPECT_EQ(Magenta(band, QRect(0, 200, 841, 319)), 0);
 
-    // A zone joined to itself: its ring shows the connection.
+    // A zone joined to itself: the band follows its loop, outside the
+    // zone, and leaves the zone unmarked.
     t.Connections.push_back(Connect(2, 2));
     const QImage self = RenderTemplate(&t, v, kCanvas, 1.0, Highlight{{}, {6}});
-    EXPECT_EQ(self, RenderTemplate(&t, v, kCanvas, 1.0, Highlight{{2}, {}}));
-    EXPECT_GT(Magenta(self, self.rect()), 0);
+    const SelfLoop loop = SelfLoops(t, v).at(0);
+    const QPointF apex = loop.Apex();
+    EXPECT_EQ(self.pixelColor(apex.toPoint()), kHighlightColor);
+    const QRect reach = loop.Reach().toAlignedRect();
+    EXPECT_EQ(Magenta(self, self.rect()), Magenta(self, reach)) << "nothing beyond the loop";
+    EXPECT_GT(Magenta(self, reach), 20);
+    for (int y = 330 - 40; y <= 330 + 40; ++y)  // zone 3's circle: radius 35 at (210, 330)
+        for (int x = 210 - 40; x <= 210 + 40; ++x)
+            if (std::hypot(x - 210, y - 330) < 35 + 2)
+                ASSERT_NE(self.pixelColor(x, y), kHighlightColor) << x << "," << y;
 
     // The far zone's connection is clipped, never drawn out of bounds.
     const QImage far = RenderTemplate(&t, v, kCanvas, 1.0, Highlight{{4}, {4}});

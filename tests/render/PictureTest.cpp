@@ -14,6 +14,7 @@
 #include "render/Palette.h"
 #include "render/PictureFile.h"
 #include "render/Renderer.h"
+#include "render/SelfLoop.h"
 
 namespace zw {
 namespace {
@@ -109,6 +110,47 @@ TEST(Fit, WholePictureHasOneNodeOfMarginAndStaysWithinTheLimit) {
     EXPECT_EQ(LargestWholePicture(t, 600)->View.ZoomLevel, 1);
     EXPECT_EQ(LargestWholePicture(t, 8 * 24)->View.ZoomLevel, 5);
     EXPECT_FALSE(LargestWholePicture(t, 8 * 24 - 1));
+}
+
+// The loops of a zone joined to itself, one on each side, with eight wide
+// passages each (the largest loops), stay inside the whole picture and the
+// fitted view at every zoom; where a loop reaches beyond the one node of
+// margin, the margin grows on that side only.
+TEST(Fit, WholePictureAndFitHoldEveryLoop) {
+    const TRmg plain = WithZones({ZoneAt(0, 0, 40), ZoneAt(3, 0, 40)});
+    TRmg t = plain;
+    TConnection self = DefaultConnection;
+    self.ZoneA = self.ZoneB = 1;
+    self.PassageCount = 8;
+    for (TPassage& passage : self.Passages)
+        passage.PassageKind = 1;
+    t.Connections = {self, self, self, self};
+    auto inside = [](const TRmg& tpl, const ViewState& v, double w, double h) {
+        for (const SelfLoop& loop : SelfLoops(tpl, v)) {
+            const QRectF r = loop.Reach();
+            if (r.left() < 0 || r.top() < 0 || r.right() > w || r.bottom() > h)
+                return false;
+        }
+        return true;
+    };
+    bool grew = false;
+    for (int32_t zoom = 0; zoom <= 5; ++zoom) {
+        const WholePicture p = WholePictureAt(t, zoom);
+        const WholePicture without = WholePictureAt(plain, zoom);
+        EXPECT_TRUE(inside(t, p.View, static_cast<double>(p.Width), static_cast<double>(p.Height))) << zoom;
+        EXPECT_LE(p.View.ViewOriginX, without.View.ViewOriginX);
+        EXPECT_GE(p.Width, without.Width);
+        grew = grew || p.Width > without.Width || p.Height > without.Height;
+    }
+    EXPECT_TRUE(grew) << "the smallest zoom leaves the loops too little margin";
+    // The loops stick out on the right and at the top: the fit keeps them in.
+    for (const QSize canvas : {QSize(841, 519), QSize(300, 200), QSize(150, 120)}) {
+        const ViewState v = FitToCanvas(t, canvas, ViewState{});
+        if (v.ZoomLevel < 5)
+            EXPECT_TRUE(inside(t, v, canvas.width() - 1, canvas.height() - 1)) << canvas.width();
+    }
+    EXPECT_GT(FitToCanvas(t, QSize(480, 200), ViewState{}).ZoomLevel,
+              FitToCanvas(plain, QSize(480, 200), ViewState{}).ZoomLevel);
 }
 
 TEST(PictureFile, FormatAndExtensionFollowTheName) {

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "render/Renderer.h"
+#include "render/SelfLoop.h"
 
 namespace zw {
 namespace {
@@ -347,28 +349,58 @@ TEST(RenderRobustness, OutOfRangeTemplatesDrawWithoutCrashing) {
     }
 }
 
-// A connection from a zone to itself is a line of no length at the zone's
-// node: whatever its kind and number of passages, the zone (drawn after the
-// connections) covers it, and nothing else of the picture changes.
-TEST(RenderSelfConnection, HiddenUnderItsZone) {
+// A connection from a zone to itself is a loop leaning on the zone's
+// circle: its pixels lie outside the circle, in the connection's own colour
+// and marks (the grey core of a wide passage, the black bar of a border
+// guard), and nothing of the picture beyond the loop's reach changes.
+TEST(RenderSelfConnection, LoopOutsideItsZone) {
     TRmg plain;
     plain.Zones = {Zone(2, 2), Zone(8, 2)};
+    plain.Zones[1].Size = 40;  // the largest circle
     plain.Connections = {Connect(0, 1)};
-    for (const int zoom : {0, 1, 2}) {
+    auto nearby = [](const QImage& im, QPointF p, QRgb color) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (Px(im, static_cast<int>(std::lround(p.x())) + dx, static_cast<int>(std::lround(p.y())) + dy) ==
+                    color)
+                    return true;
+        return false;
+    };
+    for (const int zoom : {0, 2, 5}) {
         const ViewState v{zoom, 0, 0};
         const QImage expected = RenderTemplate(&plain, v, kCanvas);
+        const PixelPos zone = NodeToPixel(v, 8, 2);
+        const double r = ZoneRadius(v, plain.Zones[1]);
         for (int kind = 0; kind <= 2; ++kind) {
-            for (int count : {1, 2, 3, 8}) {
+            for (int count : {1, 3, 8}) {
+                const std::string what = "zoom " + std::to_string(zoom) + " kind " + std::to_string(kind) +
+                                         " passages " + std::to_string(count);
                 TRmg t = plain;
                 TConnection self = Connect(1, 1, count);
                 for (TPassage& p : self.Passages) {
                     p.PassageKind = kind;
                     p.GuardStrength = 20000;  // the widest guard pen
-                    p.AutoConditions = false;
+                    p.AutoConditions = false;  // yellow
                 }
                 t.Connections.insert(t.Connections.begin(), self);
-                EXPECT_EQ(RenderTemplate(&t, v, kCanvas), expected)
-                    << "zoom " << zoom << " kind " << kind << " passages " << count;
+                const QImage im = RenderTemplate(&t, v, kCanvas);
+                const SelfLoop loop = SelfLoops(t, v).at(0);
+                const QRectF reach = loop.Reach();
+                int outside = 0;
+                for (int y = 0; y < kCanvas.height(); ++y) {
+                    for (int x = 0; x < kCanvas.width(); ++x) {
+                        if (im.pixel(x, y) == expected.pixel(x, y))
+                            continue;
+                        ASSERT_TRUE(reach.contains(x, y)) << what << " at " << x << "," << y;
+                        outside += std::hypot(x - zone.x, y - zone.y) > r + 2;
+                    }
+                }
+                EXPECT_GT(outside, 0) << what;
+                const QPointF outer = loop.Centre + loop.Outward * loop.OuterRadius();
+                if (count > 1)
+                    EXPECT_TRUE(nearby(im, outer, kYellowPx)) << what;
+                else
+                    EXPECT_TRUE(nearby(im, outer, kind == 0 ? kYellowPx : kind == 1 ? kGrayPx : kBlackPx)) << what;
             }
         }
     }

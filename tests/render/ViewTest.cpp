@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
+#include "render/SelfLoop.h"
 #include "render/View.h"
 
 namespace zw {
@@ -117,31 +119,55 @@ TEST(ObjectAt, ConnectionHitNineVersusElevenPixels) {
     }
 }
 
-// A connection whose two ends are the same zone has no length: it is hit
-// within 10 pixels of the zone's node (where the zone does not cover it),
-// a disc and not the square of its bounding box.
-TEST(ObjectAt, ConnectionFromAZoneToItselfIsHitAroundTheNode) {
-    const ViewState v;  // node (1, 1) at pixel (90, 90)
+// A connection whose two ends are the same zone is a loop outside the
+// zone's circle: hit on the loop, while the zone keeps its whole circle,
+// and a neighbouring zone drawn over the loop keeps what it covers.
+TEST(ObjectAt, LoopOfAZoneJoinedToItself) {
     TRmg t;
-    t.Zones = {ZoneAt(1, 1, -100), ZoneAt(5, 1)};  // radius 5 px, and a normal zone
+    t.Zones = {ZoneAt(1, 3, 40), ZoneAt(5, 3)};  // a real-sized zone, and another
     TConnection self = DefaultConnection;
     self.ZoneA = self.ZoneB = 0;
-    t.Connections = {self};
-    struct Case { double px, py; int32_t hit; };
-    for (const Case& c : {Case{90, 90, 1}, Case{94, 90, 1},     // the zone wins
-                          Case{97, 90, -1}, Case{90, 81, -1},    // 7 and 9 pixels away
-                          Case{96.5, 96.5, -1},                  // 9.2 pixels away, diagonally
-                          Case{99, 99, 0}, Case{81, 99, 0},      // the box's corners: 12.7 pixels
-                          Case{100.5, 90, 0}, Case{330, 90, 2}}) {
-        EXPECT_EQ(ObjectAt(t, v, c.px, c.py), c.hit) << c.px << "," << c.py;
-    }
-    // Every zoom level: 10 pixels either way, nothing beyond.
+    TConnection other = DefaultConnection;
+    other.ZoneA = 0;
+    other.ZoneB = 1;
+    t.Connections = {other, self, self};  // two loops on zone 1
     for (int32_t zoom = 0; zoom <= 5; ++zoom) {
-        const ViewState z{zoom, 0, 0};
-        const double centre = z.HalfStep() * 3.0;
-        EXPECT_EQ(ObjectAt(t, z, centre + 9.5, centre), -1) << zoom;
-        EXPECT_EQ(ObjectAt(t, z, centre, centre - 10.5), 0) << zoom;
+        const ViewState v{zoom, 0, 0};
+        const std::vector<SelfLoop> loops = SelfLoops(t, v);
+        ASSERT_EQ(loops.size(), 2u);
+        const PixelPos centre = NodeToPixel(v, 1, 3);
+        const double r = ZoneRadius(v, t.Zones[0]);
+        for (int k = 0; k < 2; ++k) {
+            const SelfLoop& loop = loops[static_cast<size_t>(k)];
+            EXPECT_EQ(loop.Connection, static_cast<size_t>(k + 1));
+            const QPointF apex = loop.Apex();
+            EXPECT_GT(std::hypot(apex.x() - centre.x, apex.y() - centre.y), r + 5) << zoom;
+            EXPECT_EQ(ObjectAt(t, v, apex.x(), apex.y()), -(k + 2)) << "zoom " << zoom << " loop " << k;
+            // Just inside the circle, toward the loop: still the zone.
+            const QPointF edge = loop.ZoneCentre + loop.Outward * (r - 1);
+            EXPECT_EQ(ObjectAt(t, v, edge.x(), edge.y()), 1) << zoom;
+            // Beyond the loop's reach: nothing.
+            const QPointF beyond = loop.Centre + loop.Outward * (loop.OuterRadius() + 11);
+            EXPECT_EQ(ObjectAt(t, v, beyond.x(), beyond.y()), 0) << zoom;
+        }
+        EXPECT_GT(loops[0].Outward.x(), 0);
+        EXPECT_LT(loops[0].Outward.y(), 0) << "the first loop leans up and right";
+        EXPECT_LT(loops[1].Outward.x(), 0) << "the second a quarter turn further round";
+        EXPECT_EQ(ObjectAt(t, v, static_cast<double>(centre.x), static_cast<double>(centre.y)), 1);
+        // The line to the other zone is still found beside it.
+        const PixelPos mid = NodeToPixel(v, 3, 3);
+        EXPECT_EQ(ObjectAt(t, v, static_cast<double>(mid.x), static_cast<double>(mid.y) + 4), -1) << zoom;
     }
+    // A zone right beside the loop is drawn over it and keeps its circle.
+    t.Zones[1] = ZoneAt(3, 2, 40);
+    const ViewState v;
+    const SelfLoop loop = SelfLoops(t, v).front();
+    const PixelPos near = NodeToPixel(v, 3, 2);
+    const QPointF towards = QPointF(static_cast<double>(near.x), static_cast<double>(near.y)) - loop.Centre;
+    const QPointF inNeighbour =
+        loop.Centre + towards * ((loop.OuterRadius() + 5) / std::hypot(towards.x(), towards.y()));
+    ASSERT_LT(std::hypot(inNeighbour.x() - near.x, inNeighbour.y() - near.y), ZoneRadius(v, t.Zones[1]));
+    EXPECT_EQ(ObjectAt(t, v, inNeighbour.x(), inNeighbour.y()), 2);
 }
 
 TEST(ObjectAt, ZonesBeforeConnectionsLowerIndexFirst) {
