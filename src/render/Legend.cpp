@@ -11,8 +11,6 @@ namespace {
 // large as on the sheet's picture.
 constexpr int32_t kLegendZoom = 3;
 
-QString T(const char* source) { return QCoreApplication::translate("Legend", source); }
-
 TZone Zone(int32_t x, int32_t size = 14) {
     TZone z = DefaultZone;  // a treasure zone: no ring, no towns, no owner
     z.GridX = x;
@@ -73,24 +71,30 @@ std::vector<LegendEntry> PictureLegend() {
     {
         TRmg t = DefaultTemplate;
         t.Zones = {Zone(0, 5), Zone(2, 14), Zone(5, 30)};
-        legend.push_back(Entry(t, T("Круг — локация, число в нём — её номер в таблице «Локации»; чем больше "
-                                    "локация, тем больше круг.")));
+        legend.push_back(Entry(
+            t, QCoreApplication::translate("Legend",
+                                           "Круг — локация, число в нём — её номер в таблице «Локации»; чем больше "
+                                           "локация, тем больше круг.")));
     }
     {
         TRmg t = DefaultTemplate;
         t.Zones = {Zone(0), Zone(3), Zone(6)};
         t.Zones[0].Owner = 1;
         t.Zones[1].Owner = 2;
-        legend.push_back(Entry(t, T("Заливка — цвет игрока, которому принадлежит локация (как в таблицах "
-                                    "«Локации» и «Баланс игроков»); белая — у локации нет хозяина.")));
+        legend.push_back(
+            Entry(t, QCoreApplication::translate("Legend",
+                                                 "Заливка — цвет игрока, которому принадлежит локация (как в таблицах "
+                                                 "«Локации» и «Баланс игроков»); белая — у локации нет хозяина.")));
     }
     {
         TRmg t = DefaultTemplate;
         t.Zones = {Zone(0), Zone(3), Zone(6)};
         t.Zones[0].ZoneKind = 0;
         t.Zones[1].ZoneKind = 2;
-        legend.push_back(Entry(t, T("Сплошное внутреннее кольцо — основная локация игрока; пунктирное — "
-                                    "перекрёсток; без кольца — сокровищница.")));
+        legend.push_back(
+            Entry(t, QCoreApplication::translate("Legend",
+                                                 "Сплошное внутреннее кольцо — основная локация игрока; пунктирное — "
+                                                 "перекрёсток; без кольца — сокровищница.")));
     }
     {
         TRmg t = DefaultTemplate;
@@ -98,36 +102,49 @@ std::vector<LegendEntry> PictureLegend() {
             t.Zones.push_back(Zone(3 * s));
             t.Zones.back().MonsterStrength = s;
         }
-        legend.push_back(Entry(t, T("Толщина обводки — сила монстров в локации: нет, слабые, средние, "
-                                    "сильные.")));
+        legend.push_back(
+            Entry(t, QCoreApplication::translate("Legend",
+                                                 "Толщина обводки — сила монстров в локации: нет, слабые, средние, "
+                                                 "сильные.")));
     }
     {
         TRmg t = Chain({0, 3, 6}, {Passage(0, 0), Passage(0, 0)});
         t.Zones[1].Owner = 1;
         t.Zones[1].ExistenceMode = 1;
         t.Zones[2].ExistenceMode = 2;
-        legend.push_back(Entry(t, T("Цвет обводки и ближней к локации половины линии — условие её "
-                                    "существования: чёрный — условия нет; цвет хозяина — локация есть, только "
-                                    "если есть её хозяин; тёмно-синий — условие задано подробно.")));
+        legend.push_back(Entry(
+            t, QCoreApplication::translate("Legend",
+                                           "Цвет обводки и ближней к локации половины линии — условие её "
+                                           "существования: чёрный — условия нет; цвет хозяина — локация есть, только "
+                                           "если есть её хозяин; тёмно-синий — условие задано подробно.")));
     }
     {
         TRmg t = DefaultTemplate;
         t.Zones = {Zone(0), Zone(3)};
         t.Zones[0].TownMode = 1;
         t.Zones[1].TownMode = 2;
-        legend.push_back(Entry(t, T("Два треугольника внизу — в локации есть город; ещё два вверху — есть "
-                                    "город с фортом.")));
+        legend.push_back(
+            Entry(t, QCoreApplication::translate("Legend",
+                                                 "Два треугольника внизу — в локации есть город; ещё два вверху — есть "
+                                                 "город с фортом.")));
     }
-    legend.push_back(Entry(Chain({0, 3, 6, 9}, {Passage(0, 0), Passage(0, 6000), Passage(0, 15000)}),
-                           T("Толщина линии — охрана обычного перехода: от самой тонкой линии без охраны до "
-                             "самой толстой при охране 15000 и больше.")));
-    legend.push_back(Entry(Chain({0, 3}, {Passage(0, 6000, false)}),
-                           T("Жёлтая линия — у перехода свои условия (сколько людей и всего игроков), а не "
-                             "автоматические.")));
-    legend.push_back(Entry(Chain({0, 3}, {Passage(1)}), T("Серая полоса внутри линии — широкий переход.")));
-    legend.push_back(Entry(Chain({0, 3}, {Passage(2)}), T("Чёрная черта поперёк линии — страж прохода.")));
+    legend.push_back(Entry(
+        Chain({0, 3, 6, 9}, {Passage(0, 0), Passage(0, 6000), Passage(0, 15000)}),
+        QCoreApplication::translate("Legend",
+                                    "Толщина линии — охрана обычного перехода: от самой тонкой линии без охраны до "
+                                    "самой толстой при охране 15000 и больше.")));
+    legend.push_back(Entry(
+        Chain({0, 3}, {Passage(0, 6000, false)}),
+        QCoreApplication::translate("Legend",
+                                    "Жёлтая линия — у перехода свои условия (сколько людей и всего игроков), а не "
+                                    "автоматические.")));
+    legend.push_back(Entry(Chain({0, 3}, {Passage(1)}),
+                           QCoreApplication::translate("Legend", "Серая полоса внутри линии — широкий переход.")));
+    legend.push_back(Entry(Chain({0, 3}, {Passage(2)}),
+                           QCoreApplication::translate("Legend", "Чёрная черта поперёк линии — страж прохода.")));
     legend.push_back(Entry(Chain({0, 3, 6}, {Several(2), Several(3)}),
-                           T("Несколько линий рядом — мультипереход: по линии на каждый его проход.")));
+                           QCoreApplication::translate(
+                               "Legend", "Несколько линий рядом — мультипереход: по линии на каждый его проход.")));
     return legend;
 }
 
