@@ -88,7 +88,7 @@ std::vector<LegendEntry> PictureLegend() {
     }
     {
         TRmg t = DefaultTemplate;
-        t.Zones = {Zone(0), Zone(3), Zone(6)};
+        t.Zones = {Zone(0, 30), Zone(3, 30), Zone(6, 30)};
         t.Zones[0].ZoneKind = 0;
         t.Zones[1].ZoneKind = 2;
         legend.push_back(
@@ -120,7 +120,7 @@ std::vector<LegendEntry> PictureLegend() {
     }
     {
         TRmg t = DefaultTemplate;
-        t.Zones = {Zone(0), Zone(3)};
+        t.Zones = {Zone(0, 30), Zone(3, 30)};
         t.Zones[0].TownMode = 1;
         t.Zones[1].TownMode = 2;
         legend.push_back(
