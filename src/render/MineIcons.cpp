@@ -141,7 +141,8 @@ QImage MineIcon(int resource) {
     // Drawn once: a page of many zones asks for them thousands of times.
     static const std::array<QImage, 8> icons = [] {
         std::array<QImage, 8> all;
-        for (int r = 0; r < 8; ++r) all[static_cast<size_t>(r)] = DrawMineIcon(r < 7 ? r : -1);
+        for (int r = 0; r < 8; ++r)
+            all[static_cast<size_t>(r)] = DrawMineIcon(r < 7 ? r : -1);
         return all;
     }();
     return icons[static_cast<size_t>(resource >= 0 && resource <= 6 ? resource : 7)];
