@@ -7,6 +7,7 @@
 // children start small.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/Check.h"
 #include "model/Limits.h"
@@ -399,6 +401,81 @@ void BM_Hostile_RefuseProjectAtPayloadCap(benchmark::State& state)
 }
 BENCHMARK(BM_Hostile_RefuseProjectAtPayloadCap)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The command-line tool built beside this program, run as it is: `sheet`
+// and `render` need the tool's graphical application object, and the peak
+// then includes what the tool itself costs.
+std::string CliProgram()
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return "zonewright-cli";
+    std::string path(self, static_cast<size_t>(n));
+    return path.substr(0, path.rfind('/') + 1) + "zonewright-cli";
+}
+
+// Runs the tool with `args` in a child (its output to /dev/null); ok when it
+// exits with 0.
+Outcome RunCli(const std::vector<std::string>& args)
+{
+    Outcome out;
+    const std::string program = CliProgram();
+    if (access(program.c_str(), X_OK) != 0)
+        return out;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out.ran = WIFEXITED(status) && WEXITSTATUS(status) != 127;
+    out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    out.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return out;
+}
+
+// `zonewright-cli sheet` and `render` to SVG of the largest project: pages
+// and pictures are written into the file as they are made.
+void CliCase(benchmark::State& state, const std::vector<std::string>& args, const char* output)
+{
+    MakeLargestFiles();
+    Outcome o;
+    for (auto _ : state)
+        o = RunCli(args);
+    if (!o.ran) {
+        state.SkipWithError(("cannot run " + CliProgram()).c_str());
+        return;
+    }
+    Report(state, o, FileMiB(PathOf("largest.tpz")) + LargestPayloadMiB());
+    state.counters["output_MiB"] = FileMiB(PathOf(output));
+}
+
+void BM_Hostile_SheetLargestProject(benchmark::State& state)
+{
+    CliCase(state, {"sheet", PathOf("largest.tpz"), PathOf("largest.html")}, "largest.html");
+}
+BENCHMARK(BM_Hostile_SheetLargestProject)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_RenderSvgLargestProject(benchmark::State& state)
+{
+    CliCase(state, {"render", PathOf("largest.tpz"), PathOf("largest.svg"), "--fit"}, "largest.svg");
+}
+BENCHMARK(BM_Hostile_RenderSvgLargestProject)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Removes the inputs when the program ends (the folder's name is made first,
 // so it outlives this).
 struct RemoveFolder {
@@ -406,7 +483,8 @@ struct RemoveFolder {
     ~RemoveFolder()
     {
         for (const char* f : {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt",
-                              "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz"})
+                              "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz", "largest.html",
+                              "largest.svg"})
             std::remove(PathOf(f).c_str());
         rmdir(Folder().c_str());
     }

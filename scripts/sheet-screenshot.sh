@@ -7,6 +7,8 @@
 #   scripts/sheet-screenshot.sh [BUILD] FILE [TEMPLATE] [OUT.png]
 #
 # BUILD defaults to build; OUT.png to sheet.png in the current folder.
+# SHEET_OPTIONS adds options of the sheet command (for example --tidy); the
+# page's language follows the locale, as the tool's does (LANGUAGE=en).
 # Chromium is installed (Debian package chromium) when it is missing.
 set -euo pipefail
 
@@ -32,6 +34,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 args=(sheet "$file" "$work/sheet.html")
 [ -n "$template" ] && args+=(--template "$template")
+# shellcheck disable=SC2206
+[ -n "${SHEET_OPTIONS:-}" ] && args+=(${SHEET_OPTIONS})
 QT_QPA_PLATFORM=offscreen "$cli" "${args[@]}"
 
 # Tall enough for a whole sheet of a large template.

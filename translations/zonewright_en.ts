@@ -819,10 +819,6 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <translation>render PROJECT.tpz OUT.png|OUT.svg [--zoom 0..5] [--origin X,Y] [--size WxH] [--fit]</translation>
     </message>
     <message>
-        <source>sheet ФАЙЛ [--template #N|НАЗВАНИЕ] РЕЗУЛЬТАТ.html</source>
-        <translation>sheet FILE [--template #N|NAME] OUT.html</translation>
-    </message>
-    <message>
         <source>ожидаются ПРОЕКТ.tpz и РЕЗУЛЬТАТ.png (или РЕЗУЛЬТАТ.svg)</source>
         <translation>expected PROJECT.tpz and OUT.png (or OUT.svg)</translation>
     </message>
@@ -859,16 +855,24 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <translation>The page to write.</translation>
     </message>
     <message>
-        <source>Записывает одну самодостаточную страницу HTML, представляющую шаблон: его название, размеры карты и игроков, изображение (встроенный SVG), таблицы локаций и переходов, отчёт о балансе и находки анализа. Страница не ссылается на другие файлы, работает без сети и печатается на A4. ФАЙЛ — проект или таблица, шаблон которой импортируется и расставляется, как командой &apos;import&apos;.</source>
-        <translation>Writes one self-contained HTML page that presents a template: its name, map sizes and players, the picture (inline SVG), the tables of zones and connections, the balance report and the analysis&apos; findings. The page refers to no other file, works offline and prints on A4. FILE is a project, or a table whose template is imported and laid out as by &apos;import&apos;.</translation>
-    </message>
-    <message>
         <source>ожидаются ФАЙЛ и РЕЗУЛЬТАТ.html</source>
         <translation>expected FILE and OUT.html</translation>
     </message>
     <message>
         <source>ФАЙЛ и РЕЗУЛЬТАТ.html — один и тот же файл</source>
         <translation>FILE and OUT.html are the same file</translation>
+    </message>
+    <message>
+        <source>sheet ФАЙЛ [--template #N|НАЗВАНИЕ] [--tidy] РЕЗУЛЬТАТ.html</source>
+        <translation>sheet FILE [--template #N|NAME] [--tidy] OUT.html</translation>
+    </message>
+    <message>
+        <source>Сначала упорядочивает расположение шаблона, как команда &apos;layout&apos;; без него на странице положения из ФАЙЛА.</source>
+        <translation>Lays the template out tidily first, as the &apos;layout&apos; command does; without it the page keeps the positions of FILE.</translation>
+    </message>
+    <message>
+        <source>Записывает одну самодостаточную страницу HTML, представляющую шаблон: его название, размеры карты и игроков, изображение (встроенный SVG) с условными обозначениями, таблицы локаций и переходов, отчёт о балансе и находки анализа. Страница не ссылается на другие файлы, работает без сети и печатается на A4. ФАЙЛ — проект или таблица, шаблон которой импортируется и расставляется, как командой &apos;import&apos;. С --tidy расположение шаблона сначала упорядочивается, как командой &apos;layout&apos; (слишком большой шаблон не упорядочивается, и ничего не записывается); без него на странице положения локаций из ФАЙЛА.</source>
+        <translation>Writes one self-contained HTML page that presents a template: its name, map sizes and players, the picture (inline SVG) with its legend, the tables of zones and connections, the balance report and the analysis&apos; findings. The page refers to no other file, works offline and prints on A4. FILE is a project, or a table whose template is imported and laid out as by &apos;import&apos;. With --tidy the template is first laid out tidily, as by &apos;layout&apos; (a template too large to lay out is refused and nothing is written); without it the page keeps the zones&apos; positions of FILE.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1103,53 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Пропущены записи переходов, в которых номер локации (столбец 76 или 77) не указывает ни на одну локацию шаблона. Записей: %1; строки таблицы: %2.</source>
         <translation>Connection entries whose zone number (column 76 or 77) points to no zone of the template were skipped. Entries: %1; table lines: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>Круг — локация, число в нём — её номер в таблице «Локации»; чем больше локация, тем больше круг.</source>
+        <translation>A circle is a zone; the number in it is its number in the table Zones; the larger the zone, the larger the circle.</translation>
+    </message>
+    <message>
+        <source>Заливка — цвет игрока, которому принадлежит локация (как в таблицах «Локации» и «Баланс игроков»); белая — у локации нет хозяина.</source>
+        <translation>The fill is the colour of the player who owns the zone (as in the tables Zones and Balance of the players); white: the zone has no owner.</translation>
+    </message>
+    <message>
+        <source>Сплошное внутреннее кольцо — основная локация игрока; пунктирное — перекрёсток; без кольца — сокровищница.</source>
+        <translation>A solid inner ring: a player&apos;s start zone; a dotted one: a junction; no ring: a treasure zone.</translation>
+    </message>
+    <message>
+        <source>Толщина обводки — сила монстров в локации: нет, слабые, средние, сильные.</source>
+        <translation>The outline&apos;s width is the strength of the zone&apos;s monsters: none, weak, average, strong.</translation>
+    </message>
+    <message>
+        <source>Цвет обводки и ближней к локации половины линии — условие её существования: чёрный — условия нет; цвет хозяина — локация есть, только если есть её хозяин; тёмно-синий — условие задано подробно.</source>
+        <translation>The colour of the outline and of the half of each line next to the zone is its existence condition: black, none; the owner&apos;s colour, the zone exists only when its owner does; navy, a condition set in detail.</translation>
+    </message>
+    <message>
+        <source>Два треугольника внизу — в локации есть город; ещё два вверху — есть город с фортом.</source>
+        <translation>Two triangles below: the zone has a town; two more above: it has a town with a fort.</translation>
+    </message>
+    <message>
+        <source>Толщина линии — охрана обычного перехода: от самой тонкой линии без охраны до самой толстой при охране 15000 и больше.</source>
+        <translation>The line&apos;s width is the guard of an ordinary connection: from the thinnest line without a guard to the thickest at a guard of 15000 and more.</translation>
+    </message>
+    <message>
+        <source>Жёлтая линия — у перехода свои условия (сколько людей и всего игроков), а не автоматические.</source>
+        <translation>A yellow line: the passage has conditions of its own (how many humans and players in all) instead of automatic ones.</translation>
+    </message>
+    <message>
+        <source>Серая полоса внутри линии — широкий переход.</source>
+        <translation>A grey band inside the line: a wide connection.</translation>
+    </message>
+    <message>
+        <source>Чёрная черта поперёк линии — страж прохода.</source>
+        <translation>A black bar across the line: a border guard.</translation>
+    </message>
+    <message>
+        <source>Несколько линий рядом — мультипереход: по линии на каждый его проход.</source>
+        <translation>Several lines side by side: a multiple connection, one line for each of its passages.</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1489,15 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Страница шаблона, созданная программой Зоноплан</source>
         <translation>Template page made by Zonewright</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <comment>the language code of the page</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Условные обозначения</source>
+        <translation>Legend</translation>
     </message>
 </context>
 <context>

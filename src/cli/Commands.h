@@ -39,7 +39,7 @@ inline constexpr const char* kLintSynopsis = QT_TRANSLATE_NOOP("Cli", "lint ФА
 inline constexpr const char* kStatsSynopsis = QT_TRANSLATE_NOOP("Cli", "stats ФАЙЛ [--template #N|НАЗВАНИЕ] [--json]");
 inline constexpr const char* kLayoutSynopsis = QT_TRANSLATE_NOOP("Cli", "layout ПРОЕКТ.tpz [РЕЗУЛЬТАТ.tpz]");
 inline constexpr const char* kSheetSynopsis =
-    QT_TRANSLATE_NOOP("Cli", "sheet ФАЙЛ [--template #N|НАЗВАНИЕ] РЕЗУЛЬТАТ.html");
+    QT_TRANSLATE_NOOP("Cli", "sheet ФАЙЛ [--template #N|НАЗВАНИЕ] [--tidy] РЕЗУЛЬТАТ.html");
 
 int RunCheck(const QStringList& args, Io io);
 int RunDump(const QStringList& args, Io io);

@@ -110,6 +110,22 @@ Result<> FitView(const TRmg& t, RenderOptions& o) {
     return {};
 }
 
+// An SVG document goes into the file as it is drawn, so a large one never
+// sits whole in memory; a PNG image is encoded whole first. Either way a
+// failure leaves any old file as it was.
+Result<> WritePicture(const TRmg& project, const RenderOptions& o) {
+    const std::string path = o.output.toStdString();
+    if (PictureFormatOf(o.output) == PictureFormat::Svg)
+        return WriteWholeFileFrom(path, [&](const ByteSink& sink) {
+            WriteTemplateSvg(sink, &project, o.view, o.size, QString::fromStdString(project.Name));
+            return Result<>{};
+        });
+    const Result<QByteArray> picture = EncodePicture(&project, o.view, o.size, PictureFormat::Png);
+    if (!picture)
+        return Fail(picture.error() + " (" + path + ")");
+    return WriteWholeFile(path, std::string_view(picture->constData(), static_cast<size_t>(picture->size())));
+}
+
 }  // namespace
 
 int RunRender(const QStringList& args, Io io) {
@@ -157,16 +173,7 @@ int RunRender(const QStringList& args, Io io) {
             return kFileError;
         }
     }
-    // The whole picture is encoded first, so that a failed write leaves any
-    // old file as it was.
-    const Result<QByteArray> picture = EncodePicture(&project, o.view, o.size, PictureFormatOf(o.output));
-    if (!picture) {
-        Report(io, "render: " + picture.error() + " (" + o.output.toStdString() + ")");
-        return kFileError;
-    }
-    if (const Result<> written = WriteWholeFile(
-            o.output.toStdString(), std::string_view(picture->constData(), static_cast<size_t>(picture->size())));
-        !written) {
+    if (const Result<> written = WritePicture(project, o); !written) {
         Report(io, "render: " + written.error());
         return kFileError;
     }

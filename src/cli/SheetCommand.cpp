@@ -1,8 +1,10 @@
 // zonewright-cli sheet: one self-contained HTML page that presents a
 // template for publishing: its name, map sizes and players, the picture as
-// inline SVG, its zones and connections, the balance report and the
-// analysis' findings. No external files, fonts or scripts: the page works
-// offline and prints on A4.
+// inline SVG with its legend, its zones and connections, the balance report
+// and the analysis' findings. No external files, fonts or scripts: the page
+// works offline and prints on A4. The page is written into the file while
+// it is made, so a template at the size caps never has its whole page (or
+// picture) in memory.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
@@ -16,11 +18,13 @@
 #include "cli/TableArgs.h"
 #include "cli/TemplateFiles.h"
 #include "i18n/Translate.h"
+#include "layout/TidyLayout.h"
 #include "model/Ranges.h"
 #include "model/Tables.h"
 #include "project/FileIo.h"
 #include "render/Fit.h"
 #include "render/HoverContent.h"
+#include "render/Legend.h"
 #include "render/PictureFile.h"
 
 namespace zw::cli {
@@ -59,6 +63,44 @@ QString Cell(const QString& html, const char* tag = "td") {
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), html);
 }
 
+// The page as it is written: UTF-8 handed to the file in pieces.
+class Page {
+public:
+    explicit Page(const ByteSink& sink) : sink_(sink) { buffer_.reserve(kPiece + 4096); }
+    Page& operator<<(const QString& html) {
+        const QByteArray bytes = html.toUtf8();
+        return *this << std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+    Page& operator<<(std::string_view bytes) {
+        if (!ok_)
+            return *this;
+        buffer_ += bytes;
+        if (buffer_.size() >= kPiece)
+            Flush();
+        return *this;
+    }
+    bool Flush() {
+        if (ok_ && !buffer_.empty())
+            ok_ = sink_(buffer_);
+        buffer_.clear();
+        return ok_;
+    }
+    bool ok() const { return ok_; }
+    // For a picture drawn into the page.
+    ByteSink Sink() {
+        return [this](std::string_view bytes) {
+            *this << bytes;
+            return ok_;
+        };
+    }
+
+private:
+    static constexpr size_t kPiece = size_t{1} << 16;
+    const ByteSink& sink_;
+    std::string buffer_;
+    bool ok_ = true;
+};
+
 const char* const kStyle = R"(
 body { font-family: "DejaVu Sans", Verdana, Arial, sans-serif; font-size: 14px; color: #222;
        background: #fff; margin: 0; }
@@ -70,6 +112,9 @@ dl.facts dt { font-weight: bold; }
 dl.facts dd { margin: 0; }
 figure { margin: 8px 0; text-align: center; }
 figure svg { max-width: 100%; height: auto; border: 1px solid #999; }
+table.legend td { vertical-align: middle; }
+table.legend td.sample { width: 1%; padding: 2px; background: #c0c0c0; }
+table.legend td.sample svg { display: block; max-width: none; }
 table { border-collapse: collapse; width: 100%; margin: 6px 0; }
 th, td { border: 1px solid #bbb; padding: 3px 6px; vertical-align: top; text-align: left; }
 th { background: #eee; }
@@ -112,38 +157,48 @@ QString MapSizes(const TRmg& t) {
 
 int PlayerCount(const TRmg& t) { return std::clamp(t.PlayerCountIndex, 0, 6) + 2; }
 
+// A square of the player's colour; nothing for anyone else.
+QString Swatch(int32_t owner) {
+    if (!IsPlayer(owner))
+        return {};
+    return QStringLiteral("<span class=\"swatch\" style=\"background:#%1\"></span>")
+        .arg(PlayerColors[static_cast<size_t>(owner)] & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
 QString Players(const TRmg& t) {
     QString html = Esc(U(PlayerCountNames[static_cast<size_t>(PlayerCount(t) - 2)]));
     QStringList kinds;
     for (int p = 0; p < PlayerCount(t); ++p) {
         const int kind = std::clamp(t.PlayerKinds[static_cast<size_t>(p)], 0, 1);
-        kinds << Esc(U(OwnerNames[static_cast<size_t>(p + 1)])) + QStringLiteral(": ") +
+        kinds << Swatch(p + 1) + Esc(U(OwnerNames[static_cast<size_t>(p + 1)])) + QStringLiteral(": ") +
                      Esc(U(PlayerKindNames[static_cast<size_t>(kind)]));
     }
     return html + QStringLiteral("<br/>") + kinds.join(QStringLiteral("<br/>"));
 }
 
-QString Picture(const TRmg& t) {
+void Picture(Page& page, const TRmg& t) {
     const std::optional<WholePicture> p = LargestWholePicture(t, kSheetPictureSide);
-    if (!p)
-        return QStringLiteral("<p>%1</p>\n")
-            .arg(Esc(QCoreApplication::translate(
-                "Sheet", "Зоны шаблона лежат слишком далеко друг от друга для одного изображения.")));
-    QByteArray svg = RenderTemplateSvg(&t, p->View, QSize(static_cast<int>(p->Width), static_cast<int>(p->Height)),
-                                       QString::fromStdString(t.Name));
-    // The document's own XML declaration has no place inside the page.
-    const qsizetype start = svg.indexOf("<svg");
-    if (start < 0)
-        return {};
-    svg.remove(0, start);
-    return QStringLiteral("<figure>\n") + QString::fromUtf8(svg) + QStringLiteral("</figure>\n");
+    if (!p) {
+        page << QStringLiteral("<p>%1</p>\n")
+                    .arg(Esc(QCoreApplication::translate(
+                        "Sheet", "Зоны шаблона лежат слишком далеко друг от друга для одного изображения.")));
+        return;
+    }
+    page << std::string_view("<figure>\n");
+    WriteTemplateSvg(page.Sink(), &t, p->View, QSize(static_cast<int>(p->Width), static_cast<int>(p->Height)),
+                     QString::fromStdString(t.Name), false);
+    page << std::string_view("</figure>\n");
 }
 
-QString Swatch(const TZone& z) {
-    if (!IsPlayer(z.Owner))
-        return {};
-    return QStringLiteral("<span class=\"swatch\" style=\"background:#%1\"></span>")
-        .arg(PlayerColors[static_cast<size_t>(z.Owner)] & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+// Each mark of the picture with a sample drawn as the picture draws it.
+void Legend(Page& page) {
+    page << std::string_view("<table class=\"legend\">\n<tbody>\n");
+    for (const LegendEntry& e : PictureLegend()) {
+        page << std::string_view("<tr><td class=\"sample\">");
+        WriteSampleSvg(page.Sink(), e.sample, e.view, e.area);
+        page << QStringLiteral("</td><td>%1</td></tr>\n").arg(Esc(e.text));
+    }
+    page << std::string_view("</tbody>\n</table>\n");
 }
 
 QString Mines(const TZone& z) {
@@ -164,7 +219,7 @@ QString Terrains(const TZone& z) {
     return names.isEmpty() ? QStringLiteral("—") : names.join(QStringLiteral(", "));
 }
 
-QString ZonesTable(const TRmg& t) {
+void ZonesTable(Page& page, const TRmg& t) {
     QString html = QStringLiteral("<table>\n<thead><tr>");
     for (const char* h : {QT_TRANSLATE_NOOP("Sheet", "№"), QT_TRANSLATE_NOOP("Sheet", "Локация"),
                           QT_TRANSLATE_NOOP("Sheet", "Хозяин"), QT_TRANSLATE_NOOP("Sheet", "Размер"),
@@ -172,22 +227,21 @@ QString ZonesTable(const TRmg& t) {
                           QT_TRANSLATE_NOOP("Sheet", "Земли"), QT_TRANSLATE_NOOP("Sheet", "Монстры"),
                           QT_TRANSLATE_NOOP("Sheet", "Сокровища"), QT_TRANSLATE_NOOP("Sheet", "Существование")})
         html += Cell(Esc(T(h)), "th");
-    html += QStringLiteral("</tr></thead>\n<tbody>\n");
+    page << html + QStringLiteral("</tr></thead>\n<tbody>\n");
     for (size_t i = 0; i < t.Zones.size(); ++i) {
         const TZone& z = t.Zones[i];
         HoverPanelContent c;
         InitZone(c, z);
         const int owner = IsPlayer(z.Owner) ? z.Owner : 0;
-        html +=
-            QStringLiteral("<tr>") + QStringLiteral("<td class=\"num\">%1</td>").arg(i + 1) +
-            Cell(Swatch(z) + Esc(c.Label1)) + Cell(Esc(U(OwnerNames[static_cast<size_t>(owner)]))) +
-            Cell(Esc(WithoutLead(c.Label2)) + QStringLiteral(" (%1)").arg(z.Size)) + Cell(Esc(c.Label3)) +
-            Cell(Mines(z)) + Cell(Terrains(z)) + Cell(Esc(WithoutLead(c.Label4))) +
-            QStringLiteral("<td class=\"nowrap\">%1<br/>%2<br/>%3</td>")
-                .arg(Esc(c.Label9), Esc(c.Label10), Esc(c.Label11)) +
-            Cell(Esc(c.Label5)) + QStringLiteral("</tr>\n");
+        page << QStringLiteral("<tr>") + QStringLiteral("<td class=\"num\">%1</td>").arg(i + 1) +
+                    Cell(Swatch(z.Owner) + Esc(c.Label1)) + Cell(Esc(U(OwnerNames[static_cast<size_t>(owner)]))) +
+                    Cell(Esc(WithoutLead(c.Label2)) + QStringLiteral(" (%1)").arg(z.Size)) + Cell(Esc(c.Label3)) +
+                    Cell(Mines(z)) + Cell(Terrains(z)) + Cell(Esc(WithoutLead(c.Label4))) +
+                    QStringLiteral("<td class=\"nowrap\">%1<br/>%2<br/>%3</td>")
+                        .arg(Esc(c.Label9), Esc(c.Label10), Esc(c.Label11)) +
+                    Cell(Esc(c.Label5)) + QStringLiteral("</tr>\n");
     }
-    return html + QStringLiteral("</tbody>\n</table>\n");
+    page << std::string_view("</tbody>\n</table>\n");
 }
 
 QString Range(int32_t lo, int32_t hi) { return QStringLiteral("%1–%2").arg(lo).arg(hi); }
@@ -199,13 +253,13 @@ QString Conditions(const TPassage& p) {
                    .arg(Range(p.MinHumans, p.MaxHumans), Range(p.MinTotal, p.MaxTotal)));
 }
 
-QString ConnectionsTable(const TRmg& t) {
+void ConnectionsTable(Page& page, const TRmg& t) {
     QString html = QStringLiteral("<table>\n<thead><tr>");
     for (const char* h : {QT_TRANSLATE_NOOP("Sheet", "№"), QT_TRANSLATE_NOOP("Sheet", "Локации"),
                           QT_TRANSLATE_NOOP("Sheet", "Переход"), QT_TRANSLATE_NOOP("Sheet", "Вид"),
                           QT_TRANSLATE_NOOP("Sheet", "Охрана"), QT_TRANSLATE_NOOP("Sheet", "Условия")})
         html += Cell(Esc(T(h)), "th");
-    html += QStringLiteral("</tr></thead>\n<tbody>\n");
+    page << html + QStringLiteral("</tr></thead>\n<tbody>\n");
     for (size_t i = 0; i < t.Connections.size(); ++i) {
         const TConnection& conn = t.Connections[i];
         HoverPanelContent c;
@@ -219,12 +273,12 @@ QString ConnectionsTable(const TRmg& t) {
             conditions << Conditions(p);
         }
         const QString br = QStringLiteral("<br/>");
-        html += QStringLiteral("<tr><td class=\"num\">%1</td>").arg(i + 1) +
-                Cell(QStringLiteral("%1 – %2").arg(int64_t{conn.ZoneA} + 1).arg(int64_t{conn.ZoneB} + 1)) +
-                Cell(Esc(c.Label1)) + Cell(kinds.join(br)) + Cell(guards.join(br)) + Cell(conditions.join(br)) +
-                QStringLiteral("</tr>\n");
+        page << QStringLiteral("<tr><td class=\"num\">%1</td>").arg(i + 1) +
+                    Cell(QStringLiteral("%1 – %2").arg(int64_t{conn.ZoneA} + 1).arg(int64_t{conn.ZoneB} + 1)) +
+                    Cell(Esc(c.Label1)) + Cell(kinds.join(br)) + Cell(guards.join(br)) + Cell(conditions.join(br)) +
+                    QStringLiteral("</tr>\n");
     }
-    return html + QStringLiteral("</tbody>\n</table>\n");
+    page << std::string_view("</tbody>\n</table>\n");
 }
 
 QString Numbers(const std::vector<int>& zones) {
@@ -240,8 +294,8 @@ QString BalanceTable(const BalanceReport& b) {
             .arg(Esc(QCoreApplication::translate("Sheet", "В шаблоне нет стартовых локаций игроков.")));
     QString html = QStringLiteral("<table>\n<thead><tr><th></th>");
     for (const PlayerBalance& p : b.players)
-        html += QStringLiteral("<th class=\"num\">%1</th>")
-                    .arg(Esc(QCoreApplication::translate("Sheet", "Игрок %1").arg(p.player)));
+        html += QStringLiteral("<th class=\"num\">%1%2</th>")
+                    .arg(Swatch(p.player), Esc(QCoreApplication::translate("Sheet", "Игрок %1").arg(p.player)));
     html += QStringLiteral("</tr></thead>\n<tbody>\n");
     const auto row = [&](const QString& label, const std::function<QString(const PlayerBalance&)>& value) {
         html += QStringLiteral("<tr><th>%1</th>").arg(Esc(label));
@@ -306,32 +360,35 @@ QString SeverityWord(Severity s) {
     return QCoreApplication::translate("Sheet", "сведения");
 }
 
-QString FindingsList(const std::vector<Finding>& findings) {
-    if (findings.empty())
-        return QStringLiteral("<p>%1</p>\n").arg(Esc(QCoreApplication::translate("Sheet", "Замечаний нет.")));
-    QString html = QStringLiteral("<ul class=\"findings\">\n");
+void FindingsList(Page& page, const std::vector<Finding>& findings) {
+    if (findings.empty()) {
+        page << QStringLiteral("<p>%1</p>\n").arg(Esc(QCoreApplication::translate("Sheet", "Замечаний нет.")));
+        return;
+    }
+    page << std::string_view("<ul class=\"findings\">\n");
     for (const Finding& f : findings) {
         QString text = QString::fromStdString(f.message);
         QStringList lines = text.split(u'\r');
         for (QString& line : lines)
             line = Esc(line);
-        html += QStringLiteral("<li><span class=\"%1\">%2:</span> %3</li>\n")
+        page << QStringLiteral("<li><span class=\"%1\">%2:</span> %3</li>\n")
                     .arg(SeverityClass(f.severity), Esc(SeverityWord(f.severity)), lines.join(QStringLiteral("<br/>")));
     }
-    return html + QStringLiteral("</ul>\n");
+    page << std::string_view("</ul>\n");
 }
 
-QString TemplateSheet(const TRmg& t, const std::vector<std::string>& importLosses) {
-    AnalysisOptions options;
-    options.importLosses = importLosses;
-    const Analysis analysis = AnalyseTemplate(t, options);
+// The page of `t`. Import losses are not among its findings: they concern
+// the reading of the table by this program, not the template.
+void TemplateSheet(Page& page, const TRmg& t) {
+    const Analysis analysis = AnalyseTemplate(t);
     const QString name =
         t.Name.empty() ? QCoreApplication::translate("Sheet", "Без названия") : QString::fromStdString(t.Name);
     QString html;
     html += QStringLiteral(
-        "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru\">\n<head>\n"
-        "<meta charset=\"utf-8\"/>\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n");
+                "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"%1\">\n<head>\n"
+                "<meta charset=\"utf-8\"/>\n"
+                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n")
+                .arg(QCoreApplication::translate("Sheet", "ru", "the language code of the page"));
     html += QStringLiteral("<title>%1</title>\n<style>").arg(Esc(name)) + QString::fromUtf8(kStyle) +
             QStringLiteral("</style>\n</head>\n<body>\n<main>\n");
     html += QStringLiteral("<h1>%1</h1>\n<dl class=\"facts\">\n").arg(Esc(name));
@@ -345,15 +402,20 @@ QString TemplateSheet(const TRmg& t, const std::vector<std::string>& importLosse
                              .arg(t.Zones.size())
                              .arg(t.Connections.size())));
     html += QStringLiteral("</dl>\n");
-    html += Section(QCoreApplication::translate("Sheet", "Схема")) + Picture(t);
-    html += Section(QCoreApplication::translate("Sheet", "Локации")) + ZonesTable(t);
-    html += Section(QCoreApplication::translate("Sheet", "Переходы")) + ConnectionsTable(t);
-    html += Section(QCoreApplication::translate("Sheet", "Баланс игроков")) + BalanceTable(analysis.balance);
-    html += Section(QCoreApplication::translate("Sheet", "Замечания проверки")) + FindingsList(analysis.findings);
-    html += QStringLiteral("<footer>%1</footer>\n")
+    page << html << Section(QCoreApplication::translate("Sheet", "Схема"));
+    Picture(page, t);
+    page << Section(QCoreApplication::translate("Sheet", "Условные обозначения"));
+    Legend(page);
+    page << Section(QCoreApplication::translate("Sheet", "Локации"));
+    ZonesTable(page, t);
+    page << Section(QCoreApplication::translate("Sheet", "Переходы"));
+    ConnectionsTable(page, t);
+    page << Section(QCoreApplication::translate("Sheet", "Баланс игроков")) + BalanceTable(analysis.balance);
+    page << Section(QCoreApplication::translate("Sheet", "Замечания проверки"));
+    FindingsList(page, analysis.findings);
+    page << QStringLiteral("<footer>%1</footer>\n")
                 .arg(Esc(QCoreApplication::translate("Sheet", "Страница шаблона, созданная программой Зоноплан")));
-    html += QStringLiteral("</main>\n</body>\n</html>\n");
-    return html;
+    page << std::string_view("</main>\n</body>\n</html>\n");
 }
 
 }  // namespace
@@ -361,7 +423,11 @@ QString TemplateSheet(const TRmg& t, const std::vector<std::string>& importLosse
 int RunSheet(const QStringList& args, Io io) {
     QCommandLineParser parser;
     const QCommandLineOption templateOption = OneTemplateOption();
-    parser.addOption(templateOption);
+    const QCommandLineOption tidyOption(
+        "tidy", QCoreApplication::translate("Cli",
+                                            "Сначала упорядочивает расположение шаблона, как команда "
+                                            "'layout'; без него на странице положения из ФАЙЛА."));
+    parser.addOptions({templateOption, tidyOption});
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "ФАЙЛ"),
                                  QCoreApplication::translate("Cli", "Проект шаблона (.tpz) или таблица шаблонов."));
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.html"),
@@ -371,10 +437,13 @@ int RunSheet(const QStringList& args, Io io) {
             QT_TRANSLATE_NOOP(
                 "Cli",
                 "Записывает одну самодостаточную страницу HTML, представляющую шаблон: его название, "
-                "размеры карты и игроков, изображение (встроенный SVG), таблицы локаций и переходов, отчёт "
+                "размеры карты и игроков, изображение (встроенный SVG) с условными обозначениями, таблицы локаций и "
+                "переходов, отчёт "
                 "о балансе и находки анализа. Страница не ссылается на другие файлы, работает без сети и "
                 "печатается на A4. ФАЙЛ — проект или таблица, шаблон которой импортируется и "
-                "расставляется, как командой 'import'."),
+                "расставляется, как командой 'import'. С --tidy расположение шаблона сначала упорядочивается, как "
+                "командой 'layout' (слишком большой шаблон не упорядочивается, и ничего не записывается); без "
+                "него на странице положения локаций из ФАЙЛА."),
             io);
         code >= 0)
         return code;
@@ -397,9 +466,19 @@ int RunSheet(const QStringList& args, Io io) {
     const std::optional<QString> chosen =
         parser.isSet(templateOption) ? std::optional<QString>(parser.value(templateOption)) : std::nullopt;
     if (const int code = LoadOneTemplate(path, chosen, kSheetSynopsis, io, t); code >= 0) return code;
-    const QByteArray page = TemplateSheet(t.tmpl, t.losses).toUtf8();
-    if (const Result<> written =
-            WriteWholeFile(output.toStdString(), std::string_view(page.constData(), static_cast<size_t>(page.size())));
+    if (parser.isSet(tidyOption)) {
+        if (const Result<> tidy = ApplyTidyLayout(t.tmpl); !tidy) {
+            Report(io, path.toStdString() + ": " + tidy.error());
+            return kFileError;
+        }
+    }
+    if (const Result<> written = WriteWholeFileFrom(output.toStdString(),
+                                                    [&](const ByteSink& sink) {
+                                                        Page page(sink);
+                                                        TemplateSheet(page, t.tmpl);
+                                                        page.Flush();
+                                                        return Result<>{};
+                                                    });
         !written) {
         Report(io, "sheet: " + written.error());
         return kFileError;

@@ -144,7 +144,8 @@ bool Unsupported(int code) { return code == EPERM || code == EOPNOTSUPP || code 
 
 }  // namespace
 
-Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync sync) {
+Result<> WriteWholeFileFrom(const std::string& path, const std::function<Result<>(const ByteSink&)>& produce,
+                            WriteSync sync) {
     const auto fail = [&](const std::string& reason) -> Result<> { return Fail(WriteFailed(path, reason)); };
     std::string target;
     int code = 0;
@@ -176,13 +177,27 @@ Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSyn
         return fail(SystemReason(reason));
     };
 
-    for (size_t done = 0; done < data.size();) {
-        const size_t chunk = std::min<size_t>(data.size() - done, size_t{1} << 30);
-        const ssize_t n = ::write(fd, data.data() + done, chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return abandon(errno);
-        if (n == 0) return abandon(ENOSPC);
-        done += static_cast<size_t>(n);
+    int writeError = 0;
+    const ByteSink sink = [&](std::string_view data) {
+        for (size_t done = 0; writeError == 0 && done < data.size();) {
+            const size_t chunk = std::min<size_t>(data.size() - done, size_t{1} << 30);
+            const ssize_t n = ::write(fd, data.data() + done, chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                writeError = n < 0 ? errno : ENOSPC;
+            else
+                done += static_cast<size_t>(n);
+        }
+        return writeError == 0;
+    };
+    const Result<> produced = produce(sink);
+    if (writeError != 0)
+        return abandon(writeError);
+    if (!produced) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return produced;
     }
     if (exists) {
         // Owner first: changing it may clear the setuid and setgid bits.
@@ -213,6 +228,17 @@ Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSyn
     return {};
 }
 
+Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync sync) {
+    // A failed write is reported by the writer itself.
+    return WriteWholeFileFrom(
+        path,
+        [data](const ByteSink& sink) {
+            (void)sink(data);
+            return Result<>{};
+        },
+        sync);
+}
+
 std::string WriteTargetProblem(const std::string& path) {
     std::string target;
     int code = 0;
@@ -237,20 +263,40 @@ bool SameExistingFile(const std::string& a, const std::string& b) {
 
 #else  // Windows: the system's own replace-on-commit file.
 
-Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync) {
+Result<> WriteWholeFileFrom(const std::string& path, const std::function<Result<>(const ByteSink&)>& produce,
+                            WriteSync) {
     if (std::string problem = WriteTargetProblem(path); !problem.empty())
         return Fail(std::move(problem));
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly))
         return Fail(
             WithArgs(translate("FileIo", "Не удалось создать файл %1: %2"), {path, f.errorString().toStdString()}));
-    if (f.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) ||
-        !f.commit()) {
+    bool written = true;
+    const ByteSink sink = [&](std::string_view data) {
+        written = written && f.write(data.data(), static_cast<qint64>(data.size())) == static_cast<qint64>(data.size());
+        return written;
+    };
+    if (const Result<> produced = produce(sink); !produced && written) {
+        f.cancelWriting();
+        return produced;
+    }
+    if (!written || !f.commit()) {
         const std::string reason = f.errorString().toStdString();
         f.cancelWriting();
         return Fail(WriteFailed(path, reason));
     }
     return {};
+}
+
+Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync sync) {
+    // A failed write is reported by the writer itself.
+    return WriteWholeFileFrom(
+        path,
+        [data](const ByteSink& sink) {
+            (void)sink(data);
+            return Result<>{};
+        },
+        sync);
 }
 
 std::string WriteTargetProblem(const std::string& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,18 @@ enum class WriteSync {
 //    socket; a file whose mode has no write bit (also for root) or that the
 //    user may not write.
 Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync sync = WriteSync::kAlways);
+
+// Takes the bytes of a file being written, piece by piece; false once
+// writing has failed (the producer should then stop).
+using ByteSink = std::function<bool(std::string_view)>;
+
+// WriteWholeFile for bytes that are made while they are written, so a large
+// file never sits whole in memory: `produce` hands them to the sink in
+// pieces. The target is replaced only when `produce` succeeds and every
+// piece was written; a failure of `produce` (its message) or of a write
+// keeps the old file byte for byte.
+Result<> WriteWholeFileFrom(const std::string& path, const std::function<Result<>(const ByteSink&)>& produce,
+                            WriteSync sync = WriteSync::kAlways);
 
 // Makes every file written into `folder` without waiting for the disk
 // (WriteSync::kReplacedOnly) reach it, in one step for the whole file

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <array>
 
 #include "render/HoverContent.h"
 
@@ -116,9 +117,7 @@ void DrawGold(QPainter& p) {
     coin(7.5, 1.5);
 }
 
-}  // namespace
-
-QImage MineIcon(int resource) {
+QImage DrawMineIcon(int resource) {
     QImage icon(kIconWidth, kIconHeight, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     if (resource < 0 || resource > 6) return icon;
@@ -134,6 +133,19 @@ QImage MineIcon(int resource) {
         default: DrawGold(p); break;
     }
     return icon;
+}
+
+}  // namespace
+
+QImage MineIcon(int resource) {
+    // Drawn once: a page of many zones asks for them thousands of times.
+    static const std::array<QImage, 8> icons = [] {
+        std::array<QImage, 8> all;
+        for (int r = 0; r < 8; ++r)
+            all[static_cast<size_t>(r)] = DrawMineIcon(r < 7 ? r : -1);
+        return all;
+    }();
+    return icons[static_cast<size_t>(resource >= 0 && resource <= 6 ? resource : 7)];
 }
 
 }  // namespace zw

@@ -15,6 +15,8 @@ QColor ZoneFillColor(const TZone& z) {
     return IsPlayer(z.Owner) ? PlayerColor(z.Owner) : kWhite;
 }
 
+bool IsDarkFill(const QColor& fill) { return 299 * fill.red() + 587 * fill.green() + 114 * fill.blue() < 128 * 1000; }
+
 QColor ZoneEndColor(const TZone& z) {
     switch (EffectiveExistenceMode(z.ExistenceMode)) {
         case 0: return kBlack;

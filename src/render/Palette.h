@@ -14,6 +14,13 @@ inline const QColor kWhite(255, 255, 255);
 inline const QColor kNavy(0, 0, 128);
 inline const QColor kYellow(255, 255, 0);
 
+// The light outline around a zone's number on a dark fill.
+inline const QColor kNumberOutline(255, 255, 255);
+
+// True for a fill on which black text is hard to read (most player colours):
+// its perceived brightness is below half.
+bool IsDarkFill(const QColor& fill);
+
 // The player's own colour for owners 1..8, white for anyone else.
 QColor ZoneFillColor(const TZone& z);
 // The outline colour, also used for the halves of connection lines that touch

@@ -4,26 +4,13 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <algorithm>
 
+#include "render/Palette.h"
 #include "render/Renderer.h"
+#include "render/SvgWriter.h"
 
 namespace zw {
-
-namespace {
-
-// The generator writes the title as it is: markup characters are escaped
-// here, and control characters, which XML does not allow, are left out.
-QString XmlText(const QString& text) {
-    QString kept;
-    for (const QChar c : text)
-        if (c.unicode() >= 0x20 || c == u'\t')
-            kept += c;
-    return kept.toHtmlEscaped();
-}
-
-}  // namespace
 
 PictureFormat PictureFormatOf(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
@@ -36,28 +23,31 @@ QString WithPictureExtension(const QString& fileName) {
     return fileName + QStringLiteral(".png");
 }
 
-QByteArray RenderTemplateSvg(const TRmg* t, const ViewState& view, QSize size, const QString& title) {
+bool WriteTemplateSvg(const ByteSink& sink, const TRmg* t, const ViewState& view, QSize size, const QString& title,
+                      bool xmlDeclaration) {
     const QSize s(std::max(size.width(), 1), std::max(size.height(), 1));
+    return WriteSvg(sink, {s, title, xmlDeclaration}, [&](QPainter& painter) { PaintTemplate(painter, t, view, s); });
+}
+
+QByteArray RenderTemplateSvg(const TRmg* t, const ViewState& view, QSize size, const QString& title) {
     QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(s);
-    generator.setViewBox(QRect(QPoint(0, 0), s));
-    // One user unit is one canvas pixel; fonts are sized in pixels.
-    generator.setResolution(96);
-    generator.setTitle(XmlText(title));
-    generator.setDescription(XmlText(title));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return {};
-    PaintTemplate(painter, t, view, s);
-    painter.end();
-    // Where the canvas font is missing the viewer falls back to a sans-serif
-    // face, as the canvas does, rather than to its default serif.
-    svg.replace(R"(font-family="Verdana")", R"(font-family="Verdana, 'DejaVu Sans', sans-serif")");
+    WriteTemplateSvg(
+        [&svg](std::string_view piece) {
+            svg.append(piece.data(), static_cast<qsizetype>(piece.size()));
+            return true;
+        },
+        t, view, size, title);
     return svg;
+}
+
+bool WriteSampleSvg(const ByteSink& sink, const TRmg& sample, const ViewState& view, QRect area) {
+    const QSize s(std::max(area.width(), 1), std::max(area.height(), 1));
+    return WriteSvg(sink, {s, QString(), false}, [&](QPainter& painter) {
+        painter.fillRect(QRect(QPoint(0, 0), s), kSilver);
+        painter.translate(-area.topLeft());
+        // Everything up to the area's far corner is in the painter's canvas.
+        PaintObjects(painter, sample, view, QSize(area.right() + 1, area.bottom() + 1));
+    });
 }
 
 Result<QByteArray> EncodePicture(const TRmg* t, const ViewState& view, QSize size, PictureFormat format) {

@@ -1,14 +1,17 @@
 // The canvas picture as the bytes of a file: a PNG image or an SVG
 // document of the same drawing (real circles, lines and text, no embedded
-// bitmap). The caller writes the bytes whole.
+// bitmap). The caller writes the bytes whole, or streams the SVG document
+// into the file as it is drawn.
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include "model/Result.h"
 #include "model/Template.h"
+#include "project/FileIo.h"
 #include "render/View.h"
 
 namespace zw {
@@ -23,6 +26,17 @@ QString WithPictureExtension(const QString& fileName);
 
 // The SVG document of PaintTemplate's picture, titled `title`.
 QByteArray RenderTemplateSvg(const TRmg* t, const ViewState& view, QSize size, const QString& title);
+
+// The same document written piece by piece to `sink` as it is drawn (see
+// render/SvgWriter.h); without `xmlDeclaration` it can stand inside a page.
+// False when the sink refused a piece.
+bool WriteTemplateSvg(const ByteSink& sink, const TRmg* t, const ViewState& view, QSize size, const QString& title,
+                      bool xmlDeclaration = true);
+
+// A sample of the picture's marks for its legend: the connections and
+// zones of `sample` over the canvas colour, without the grid, showing the
+// pixels of `area` (in the view's coordinates), as a document for a page.
+bool WriteSampleSvg(const ByteSink& sink, const TRmg& sample, const ViewState& view, QRect area);
 
 // The file's bytes in `format`; fails with a message when encoding fails.
 Result<QByteArray> EncodePicture(const TRmg* t, const ViewState& view, QSize size, PictureFormat format);

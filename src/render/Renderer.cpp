@@ -241,10 +241,42 @@ void DrawZone(const Canvas& c, const ViewState& v, const NumberFont& nf, const T
 
     const QString text = QString::number(static_cast<qulonglong>(index + 1));
     const int tw = nf.metrics.horizontalAdvance(text), th = nf.metrics.height();
+    const QPoint at(cx - tw / 2, cy - th / 2 + nf.metrics.ascent());
     p.setFont(nf.font);
-    p.setPen(kBlack);
     p.setBrush(Qt::NoBrush);
-    p.drawText(QPoint(cx - tw / 2, cy - th / 2 + nf.metrics.ascent()), text);
+    // On a dark fill the black number gets a one-pixel light outline: the
+    // text drawn light around it first.
+    if (IsDarkFill(fill)) {
+        p.setPen(kNumberOutline);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0)
+                    p.drawText(at + QPoint(dx, dy), text);
+    }
+    p.setPen(kBlack);
+    p.drawText(at, text);
+}
+
+// Every connection, then every zone over them.
+void DrawObjects(const Canvas& c, const ViewState& v, const TRmg& t) {
+    // Connections in their order; the loops come in the same order.
+    const std::vector<SelfLoop> loops = SelfLoops(t, v);
+    auto loop = loops.begin();
+    for (size_t i = 0; i < t.Connections.size(); ++i) {
+        const TConnection& conn = t.Connections[i];
+        if (!HasValidEnds(t, conn))
+            continue;
+        const TZone& a = t.Zones[static_cast<size_t>(conn.ZoneA)];
+        if (loop != loops.end() && loop->Connection == i) {
+            DrawLoop(c, *loop++, a, conn);
+            continue;
+        }
+        DrawConnection(c, v, a, t.Zones[static_cast<size_t>(conn.ZoneB)], conn);
+    }
+    const QFont font = CanvasFont(27 - 4 * v.ZoomLevel);
+    const NumberFont nf{font, QFontMetrics(font)};
+    for (size_t i = 0; i < t.Zones.size(); ++i)
+        DrawZone(c, v, nf, t.Zones[i], i);
 }
 
 }  // namespace
@@ -261,24 +293,19 @@ void PaintTemplate(QPainter& painter, const TRmg* t, const ViewState& view, QSiz
     const Canvas c{painter, W, H};
     DrawGrid(c, v);
     if (t) {
-        // Connections in their order; the loops come in the same order.
-        const std::vector<SelfLoop> loops = SelfLoops(*t, v);
-        auto loop = loops.begin();
-        for (size_t i = 0; i < t->Connections.size(); ++i) {
-            const TConnection& conn = t->Connections[i];
-            if (!HasValidEnds(*t, conn)) continue;
-            const TZone& a = t->Zones[static_cast<size_t>(conn.ZoneA)];
-            if (loop != loops.end() && loop->Connection == i) {
-                DrawLoop(c, *loop++, a, conn);
-                continue;
-            }
-            DrawConnection(c, v, a, t->Zones[static_cast<size_t>(conn.ZoneB)], conn);
-        }
-        const QFont font = CanvasFont(27 - 4 * v.ZoomLevel);
-        const NumberFont nf{font, QFontMetrics(font)};
-        for (size_t i = 0; i < t->Zones.size(); ++i) DrawZone(c, v, nf, t->Zones[i], i);
+        DrawObjects(c, v, *t);
         DrawHighlight(painter, *t, v, QSize(W, H), highlight);
     }
+    painter.restore();
+}
+
+void PaintObjects(QPainter& painter, const TRmg& t, const ViewState& view, QSize size) {
+    ViewState v = view;
+    v.ZoomLevel = std::clamp<int32_t>(v.ZoomLevel, 0, 5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    DrawObjects(Canvas{painter, std::max(size.width(), 1), std::max(size.height(), 1)}, v, t);
     painter.restore();
 }
 

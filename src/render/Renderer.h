@@ -22,6 +22,11 @@ namespace zw {
 void PaintTemplate(QPainter& painter, const TRmg* t, const ViewState& view, QSize size,
                    const Highlight& highlight = {});
 
+// Paints only the connections and zones of `t` over what `painter` holds
+// (no background, no grid), as PaintTemplate draws them: the samples of the
+// picture's legend are drawn by this.
+void PaintObjects(QPainter& painter, const TRmg& t, const ViewState& view, QSize size);
+
 // Draws `t` (or only the background and the grid when t is null) on a
 // picture of `size` logical pixels. With devicePixelRatio > 1 the image has
 // size * ratio physical pixels and the same logical geometry.

@@ -6,7 +6,9 @@
 #include <QXmlStreamReader>
 
 #include "CliTestSupport.h"
+#include "layout/TidyLayout.h"
 #include "project/ProjectFile.h"
+#include "table/Catalogue.h"
 
 using zw::test::Cli;
 using zw::test::Ok;
@@ -58,8 +60,9 @@ void ExpectWellFormed(const QByteArray& page) {
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
-    EXPECT_EQ(svgs, 1);
-    EXPECT_EQ(tables, 3) << "zones, connections, balance";
+    EXPECT_EQ(svgs, 1 + page.count("<td class=\"sample\"><svg")) << "the picture and a sample for each mark";
+    EXPECT_GE(svgs, 11);
+    EXPECT_EQ(tables, 4) << "legend, zones, connections, balance";
 }
 
 TEST_F(Sheet, SelfContainedPageWithPictureTablesAndReport) {
@@ -92,6 +95,100 @@ TEST_F(Sheet, SelfContainedPageWithPictureTablesAndReport) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
     EXPECT_TRUE(text.contains("Баланс игроков"));
     EXPECT_TRUE(text.contains("Замечания проверки"));
+}
+
+TEST_F(Sheet, LegendExplainsEveryMarkAndPlayersHaveTheirColours) {
+    const QString out = Path("sheet.html");
+    const test::CliRun r = Cli({"sheet", Project(Marked()), out});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    const QString text = QString::fromStdString(test::Read(out));
+    const qsizetype legend = text.indexOf("<table class=\"legend\">");
+    ASSERT_GT(legend, text.indexOf("</figure>")) << "the legend follows the picture";
+    EXPECT_TRUE(text.contains("Условные обозначения"));
+    // Each entry: its sample drawn inline, then its text.
+    const QString legendTable = text.mid(legend, text.indexOf("</table>", legend) - legend);
+    EXPECT_EQ(
+        legendTable.count(QRegularExpression("<tr><td class=\"sample\"><svg .*?</svg>\\s*</td><td>[^<]+</td></tr>",
+                                             QRegularExpression::DotMatchesEverythingOption)),
+        legendTable.count("<tr>"));
+    for (const char* mark : {"Толщина линии", "Жёлтая линия", "Серая полоса", "Несколько линий", "страж прохода",
+                             "кольцо", "Два треугольника", "Толщина обводки"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(mark))) << mark;
+    // The balance table's players in their own colours.
+    const qsizetype balance = text.indexOf("Баланс игроков");
+    EXPECT_GT(
+        text.indexOf("<th class=\"num\"><span class=\"swatch\" style=\"background:#ff0000\"></span>Игрок 1", balance),
+        balance);
+    EXPECT_GT(text.indexOf("<span class=\"swatch\" style=\"background:#0000ff\"></span>Игрок 2", balance), balance);
+}
+
+// A ring of four zones drawn as a bow tie: its two crossing connections
+// are what the tidy layout undoes.
+TRmg BowTie() {
+    TRmg t = test::TwoPlayers("Bow tie");
+    t.Zones.push_back(DefaultZone);
+    t.Zones.push_back(DefaultZone);
+    const int32_t xs[] = {0, 4, 0, 4}, ys[] = {0, 4, 4, 0};
+    for (size_t i = 0; i < 4; ++i) {
+        t.Zones[i].GridX = xs[i];
+        t.Zones[i].GridY = ys[i];
+    }
+    t.Connections.clear();
+    for (int32_t i = 0; i < 4; ++i) {
+        TConnection c = DefaultConnection;
+        c.ZoneA = i;
+        c.ZoneB = (i + 1) % 4;
+        t.Connections.push_back(c);
+    }
+    return t;
+}
+
+TEST_F(Sheet, TidyLaysThePictureOutFirst) {
+    const TRmg t = BowTie();
+    ASSERT_NE(TidyPositions(t), (std::vector<GridPosition>{{0, 0}, {4, 4}, {0, 4}, {4, 0}}));
+    const QString project = Project(t);
+    ASSERT_EQ(Cli({"layout", project, Path("tidy.tpz")}).code, kOk);
+    ASSERT_EQ(Cli({"sheet", Path("tidy.tpz"), Path("laid-out.html")}).code, kOk);
+    const test::CliRun r = Cli({"sheet", project, "--tidy", Path("tidy.html")});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    ASSERT_EQ(Cli({"sheet", project, Path("as-is.html")}).code, kOk);
+    const std::string tidy = test::Read(Path("tidy.html"));
+    EXPECT_EQ(tidy, test::Read(Path("laid-out.html"))) << "the page of the laid-out project";
+    EXPECT_NE(tidy, test::Read(Path("as-is.html"))) << "without --tidy the document's positions";
+    EXPECT_EQ(test::Read(project), test::Read(Project(t, "again.tpz"))) << "the project is not changed";
+
+    // A template the tidy layout refuses: nothing written.
+    TRmg big = t;
+    big.Zones.resize(static_cast<size_t>(kMaxTidyZones) + 1, DefaultZone);
+    for (size_t i = 0; i < big.Zones.size(); ++i)
+        big.Zones[i].GridX = static_cast<int32_t>(2 * i);
+    const test::CliRun refused = Cli({"sheet", Project(big, "big.tpz"), "--tidy", Path("big.html")});
+    EXPECT_EQ(refused.code, kFileError);
+    EXPECT_FALSE(refused.err.empty());
+    EXPECT_FALSE(QFile::exists(Path("big.html")));
+}
+
+TEST_F(Sheet, ImportLossesAreWarningsNotFindings) {
+    const QString tablePath = Path("rmg.txt");
+    ASSERT_EQ(Cli({"compile", Project(test::TwoPlayers("Lossy")), tablePath, "--add"}).code, kOk);
+    std::string table = test::Read(tablePath);
+    const TTemplateInside entry = ScanTemplates(table).front();
+    size_t begin = static_cast<size_t>(entry.StartOffset);
+    for (int c = 0; c < 16; ++c)
+        begin = table.find('\t', begin) + 1;
+    table.replace(begin, table.find('\t', begin) - begin, "7");  // a column no project field keeps
+    test::Write(tablePath, table);
+
+    const test::CliRun r = Cli({"sheet", tablePath, Path("lossy.html")});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    EXPECT_FALSE(r.err.empty()) << "the loss is reported to the user";
+    const QString page = QString::fromStdString(test::Read(Path("lossy.html")));
+    const QString findings = page.mid(page.indexOf("Замечания проверки"));
+    for (const QString& line : QString::fromStdString(r.err).split('\n', Qt::SkipEmptyParts)) {
+        const QString loss = line.mid(line.indexOf(": ", line.indexOf("предупреждение")) + 2).trimmed();
+        EXPECT_FALSE(findings.contains(loss.toHtmlEscaped())) << loss.toStdString();
+    }
+    EXPECT_FALSE(page.contains("import-loss"));
 }
 
 TEST_F(Sheet, TemplateOfATableAndErrors) {

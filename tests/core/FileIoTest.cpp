@@ -67,6 +67,51 @@ TEST(FileIoFullDisk, AFailedWriteKeepsTheOldFileAndSaysWhy) {
               (QStringList{".filler", "old.txt"}));  // no temporary file left
 }
 
+TEST_F(FileIo, AStreamedFileIsWrittenWholeOrNotAtAll) {
+    const QString path = P("streamed.txt");
+    std::string error;
+    ASSERT_TRUE(Write(path, "old", error)) << error;
+    const auto pieces = [](int count, const char* failure) {
+        return [count, failure](const ByteSink& sink) -> Result<> {
+            for (int i = 0; i < count; ++i)
+                if (!sink(std::string(1000, static_cast<char>('a' + i))))
+                    return {};
+            if (failure)
+                return Fail(failure);
+            return {};
+        };
+    };
+    // A producer that fails after some pieces: the old file, its message,
+    // no temporary file.
+    const Result<> failed = WriteWholeFileFrom(path.toStdString(), pieces(5, "no picture"));
+    EXPECT_EQ(failed.error(), "no picture");
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(Entries(), QStringList{"streamed.txt"});
+    // Every piece, in order.
+    ASSERT_TRUE(WriteWholeFileFrom(path.toStdString(), pieces(5, nullptr)).ok());
+    const std::string written = Contents(path);
+    ASSERT_EQ(written.size(), 5000u);
+    EXPECT_EQ(written.substr(4000), std::string(1000, 'e'));
+}
+
+TEST(FileIoFullDisk, AStreamedWriteStopsAtTheFirstFailedPiece) {
+    test::SmallDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Why();
+    std::string error;
+    ASSERT_TRUE(Write(disk.Path("old.txt"), "old", error)) << error;
+    int offered = 0;
+    const Result<> r = WriteWholeFileFrom(disk.Path("old.txt").toStdString(), [&](const ByteSink& sink) -> Result<> {
+        while (offered < 1000 && sink(std::string(4096, 'n')))
+            ++offered;
+        return {};
+    });
+    EXPECT_NE(r.error().find("No space left on device"), std::string::npos) << r.error();
+    EXPECT_LT(offered, 1000) << "the producer learns of the failure";
+    EXPECT_EQ(Contents(disk.Path("old.txt")), "old");
+    EXPECT_EQ(QDir(disk.Path(".")).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
+}
+
 TEST_F(FileIo, AReplacedFileKeepsItsModeBits) {
     const mode_t modes[] = {0600, 0640, 0604, 04755, 02775, 0200};
     for (const mode_t mode : modes) {

@@ -255,6 +255,34 @@ TEST(PictureFile, SvgHoldsRealShapes) {
     EXPECT_GE(s.texts, 3);
 }
 
+// A picture of many objects goes out in pieces of bounded size as it is
+// drawn, never whole; a sink that refuses stops the writing.
+TEST(PictureFile, SvgIsWrittenInPiecesWhileDrawn) {
+    TRmg t = SmallTemplate();
+    for (int i = 0; i < 3000; ++i)
+        t.Connections.push_back(t.Connections[static_cast<size_t>(i % 2)]);
+    const WholePicture p = WholePictureAt(t, 2);
+    const QSize size(static_cast<int>(p.Width), static_cast<int>(p.Height));
+    std::vector<size_t> pieces;
+    QByteArray whole;
+    ASSERT_TRUE(WriteTemplateSvg(
+        [&](std::string_view piece) {
+            pieces.push_back(piece.size());
+            whole.append(piece.data(), static_cast<qsizetype>(piece.size()));
+            return true;
+        },
+        &t, p.View, size, QString::fromStdString(t.Name)));
+    EXPECT_GT(pieces.size(), 3u);
+    EXPECT_LT(*std::max_element(pieces.begin(), pieces.end()), size_t{1} << 17);
+    EXPECT_EQ(whole, RenderTemplateSvg(&t, p.View, size, QString::fromStdString(t.Name)));
+    const SvgShapes s = ParseSvg(whole);
+    EXPECT_GE(s.lines, 2 * 3000);
+
+    int calls = 0;
+    EXPECT_FALSE(WriteTemplateSvg([&](std::string_view) { return ++calls, false; }, &t, p.View, size, QString()));
+    EXPECT_EQ(calls, 1);
+}
+
 QRgb Px(const QImage& im, int x, int y) { return im.pixel(x, y) | 0xFF000000u; }
 
 TEST(PictureFile, SvgAndPngAgree) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/Tables.h"
 #include "render/Renderer.h"
 #include "render/SelfLoop.h"
 
@@ -147,6 +148,43 @@ TEST(RenderZone, OwnedZoneWithTownAndFort) {
                 << sx << "," << sy;  // black edges at the corner
             EXPECT_EQ(Px(im, kCx + sx * 40, kCy + sy * 40), kSilverPx);
         }
+}
+
+TEST(RenderZone, NumberHasALightOutlineOnDarkFillsOnly) {
+    struct Case {
+        int32_t owner;
+        bool outlined;
+    };
+    // Red, blue, brown, green, purple and pink are dark; orange, teal and
+    // white are not.
+    const Case cases[] = {{1, true}, {2, true},  {3, true},  {4, true}, {6, true},
+                          {8, true}, {5, false}, {7, false}, {0, false}};
+    const QRect number(kCx - 12, kCy - 14, 24, 28);
+    for (const Case& c : cases) {
+        TRmg t;
+        t.Zones = {Zone(2, 2)};
+        t.Zones[0].Owner = c.owner;
+        const QImage im = RenderTemplate(&t, ViewState{}, kCanvas);
+        EXPECT_GT(Count(im, number, kBlackPx), 20) << c.owner;
+        if (c.owner == 0)
+            continue;  // white on white
+        const int light = Count(im, number, kWhitePx);
+        if (!c.outlined) {
+            EXPECT_EQ(light, 0) << c.owner;
+            continue;
+        }
+        EXPECT_GT(light, 20) << c.owner;
+        // The fill never touches a black pixel of the number: the outline
+        // closes around it.
+        const QRgb fill = PlayerColors[static_cast<size_t>(c.owner)] | 0xFF000000u;
+        for (int y = number.top(); y <= number.bottom(); ++y)
+            for (int x = number.left(); x <= number.right(); ++x) {
+                if (Px(im, x, y) != kBlackPx)
+                    continue;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    EXPECT_NE(Px(im, x + d.x(), y + d.y()), fill) << c.owner << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(RenderZone, TownMarksByTownMode) {
