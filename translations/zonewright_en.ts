@@ -874,6 +874,62 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <source>Записывает одну самодостаточную страницу HTML, представляющую шаблон: его название, размеры карты и игроков, изображение (встроенный SVG) с условными обозначениями, таблицы локаций и переходов, отчёт о балансе и находки анализа. Страница не ссылается на другие файлы, работает без сети и печатается на A4. ФАЙЛ — проект или таблица, шаблон которой импортируется и расставляется, как командой &apos;import&apos;. С --tidy расположение шаблона сначала упорядочивается, как командой &apos;layout&apos; (слишком большой шаблон не упорядочивается, и ничего не записывается); без него на странице положения локаций из ФАЙЛА.</source>
         <translation>Writes one self-contained HTML page that presents a template: its name, map sizes and players, the picture (inline SVG) with its legend, the tables of zones and connections, the balance report and the analysis&apos; findings. The page refers to no other file, works offline and prints on A4. FILE is a project, or a table whose template is imported and laid out as by &apos;import&apos;. With --tidy the template is first laid out tidily, as by &apos;layout&apos; (a template too large to lay out is refused and nothing is written); without it the page keeps the zones&apos; positions of FILE.</translation>
     </message>
+    <message>
+        <source>неизвестная команда «%1»; может быть, «%2»?</source>
+        <translation>unknown command &apos;%1&apos;; did you mean &apos;%2&apos;?</translation>
+    </message>
+    <message>
+        <source>использование: zonewright-cli КОМАНДА АРГУМЕНТЫ... (&apos;zonewright-cli --help&apos; перечисляет команды)</source>
+        <translation>usage: zonewright-cli COMMAND ARGUMENTS... (&apos;zonewright-cli --help&apos; lists the commands)</translation>
+    </message>
+    <message>
+        <source>заменён #%1, теперь это #%2 (%3)</source>
+        <translation>replaced #%1, now #%2 (%3)</translation>
+    </message>
+    <message>
+        <source>добавлен как #%1 (%2)</source>
+        <translation>added as #%1 (%2)</translation>
+    </message>
+    <message>
+        <source>удалены все шаблоны таблицы: %1</source>
+        <translation>deleted all the table&apos;s templates: %1</translation>
+    </message>
+    <message>
+        <source>удалён %1</source>
+        <translation>deleted %1</translation>
+    </message>
+    <message>
+        <source>удалены %1</source>
+        <translation>deleted %1</translation>
+    </message>
+    <message>
+        <source>это таблица шаблонов; сначала импортируйте шаблон (zonewright-cli import ТАБЛИЦА &apos;#N&apos; ПРОЕКТ.tpz)</source>
+        <translation>this is a template table; import a template first (zonewright-cli import TABLE &apos;#N&apos; PROJECT.tpz)</translation>
+    </message>
+    <message>
+        <source>записан %1 (локаций: %2)</source>
+        <translation>wrote %1 (%2 zones)</translation>
+    </message>
+    <message>
+        <source>при размере %1x%2 даже в масштабе %3 не все локации помещаются в изображение: за его краем %4 из %5</source>
+        <translation>at %1x%2 not every zone fits into the picture even at zoom %3: %4 of %5 lie beyond its edge</translation>
+    </message>
+    <message>
+        <source>«%1» — не номер шаблона: после # пишется номер шаблона в таблице, с 1 (&apos;#1&apos;)</source>
+        <translation>&apos;%1&apos; is no template number: # is followed by the template&apos;s number in the table, from 1 (&apos;#1&apos;)</translation>
+    </message>
+    <message>
+        <source>в таблице нет шаблона %1; шаблонов в ней — %2</source>
+        <translation>the table has no template %1; it holds %2</translation>
+    </message>
+    <message>
+        <source>в таблице несколько шаблонов с названием %1 (%2); выберите один по номеру, например &apos;#%3&apos;</source>
+        <translation>several templates of the table are named %1 (%2); pick one by its number, for example &apos;#%3&apos;</translation>
+    </message>
+    <message>
+        <source>; шаблон по номеру выбирается так: &apos;#%1&apos;</source>
+        <translation>; to pick a template by its number, write &apos;#%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Compile</name>
@@ -892,6 +948,10 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Название шаблона длиннее %1 байт: игра его не найдёт в таблице.</source>
         <translation>The template name is longer than %1 bytes: the game will not find it in the table.</translation>
+    </message>
+    <message>
+        <source>Название шаблона не может содержать управляющие символы (%1).</source>
+        <translation>The template name cannot contain control characters (%1).</translation>
     </message>
 </context>
 <context>
@@ -1101,8 +1161,32 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <translation>Cells of columns the project has no fields for were not carried over. Columns: %1; non-empty cells: %2; table lines: %3.</translation>
     </message>
     <message>
-        <source>Пропущены записи переходов, в которых номер локации (столбец 76 или 77) не указывает ни на одну локацию шаблона. Записей: %1; строки таблицы: %2.</source>
-        <translation>Connection entries whose zone number (column 76 or 77) points to no zone of the template were skipped. Entries: %1; table lines: %2.</translation>
+        <source>%1 «%2»</source>
+        <translation>%1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Города игрока: Плотность городов</source>
+        <translation>Player Towns: Town Density</translation>
+    </message>
+    <message>
+        <source>Города игрока: Плотность замков</source>
+        <translation>Player Towns: Castle Density</translation>
+    </message>
+    <message>
+        <source>Нейтральные города: Плотность городов</source>
+        <translation>Neutral Towns: Town Density</translation>
+    </message>
+    <message>
+        <source>Нейтральные города: Плотность замков</source>
+        <translation>Neutral Towns: Castle Density</translation>
+    </message>
+    <message>
+        <source>Плотность шахт: %1</source>
+        <translation>Mine Density: %1</translation>
+    </message>
+    <message>
+        <source>Пропущены записи переходов, в которых номер локации (столбец 76 «Зона 1» или 77 «Зона 2») не указывает ни на одну локацию шаблона. Записей: %1; строки таблицы: %2.</source>
+        <translation>Connection entries whose zone number (column 76 &quot;Zone 1&quot; or 77 &quot;Zone 2&quot;) points to no zone of the template were skipped. Entries: %1; table lines: %2.</translation>
     </message>
 </context>
 <context>
@@ -1552,10 +1636,6 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Последняя строка таблицы оканчивается только на LF; строки таблицы шаблонов должны оканчиваться на CR LF.</source>
         <translation>The last line of the table ends in LF alone; the lines of a template table must end in CR LF.</translation>
-    </message>
-    <message>
-        <source>Название шаблона не может содержать табуляцию или перевод строки.</source>
-        <translation>The template name cannot contain a tab or a line break.</translation>
     </message>
     <message>
         <source>Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен.</source>

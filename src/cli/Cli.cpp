@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/TableArgs.h"
@@ -43,6 +45,42 @@ void PrintHelp(std::ostream& os) {
                     "найден, 2 неверный вызов, 3 файл не удалось прочитать, записать или понять\n");
 }
 
+// Letters to add, remove or change, and neighbours to swap, to turn one
+// word into the other.
+size_t EditDistance(const QString& a, const QString& b) {
+    const size_t n = static_cast<size_t>(a.size()), m = static_cast<size_t>(b.size());
+    std::vector<std::vector<size_t>> d(n + 1, std::vector<size_t>(m + 1));
+    for (size_t i = 0; i <= n; ++i)
+        d[i][0] = i;
+    for (size_t j = 0; j <= m; ++j)
+        d[0][j] = j;
+    for (size_t i = 1; i <= n; ++i)
+        for (size_t j = 1; j <= m; ++j) {
+            const bool same = a[static_cast<qsizetype>(i - 1)] == b[static_cast<qsizetype>(j - 1)];
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && a[static_cast<qsizetype>(i - 1)] == b[static_cast<qsizetype>(j - 2)] &&
+                a[static_cast<qsizetype>(i - 2)] == b[static_cast<qsizetype>(j - 1)])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[n][m];
+}
+
+// The command nearest to a mistyped one (case aside): at most two letters
+// away, and fewer than half of the word; none when nothing is that near.
+const char* NearestCommand(const QString& typed) {
+    const QString word = typed.toLower();
+    const char* best = nullptr;
+    size_t bestDistance = 3;
+    for (const Command& c : kCommands) {
+        const size_t d = EditDistance(word, QString::fromLatin1(c.name));
+        if (d < bestDistance && 2 * d < static_cast<size_t>(std::max<qsizetype>(word.size(), 2))) {
+            best = c.name;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 int Dispatch(const QStringList& args, Io io) {
     if (args.isEmpty()) {
         PrintHelp(io.err);
@@ -59,9 +97,16 @@ int Dispatch(const QStringList& args, Io io) {
     }
     for (const Command& c : kCommands)
         if (name == c.name) return c.run(args.mid(1), io);
-    io.err << "zonewright-cli: " << WithArgs(translate("Cli", "неизвестная команда «%1»"), {name.toStdString()})
+    const std::string typed = EscapeControls(name.toStdString());
+    const char* nearest = NearestCommand(name);
+    io.err << "zonewright-cli: "
+           << (nearest ? WithArgs(translate("Cli", "неизвестная команда «%1»; может быть, «%2»?"), {typed, nearest})
+                       : WithArgs(translate("Cli", "неизвестная команда «%1»"), {typed}))
+           << "\n"
+           << translate("Cli",
+                        "использование: zonewright-cli КОМАНДА АРГУМЕНТЫ... ('zonewright-cli --help' перечисляет "
+                        "команды)")
            << "\n";
-    PrintHelp(io.err);
     return kUsage;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
 #include "model/Check.h"
+#include "model/Cp1251.h"
 #include "project/DataFiles.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"
@@ -98,13 +99,14 @@ int RunCompile(const QStringList& args, Io io) {
     if (!LoadTarget(tablePath, table, io)) return kFileError;
     TemplateTableSession session;
     session.SetTable(std::move(table));
+    int replaced = -1;  // the number from 0 of the template replaced
     if (parser.isSet(replaceOption)) {
-        const QString which = parser.value(replaceOption);
-        const int k = FindListed(session.TemplateList, which);
-        if (k < 0) {
-            Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"), {which.toStdString()}));
-            return kCheckFailed;
-        }
+        int k = -1;
+        if (const int code =
+                PickTemplateOrReport(session.TemplateList, parser.value(replaceOption), kCompileSynopsis, io, k);
+            code >= 0)
+            return code;
+        replaced = k;
         session.DeleteOne(k);
     } else if (!parser.isSet(addOption)) {
         std::vector<int> same;
@@ -119,8 +121,13 @@ int RunCompile(const QStringList& args, Io io) {
                             {ListedName(session.TemplateList[static_cast<size_t>(same[0])]), NumbersOf(same)}));
             return kUsage;
         }
-        if (same.size() == 1) session.DeleteOne(same[0]);
+        if (same.size() == 1) {
+            replaced = same[0];
+            session.DeleteOne(same[0]);
+        }
     }
+    // The new template always goes at the end of the table.
+    const std::string added = std::to_string(session.TemplateList.size() + 1);
     if (const Result<> compiled = CompileIntoTable(session.TableText, t, nameCp1251); !compiled) {
         Report(io, compiled.error());
         return kFileError;
@@ -129,6 +136,13 @@ int RunCompile(const QStringList& args, Io io) {
         Report(io, written.error());
         return kFileError;
     }
+    const std::string shown = EscapeControls(Cp1251ToUtf8(nameCp1251));
+    if (replaced >= 0)
+        io.out << WithArgs(translate("Cli", "заменён #%1, теперь это #%2 (%3)"),
+                           {std::to_string(replaced + 1), added, shown});
+    else
+        io.out << WithArgs(translate("Cli", "добавлен как #%1 (%2)"), {added, shown});
+    io.out << "\n";
     return kOk;
 }
 

@@ -13,6 +13,24 @@
 
 namespace zw::cli {
 
+namespace {
+
+// What was deleted, in one line: "удалён #4 (Name)", "удалены #2 (A), #4 (B)",
+// or all of them when `chosen` is empty.
+std::string Deleted(const std::vector<TTemplateInside>& list, const std::set<int, std::greater<int>>& chosen) {
+    if (chosen.empty())
+        return WithArgs(translate("Cli", "удалены все шаблоны таблицы: %1"), {std::to_string(list.size())});
+    std::string which;
+    for (auto k = chosen.rbegin(); k != chosen.rend(); ++k) {
+        if (!which.empty())
+            which += ", ";
+        which += "#" + std::to_string(*k + 1) + " (" + EscapeControls(ListedName(list[static_cast<size_t>(*k)])) + ")";
+    }
+    return WithArgs(chosen.size() == 1 ? translate("Cli", "удалён %1") : translate("Cli", "удалены %1"), {which});
+}
+
+}  // namespace
+
 int RunDelete(const QStringList& args, Io io) {
     QCommandLineParser parser;
     const QCommandLineOption allOption("all", QCoreApplication::translate("Cli", "Удаляет все шаблоны таблицы."));
@@ -49,18 +67,17 @@ int RunDelete(const QStringList& args, Io io) {
     std::vector<TTemplateInside> list;
     if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
     std::string result;
+    std::set<int, std::greater<int>> chosen;
     if (all) {
         result = DeleteAllTemplates(table, list);
     } else {
         // Every name is found in the table as it was loaded; each template
         // goes once, the later ones first so earlier offsets stay valid.
-        std::set<int, std::greater<int>> chosen;
+
         for (qsizetype i = 1; i < positional.size(); ++i) {
-            const int k = FindListed(list, positional[i]);
-            if (k < 0) {
-                Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"), {positional[i].toStdString()}));
-                return kCheckFailed;
-            }
+            int k = -1;
+            if (const int code = PickTemplateOrReport(list, positional[i], kDeleteSynopsis, io, k); code >= 0)
+                return code;
             chosen.insert(k);
         }
         result = std::move(table);
@@ -71,6 +88,7 @@ int RunDelete(const QStringList& args, Io io) {
         Report(io, written.error());
         return kFileError;
     }
+    io.out << Deleted(list, all ? std::set<int, std::greater<int>>() : chosen) << "\n";
     return kOk;
 }
 

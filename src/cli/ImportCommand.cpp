@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/ProjectArgs.h"
 #include "cli/ProjectFileNames.h"
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
@@ -163,18 +164,19 @@ int RunImport(const QStringList& args, Io io) {
     std::string table;
     std::vector<TTemplateInside> list;
     if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
-    const int k = FindListed(list, positional[1]);
-    if (k < 0) {
-        Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"), {positional[1].toStdString()}));
-        return kCheckFailed;
-    }
+    int k = -1;
+    if (const int code = PickTemplateOrReport(list, positional[1], kImportSynopsis, io, k); code >= 0)
+        return code;
     // A fresh layout, as for the first import after the program starts, so
     // the same table always gives the same positions.
     GraphLayout layout;
     TRmg t;
     if (!ImportOne(table, list[static_cast<size_t>(k)], layout, t, parser.isSet(tidyOption), std::string(), io))
         return kFileError;
-    return WriteProjectOrReport(outPath, t, WriteSync::kAlways, io) ? kOk : kFileError;
+    if (!WriteProjectOrReport(outPath, t, WriteSync::kAlways, io))
+        return kFileError;
+    SayProjectWritten(io, outPath, t);
+    return kOk;
 }
 
 }  // namespace zw::cli

@@ -57,6 +57,7 @@ int RunLayout(const QStringList& args, Io io) {
         Report(io, written.error());
         return kFileError;
     }
+    SayProjectWritten(io, outPath, t);
     return kOk;
 }
 

@@ -110,6 +110,7 @@ private:
 struct LintRun {
     FindingWriter& writer;
     bool unreadable = false;
+    bool ambiguous = false;  // --template names several templates of a table
     bool errors = false;
 
     void Lint(const QString& path, const TemplateFile& file, const LoadedTemplate& t) {
@@ -165,6 +166,9 @@ int RunLint(const QStringList& args, Io io) {
     const QStringList paths = parser.positionalArguments();
     if (paths.isEmpty())
         return UsageError(io, kLintSynopsis, translate("Cli", "ожидается хотя бы один ФАЙЛ"));
+    // A malformed #N is wrong whatever the files hold.
+    if (parser.isSet(templateOption) && MalformedTemplateNumber(parser.value(templateOption)))
+        return UsageError(io, kLintSynopsis, PickTemplate({}, parser.value(templateOption)).message);
 
     FindingWriter writer(io.out, parser.isSet(jsonOption));
     LintRun run{writer};
@@ -180,12 +184,11 @@ int RunLint(const QStringList& args, Io io) {
         }
         size_t first = 0, end = file.list.size();
         if (parser.isSet(templateOption)) {
-            const int k = FindListed(file.list, parser.value(templateOption));
-            if (k < 0) {
-                Report(io, path.toStdString() + ": " +
-                               WithArgs(translate("Cli", "в таблице нет шаблона %1"),
-                                        {parser.value(templateOption).toStdString()}));
-                run.unreadable = true;
+            int k = -1;
+            if (const int code = PickTemplateOrReport(file.list, parser.value(templateOption), kLintSynopsis, io, k,
+                                                      kFileError, path.toStdString() + ": ");
+                code >= 0) {
+                (code == kUsage ? run.ambiguous : run.unreadable) = true;
                 continue;
             }
             first = static_cast<size_t>(k);
@@ -207,7 +210,7 @@ int RunLint(const QStringList& args, Io io) {
         Report(io, translate("Cli", "не удалось вывести результат: ошибка записи в стандартный вывод"));
         return kFileError;
     }
-    return run.unreadable ? kFileError : run.errors ? kCheckFailed : kOk;
+    return run.ambiguous ? kUsage : run.unreadable ? kFileError : run.errors ? kCheckFailed : kOk;
 }
 
 }  // namespace zw::cli

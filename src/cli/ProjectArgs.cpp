@@ -9,6 +9,7 @@
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
+#include "table/TableFile.h"
 
 namespace zw::cli {
 
@@ -20,11 +21,22 @@ bool LoadProjectOrReport(const QString& path, TRmg& t, Io io) {
     }
     Result<TRmg> project = ReadProject(*bytes);
     if (!project) {
-        Report(io, path.toStdString() + ": " + project.error());
+        Report(io, path.toStdString() + ": " +
+                       (IsTemplateTable(*bytes)
+                            ? translate("Cli",
+                                        "это таблица шаблонов; сначала импортируйте шаблон (zonewright-cli import "
+                                        "ТАБЛИЦА '#N' ПРОЕКТ.tpz)")
+                            : project.error()));
         return false;
     }
     t = std::move(*project);
     return true;
+}
+
+void SayProjectWritten(Io io, const std::string& path, const TRmg& t) {
+    io.out << WithArgs(translate("Cli", "записан %1 (локаций: %2)"),
+                       {EscapeControls(path), std::to_string(t.Zones.size())})
+           << "\n";
 }
 
 int ParseProjectArgument(const QStringList& args, const char* synopsis, const char* description, Io io,

@@ -177,6 +177,16 @@ int RunRender(const QStringList& args, Io io) {
         Report(io, "render: " + written.error());
         return kFileError;
     }
+    if (o.fit && o.sizeGiven) {
+        // Even the smallest zoom may leave zones outside the picture.
+        if (const int64_t outside = ZonesOutside(project, o.view, o.size); outside > 0)
+            Warn(io, WithArgs(translate("Cli",
+                                        "при размере %1x%2 даже в масштабе %3 не все локации помещаются в "
+                                        "изображение: за его краем %4 из %5"),
+                              {std::to_string(o.size.width()), std::to_string(o.size.height()),
+                               std::to_string(o.view.ZoomLevel), std::to_string(outside),
+                               std::to_string(project.Zones.size())}));
+    }
     io.out << WithArgs(translate("Cli", "записан %1 (%2x%3, масштаб %4, начало %5,%6)"),
                        {o.output.toStdString(), std::to_string(o.size.width()), std::to_string(o.size.height()),
                         std::to_string(o.view.ZoomLevel), std::to_string(o.view.ViewOriginX),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/CommandLine.h"
 #include "i18n/Translate.h"
 #include "model/Cp1251.h"
 #include "project/FileLock.h"
@@ -46,24 +47,84 @@ std::string EscapeControls(std::string_view utf8)
     return out;
 }
 
-int FindListed(const std::vector<TTemplateInside>& list, const QString& arg)
-{
+bool MalformedTemplateNumber(const QString& arg) {
+    if (!arg.startsWith('#'))
+        return false;
+    const QString digits = arg.mid(1);
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        return true;
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == '0'; });
+}
+
+TemplatePick PickTemplate(const std::vector<TTemplateInside>& list, const QString& arg) {
+    TemplatePick pick;
     const std::string text = arg.toStdString();
-    if (text.size() > 1 && text[0] == '#' &&
-        std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        const std::string digits = text.substr(1);
-        if (digits.size() > 10)
-            return -1;
-        const long long n = std::stoll(digits);
-        return (n >= 1 && n <= static_cast<long long>(list.size())) ? static_cast<int>(n - 1) : -1;
+    if (MalformedTemplateNumber(arg)) {
+        pick.code = kUsage;
+        pick.malformed = true;
+        pick.message =
+            WithArgs(translate("Cli", "«%1» — не номер шаблона: после # пишется номер шаблона в таблице, с 1 ('#1')"),
+                     {EscapeControls(text)});
+        return pick;
     }
+    if (!text.empty() && text[0] == '#') {
+        std::string digits = text.substr(1);
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+        if (digits.size() <= 10) {
+            const long long n = std::stoll(digits);
+            if (n <= static_cast<long long>(list.size())) {
+                pick.index = static_cast<int>(n - 1);
+                return pick;
+            }
+        }
+        pick.code = kCheckFailed;
+        pick.message = WithArgs(translate("Cli", "в таблице нет шаблона %1; шаблонов в ней — %2"),
+                                {EscapeControls(text), std::to_string(list.size())});
+        return pick;
+    }
+    std::vector<int> same;
     for (size_t i = 0; i < list.size(); ++i)
         if (ListedName(list[i]) == text)
-            return static_cast<int>(i);
-    for (size_t i = 0; i < list.size(); ++i)
-        if (SameTemplateName(ListedName(list[i]), text))
-            return static_cast<int>(i);
-    return -1;
+            same.push_back(static_cast<int>(i));
+    if (same.empty())
+        for (size_t i = 0; i < list.size(); ++i)
+            if (SameTemplateName(ListedName(list[i]), text))
+                same.push_back(static_cast<int>(i));
+    if (same.size() == 1) {
+        pick.index = same.front();
+        return pick;
+    }
+    if (same.size() > 1) {
+        std::string numbers;
+        for (int k : same)
+            numbers += (numbers.empty() ? "#" : ", #") + std::to_string(k + 1);
+        pick.code = kUsage;
+        pick.message = WithArgs(translate("Cli",
+                                          "в таблице несколько шаблонов с названием %1 (%2); выберите один по "
+                                          "номеру, например '#%3'"),
+                                {EscapeControls(text), numbers, std::to_string(same.front() + 1)});
+        return pick;
+    }
+    pick.code = kCheckFailed;
+    pick.message = WithArgs(translate("Cli", "в таблице нет шаблона %1"), {EscapeControls(text)});
+    // `list` prints numbers without `#`; a name made of digits is still a
+    // name (a template may be called "1"), so only say how to pick by number.
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        pick.message += WithArgs(translate("Cli", "; шаблон по номеру выбирается так: '#%1'"), {text});
+    return pick;
+}
+
+int PickTemplateOrReport(const std::vector<TTemplateInside>& list, const QString& arg, const char* synopsis, Io io,
+                         int& index, int notFound, const std::string& where) {
+    const TemplatePick pick = PickTemplate(list, arg);
+    if (pick.index >= 0) {
+        index = pick.index;
+        return -1;
+    }
+    if (pick.malformed)
+        return UsageError(io, synopsis, pick.message);
+    Report(io, where + pick.message);
+    return pick.code == kCheckFailed ? notFound : pick.code;
 }
 
 bool LoadTableOrReport(const QString& path, std::string& table, Io io)

@@ -24,10 +24,28 @@ std::string ListedName(const TTemplateInside& entry);
 // else as it is.
 std::string EscapeControls(std::string_view utf8);
 
-// `#N` (`#` then digits only) is entry N from 1; otherwise the first entry
-// whose listed name equals `arg`, else the first equal to it after
-// lower-casing A-Z. -1 when none.
-int FindListed(const std::vector<TTemplateInside>& list, const QString& arg);
+// How a template of a table is picked on the command line: `#N` is entry N
+// from 1 (a word that starts with `#` is always a number); any other word is
+// a name: the templates whose listed name equals it, else those equal to it
+// after lower-casing A-Z. A name must match exactly one.
+struct TemplatePick {
+    int index = -1;  // from 0 when picked
+    int code = kOk;  // otherwise kUsage (a malformed #N, a name several templates share) or kCheckFailed
+    std::string message;
+    bool malformed = false;  // a `#` word that is no number from 1: a usage error
+};
+TemplatePick PickTemplate(const std::vector<TTemplateInside>& list, const QString& arg);
+
+// True when `arg` starts with `#` but is no number from 1 ('#abc', '#0',
+// '#-1', '#').
+bool MalformedTemplateNumber(const QString& arg);
+
+// PickTemplate, reported: returns -1 with `index` set to go on, else the
+// exit code after printing why on stderr: a malformed `#N` as a usage error
+// that shows `synopsis`, anything else as one line led by `where`.
+// `notFound` is the exit code for a template the table does not hold.
+int PickTemplateOrReport(const std::vector<TTemplateInside>& list, const QString& arg, const char* synopsis, Io io,
+                         int& index, int notFound = kCheckFailed, const std::string& where = {});
 
 // Loads TABLE; on failure prints one line and returns false. Bytes that
 // cannot be a text table (NUL bytes, a project file, a PNG picture) count

@@ -103,11 +103,9 @@ int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, c
     }
     size_t k = 0;
     if (chosen) {
-        const int found = FindListed(file.list, *chosen);
-        if (found < 0) {
-            Report(io, WithArgs(translate("Cli", "в таблице нет шаблона %1"), {chosen->toStdString()}));
-            return kCheckFailed;
-        }
+        int found = -1;
+        if (const int code = PickTemplateOrReport(file.list, *chosen, synopsis, io, found); code >= 0)
+            return code;
         k = static_cast<size_t>(found);
     } else if (file.list.size() > 1) {
         std::string which;

@@ -18,15 +18,17 @@ int32_t ClampToGrid(double v) {
     return static_cast<int32_t>(std::clamp(v, lo, hi));
 }
 
+bool Inside(const ViewState& v, const TZone& z, QSize canvas) {
+    const PixelPos c = NodeToPixel(v, z.GridX, z.GridY);
+    const int64_t r = ZoneRadius(v, z);
+    return c.x - r >= 0 && c.y - r >= 0 && c.x + r < canvas.width() && c.y + r < canvas.height();
+}
+
 // True when every zone's circle, and every loop of a zone joined to itself,
 // lies inside the canvas at view `v`.
 bool AllZonesInside(const TRmg& t, const ViewState& v, QSize canvas) {
-    for (const TZone& z : t.Zones) {
-        const PixelPos c = NodeToPixel(v, z.GridX, z.GridY);
-        const int64_t r = ZoneRadius(v, z);
-        if (c.x - r < 0 || c.y - r < 0 || c.x + r >= canvas.width() || c.y + r >= canvas.height())
-            return false;
-    }
+    if (!std::all_of(t.Zones.begin(), t.Zones.end(), [&](const TZone& z) { return Inside(v, z, canvas); }))
+        return false;
     for (const SelfLoop& loop : SelfLoops(t, v)) {
         const QRectF reach = loop.Reach();
         if (reach.left() < 0 || reach.top() < 0 || reach.right() >= canvas.width() || reach.bottom() >= canvas.height())
@@ -41,6 +43,10 @@ int64_t NodesFor(double overhang, int64_t step) {
 }
 
 }  // namespace
+
+int64_t ZonesOutside(const TRmg& t, const ViewState& v, QSize canvas) {
+    return std::count_if(t.Zones.begin(), t.Zones.end(), [&](const TZone& z) { return !Inside(v, z, canvas); });
+}
 
 std::optional<NodeBounds> ZoneBounds(const TRmg& t) {
     if (t.Zones.empty())

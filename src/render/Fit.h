@@ -30,6 +30,10 @@ std::optional<NodeBounds> ZoneBounds(const TRmg& t);
 // origin (0, 0).
 ViewState FitToCanvas(const TRmg& t, QSize canvas, const ViewState& current);
 
+// How many zones' circles do not lie wholly inside a canvas of `canvas`
+// pixels at view `v` (what FitToCanvas could not fit at level 5).
+int64_t ZonesOutside(const TRmg& t, const ViewState& v, QSize canvas);
+
 // A picture of every zone with one free node around the zones' box: the
 // view's origin is the box's top-left corner less the margin, and the size
 // covers the box with its margin at the view's zoom. Where the loop of a

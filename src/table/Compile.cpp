@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include "i18n/Translate.h"
 #include "model/Cp1251.h"
@@ -292,13 +293,30 @@ void AppendTemplateText(std::string& table, TRmg& t, std::string_view nameCp1251
     WriteRows(t, nameCp1251, out);
 }
 
+std::string NameControlProblem(std::string_view name)
+{
+    if (name.find_first_of("\t\r\n") != std::string_view::npos) {
+        return translate("Compile", "Название шаблона не может содержать табуляцию или перевод строки.");
+    }
+    // Any other control byte (a NUL among them) would make the table
+    // unreadable as text from then on.
+    const auto control =
+        std::find_if(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (control == name.end()) {
+        return {};
+    }
+    char code[8];
+    std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned char>(*control));
+    return WithArgs(translate("Compile", "Название шаблона не может содержать управляющие символы (%1)."), {code});
+}
+
 Result<std::string> TableName(std::string_view utf8)
 {
     if (utf8.empty()) {
         return Fail(translate("Compile", "Название шаблона не может быть пустым."));
     }
-    if (utf8.find_first_of("\t\r\n") != std::string_view::npos) {
-        return Fail(translate("Compile", "Название шаблона не может содержать табуляцию или перевод строки."));
+    if (std::string problem = NameControlProblem(utf8); !problem.empty()) {
+        return Fail(std::move(problem));
     }
     std::optional<std::string> bytes = Utf8ToCp1251(utf8);
     if (!bytes) {

@@ -41,9 +41,14 @@ uint64_t TemplateTextSize(TRmg& t, std::string_view nameCp1251);
 // The longest name cell the catalogue reads; the two size cells keep 64.
 constexpr size_t kMaxTemplateNameBytes = 1024;
 
+// Why a name cannot go into a table because of its control bytes (TAB, CR,
+// LF or any other byte below 0x20), or empty. The same in UTF-8 and
+// Windows-1251.
+std::string NameControlProblem(std::string_view name);
+
 // The name as the table holds it: UTF-8 -> Windows-1251. Refuses, with a
-// message for the user, an empty name, a name with TAB, CR or LF, with a
-// character Windows-1251 cannot hold, or longer than kMaxTemplateNameBytes
+// message for the user, an empty name, a name with TAB, CR, LF or any other
+// byte below 0x20, with a character Windows-1251 cannot hold, or longer than kMaxTemplateNameBytes
 // in Windows-1251.
 Result<std::string> TableName(std::string_view utf8);
 

@@ -5,10 +5,13 @@
 #include <unordered_map>
 #include <utility>
 
+#include <QtGlobal>
+
 #include "i18n/Translate.h"
 #include "model/Cp1251.h"
 #include "model/Limits.h"
 #include "model/Ranges.h"
+#include "model/Tables.h"
 #include "table/Compile.h"
 
 namespace zw {
@@ -95,6 +98,41 @@ private:
 
 // Columns read by no field of the project.
 constexpr bool IsUnusedColumn(int c) { return c == 16 || c == 17 || c == 20 || c == 21 || (c >= 39 && c <= 45); }
+
+// The unused columns that held something, by number and by their names in
+// the table's header: "16 «Города игрока: Плотность городов», 39–45
+// «Плотность шахт: Дерево…Золото»".
+std::string UnusedColumnsText(const std::array<bool, kTableColumns>& used)
+{
+    const auto named = [](const std::string& numbers, const std::string& name) {
+        return WithArgs(translate("Import", "%1 «%2»"), {numbers, name});
+    };
+    std::string s;
+    const auto add = [&s](const std::string& piece) { s += (s.empty() ? "" : ", ") + piece; };
+    const std::pair<int, const char*> towns[] = {
+        {16, QT_TRANSLATE_NOOP("Import", "Города игрока: Плотность городов")},
+        {17, QT_TRANSLATE_NOOP("Import", "Города игрока: Плотность замков")},
+        {20, QT_TRANSLATE_NOOP("Import", "Нейтральные города: Плотность городов")},
+        {21, QT_TRANSLATE_NOOP("Import", "Нейтральные города: Плотность замков")}};
+    for (const auto& [c, name] : towns)
+        if (used[static_cast<size_t>(c)])
+            add(named(std::to_string(c), translate("Import", name)));
+    // Columns 39-45, one per mine: a run of them is one range.
+    constexpr int kFirstMine = 39;
+    for (int c = kFirstMine; c < kFirstMine + 7; ++c) {
+        if (!used[static_cast<size_t>(c)])
+            continue;
+        int last = c;
+        while (last + 1 < kFirstMine + 7 && used[static_cast<size_t>(last + 1)])
+            ++last;
+        const std::string first = translate("Tables", ResourceNames[static_cast<size_t>(c - kFirstMine)]);
+        const std::string end = translate("Tables", ResourceNames[static_cast<size_t>(last - kFirstMine)]);
+        add(named(last == c ? std::to_string(c) : std::to_string(c) + "\u2013" + std::to_string(last),
+                  WithArgs(translate("Import", "Плотность шахт: %1"), {last == c ? first : first + "\u2026" + end})));
+        c = last;
+    }
+    return s;
+}
 
 // What the first pass over a block finds: sizes, zone numbers and players.
 struct Survey {
@@ -200,9 +238,12 @@ public:
     PassageReader(TRmg& t, const Survey& s) : t_(t)
     {
         open_.reserve(static_cast<size_t>(std::min(s.passageEntries, kMaxTemplateConnections)));
-        // Zone numbers name zone rows by their column 3 when that is
-        // unambiguous and covers every number the passages name.
-        const bool byColumn = s.distinctNumbers && (s.namedNumbers & ~s.zoneNumbers).none();
+        // Zone numbers name zone rows by their column 3 when the rows are
+        // numbered 1..n in some order (a passage naming another number is
+        // then lost, not a reason to renumber every zone), or when the
+        // numbers are all different and cover every number the passages name.
+        const bool numberedOneToN = s.distinctNumbers && s.highestNumber == s.zoneRows;
+        const bool byColumn = numberedOneToN || (s.distinctNumbers && (s.namedNumbers & ~s.zoneNumbers).none());
         if (byColumn && s.namedNumbers.any())
             rowOfNumber_.assign(static_cast<size_t>(s.highestNumber) + 1, -1);
     }
@@ -413,22 +454,18 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
     }
 
     if (losses) {
-        if (survey.unusedCells > 0) {
-            NumberRanges columns;
-            for (int c = 0; c < kTableColumns; ++c)
-                if (survey.unusedColumns[static_cast<size_t>(c)])
-                    columns.Add(c);
-            losses->push_back(
-                WithArgs(translate("Import",
-                                   "Не перенесены ячейки столбцов, для которых в проекте нет полей. "
-                                   "Столбцы: %1; непустых ячеек: %2; строки таблицы: %3."),
-                         {columns.Text(), std::to_string(survey.unusedCells), survey.unusedLines.Text()}));
-        }
+        if (survey.unusedCells > 0)
+            losses->push_back(WithArgs(translate("Import",
+                                                 "Не перенесены ячейки столбцов, для которых в проекте нет полей. "
+                                                 "Столбцы: %1; непустых ячеек: %2; строки таблицы: %3."),
+                                       {UnusedColumnsText(survey.unusedColumns), std::to_string(survey.unusedCells),
+                                        survey.unusedLines.Text()}));
         if (passages.LostEntries() > 0)
             losses->push_back(
                 WithArgs(translate("Import",
-                                   "Пропущены записи переходов, в которых номер локации (столбец 76 или 77) "
-                                   "не указывает ни на одну локацию шаблона. Записей: %1; строки таблицы: %2."),
+                                   "Пропущены записи переходов, в которых номер локации (столбец 76 «Зона 1» или "
+                                   "77 «Зона 2») не указывает ни на одну локацию шаблона. Записей: %1; строки "
+                                   "таблицы: %2."),
                          {std::to_string(passages.LostEntries()), passages.LostLines().Text()}));
     }
     return t;

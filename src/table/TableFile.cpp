@@ -49,6 +49,11 @@ std::string TextTableProblem(std::string_view bytes)
     return translate("TableFile", "Файл не является текстовой таблицей шаблонов: в нём есть нулевые байты.");
 }
 
+bool IsTemplateTable(std::string_view bytes)
+{
+    return TextTableProblem(bytes).empty() && ScanTemplatesTail(bytes).Count > 0;
+}
+
 std::string NoTemplateHint(std::string_view bytes)
 {
     const bool hasCrLf = bytes.find("\r\n") != std::string_view::npos;
@@ -107,8 +112,8 @@ std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::stri
 
 Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251)
 {
-    if (nameCp1251.find_first_of("\t\r\n") != std::string_view::npos) {
-        return Fail(translate("TableFile", "Название шаблона не может содержать табуляцию или перевод строки."));
+    if (std::string problem = NameControlProblem(nameCp1251); !problem.empty()) {
+        return Fail(std::move(problem));
     }
     const size_t oldSize = table.size();
     try {

@@ -32,6 +32,11 @@ extern const char* const kOutOfMemoryMessage;      // "Недостаточно 
 // Empty when the bytes may be a table; otherwise a message for the user.
 std::string TextTableProblem(std::string_view bytes);
 
+// True when `bytes` are a template table listing at least one template
+// (and so no project): what a program that expects a project can say
+// instead of a failed load.
+bool IsTemplateTable(std::string_view bytes);
+
 // For a table that lists no template: a hint at the likely cause (line
 // breaks other than CR LF), or empty when there is none to give.
 std::string NoTemplateHint(std::string_view bytes);
@@ -46,7 +51,7 @@ Result<std::string> LoadTable(const std::string& path);
 // more than before (callers delete a template being replaced first), the
 // last one under `nameCp1251` and spanning exactly the appended rows.
 // Refuses, with a message for the user and leaving both untouched, a name
-// holding TAB, CR or LF, a template the table would not list so (a map size
+// holding TAB, CR, LF or another byte below 0x20, a template the table would not list so (a map size
 // of 100, a name the catalogue cannot read, a table whose last line break is
 // a lone LF), a result larger than 2 GiB - 1, and running out of memory.
 Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251);

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 
 #include "CliTestSupport.h"
@@ -95,8 +96,13 @@ protected:
     // A table of Lonely projects named `names`, in order.
     QString Table(const QString& file, const QStringList& names) {
         const QString project = Save("table-source.tpz", Lonely("x"));
-        for (const QString& name : names)
-            EXPECT_EQ(Cli({"compile", project, P(file), "--add", "--name", name}).code, 0);
+        for (const QString& name : names) {
+            // A name with control characters can only come from another program.
+            const bool control = std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
+            EXPECT_EQ(Cli({"compile", project, P(file), "--add", "--name", control ? "Stand-in" : name}).code, 0);
+            if (control)
+                RenameLastTemplate(P(file), name.toStdString());
+        }
         return P(file);
     }
 };

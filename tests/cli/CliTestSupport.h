@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "i18n/Language.h"
@@ -19,6 +20,7 @@
 #include "project/FileIo.h"
 #include "support/Application.h"
 #include "support/ResultAssert.h"
+#include "table/Catalogue.h"
 
 namespace zw::test {
 
@@ -62,6 +64,18 @@ inline TRmg TwoPlayers(const std::string& name) {
     c.ZoneB = 1;
     t.Connections.push_back(c);
     return t;
+}
+
+// Renames the last template of the table in `path` to `name` (bytes as
+// they are), as another program could: for names this one refuses to write,
+// such as names with control characters.
+inline void RenameLastTemplate(const QString& path, const std::string& name) {
+    std::string table = Read(path);
+    const std::vector<TTemplateInside> list = ScanTemplates(table);
+    ASSERT_FALSE(list.empty());
+    const size_t start = static_cast<size_t>(list.back().StartOffset);
+    table.replace(start, table.find('\t', start) - start, name);
+    Write(path, table);
 }
 
 inline QString CliProgram() { return QString(ZW_BIN_DIR) + "/zonewright-cli"; }

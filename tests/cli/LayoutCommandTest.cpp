@@ -77,7 +77,8 @@ TEST_F(LayoutCommand, InPlaceAndIntoAnotherFile) {
 
     CliRun r = Cli({"layout", project, P("out.tpz")});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out,
+              "записан " + P("out.tpz").toStdString() + " (локаций: " + std::to_string(crowded.Zones.size()) + ")\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(Read(project), before);
     const TRmg tidy = Load(P("out.tpz"));

@@ -239,11 +239,21 @@ TEST_F(Sheet, RenderWritesSvgAndFitsASize) {
     // Zones span 7 x 5 nodes from (-3, -3): at level 3 the first would touch
     // the left edge, at level 4 all fit, centred.
     EXPECT_NE(r.out.find("(400x300, масштаб 4, начало -5,-4)"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
     const std::string text = test::Read(svg);
     EXPECT_EQ(text.rfind("<?xml", 0), 0u);
     EXPECT_NE(text.find("viewBox=\"0 0 400 300\""), std::string::npos);
     EXPECT_EQ(text.find("<image"), std::string::npos);
     EXPECT_NE(text.find("<circle"), std::string::npos);
+
+    // A size too small even at level 5 still gives the picture, and says
+    // how many zones fall outside it.
+    r = Cli({"render", project, svg, "--fit", "--size", "60x40"});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    EXPECT_NE(r.out.find("(60x40, масштаб 5,"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err,
+              "zonewright-cli: предупреждение: при размере 60x40 даже в масштабе 5 не все локации помещаются в "
+              "изображение: за его краем 3 из 3\n");
 
     // --fit with --size picks the zoom: a zoom besides is refused.
     r = Cli({"render", project, svg, "--fit", "--size", "400x300", "--zoom", "1"});

@@ -268,8 +268,10 @@ TEST_F(TableCommands, ImportByNumberOrName)
     Cli({"import", P("t.txt"), "#1", P("x.tpz")});
     Cli({"import", P("t.txt"), "#1", P("y.tpz")});
     EXPECT_EQ(Read(P("x.tpz")), Read(P("y.tpz")));
-    for (QString missing : {"#0", "#3", "#", "Nope", "#99999999999999"})
+    for (QString missing : {"#3", "Nope", "#99999999999999"})
         EXPECT_EQ(Cli({"import", P("t.txt"), missing, P("z.tpz")}).code, 1) << missing.toStdString();
+    for (QString malformed : {"#0", "#"})
+        EXPECT_EQ(Cli({"import", P("t.txt"), malformed, P("z.tpz")}).code, 2) << malformed.toStdString();
     EXPECT_FALSE(QFile::exists(P("z.tpz")));
     EXPECT_EQ(Cli({"import", P("t.txt"), "#1"}).code, 2);
 }
@@ -324,8 +326,12 @@ TEST_F(TableCommands, ImportAllWritesOneProjectPerTemplateLaidOutInOneRun)
         TRmg t = TwoPlayers("x");
         for (int z = 0; z < i; ++z) t.Zones.push_back(DefaultZone);  // templates of different sizes
         SaveProject("a.tpz", t);
-        const CliRun r = Cli({"compile", P("a.tpz"), P("t.txt"), "--add", "--name", names[i]});
+        // A name with control characters can only come from another program.
+        const bool control = names[i].contains('\x1b');
+        const CliRun r = Cli({"compile", P("a.tpz"), P("t.txt"), "--add", "--name", control ? "Stand-in" : names[i]});
         ASSERT_EQ(r.code, 0) << names[i].toStdString() << ": " << r.err;
+        if (control)
+            RenameLastTemplate(P("t.txt"), names[i].toStdString());
     }
     const QString longFile = longUtf8.left(48) + ".tpz";  // 96 + 4 bytes
     const QStringList files{"Duel.tpz", "duel (2).tpz", "a_b_c__.tpz", "CON_.tpz", longFile, "Esc_.tpz", "Jebus.tpz"};

@@ -194,7 +194,7 @@ TEST_F(CompileTest, TableWithoutTemplatesGetsOneWithoutDialog) {
 
 TEST_F(CompileTest, NamesTheTableCannotHoldAreRefusedBeforeWriting) {
     const std::string table = TableWith({"Beta"});
-    for (const char* bad : {"A\tB", "A\rB", "A\nB", "名字"}) {
+    for (const char* bad : {"A\tB", "A\rB", "A\nB", "名字", "A\x01B", "\x1f"}) {
         SCOPED_TRACE(bad);
         WriteBytes(target, table);
         p.files = {target};
@@ -209,12 +209,17 @@ TEST_F(CompileTest, NamesTheTableCannotHoldAreRefusedBeforeWriting) {
         EXPECT_EQ(ReadBytes(target), table);
         EXPECT_EQ(s.Document.CurrentTemplate(), SmallTemplate("Alpha"));
     }
-    // A new table is not created either.
-    s.Document.StoreWithoutStep([](TRmg& t) { t.Name = "New\ttable"; });
-    const QString fresh = dir.filePath("fresh.txt");
-    p.files = {fresh};
-    EXPECT_FALSE(Compile());
-    EXPECT_FALSE(QFile::exists(fresh));
+    // A new table is not created either, whichever control byte the
+    // project's name holds (a NUL byte among them).
+    for (const std::string bad : {std::string("New\ttable"), std::string("A\0B", 3)}) {
+        s.Document.StoreWithoutStep([&](TRmg& t) { t.Name = bad; });
+        const QString fresh = dir.filePath("fresh.txt");
+        p.files = {fresh};
+        p.shown.clear();
+        EXPECT_FALSE(Compile());
+        EXPECT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
 }
 
 TEST_F(CompileTest, MissingHeaderOrUnwritableTargetIsReported) {

@@ -221,15 +221,22 @@ TEST(TableName, RefusesWhatTheTableCannotHold)
     std::string out;
     EXPECT_TRUE(Ok(TableName("Шаблон 1"), out));
     EXPECT_EQ(out, "\xD8\xE0\xE1\xEB\xEE\xED 1");
-    for (const char* bad : {"a\tb", "a\rb", "a\nb", "日本", "\xFF"}) {
+    for (const std::string bad : {"a\tb", "a\rb", "a\nb", "日本", "\xFF", "a\x01", "\x1f", "\x1b[31m"}) {
         const Result<std::string> name = TableName(bad);
         EXPECT_FALSE(name.ok()) << bad;
         EXPECT_FALSE(name.error().empty()) << bad;
     }
-    TRmg t = DefaultTemplate;
-    std::string table = "h\r\n";
-    EXPECT_FALSE(Ok(CompileIntoTable(table, t, "a\tb")));
-    EXPECT_EQ(table, "h\r\n");
+    // A NUL byte would make the table unreadable as text from then on.
+    const std::string nul("A\0B", 3);
+    const Result<std::string> refused = TableName(nul);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("управляющие символы (\\x00)"), std::string::npos) << refused.error();
+    for (const std::string& bad : {std::string("a\tb"), nul, std::string("\x07")}) {
+        TRmg t = DefaultTemplate;
+        std::string table = "h\r\n";
+        EXPECT_FALSE(Ok(CompileIntoTable(table, t, bad)));
+        EXPECT_EQ(table, "h\r\n");
+    }
 }
 
 TEST(Import, PassagesFromColumns76And77)
@@ -320,9 +327,10 @@ TEST(Import, PassageFromAZoneToItself)
 }
 
 // The game's own table numbers some zones out of order; their passages name
-// zones by those numbers. When the numbers are all different and cover every
-// zone a passage names, they are the zones' numbers; otherwise (the numbers
-// 5, 6, 7 with passages naming 1 and 3) zones are numbered by their rows.
+// zones by those numbers. When the rows are numbered 1..n in some order, or
+// the numbers are all different and cover every zone a passage names, they
+// are the zones' numbers; otherwise (the numbers 5, 6, 7 with passages naming
+// 1 and 3) zones are numbered by their rows.
 TEST(Import, ZoneNumbersOfColumn3)
 {
     struct Case {
@@ -331,11 +339,18 @@ TEST(Import, ZoneNumbersOfColumn3)
         std::vector<std::pair<const char*, const char*>> passages;
         std::vector<std::pair<int32_t, int32_t>> expected;  // zone indexes
     } cases[] = {
-        {"numbered out of order", {"1", "2", "4", "5", "3", "6"},
+        {"numbered out of order",
+         {"1", "2", "4", "5", "3", "6"},
          {{"1", "3"}, {"3", "5"}, {"4, 6", "2"}},
          {{0, 4}, {4, 3}, {2, 1}, {5, 1}}},
         {"numbers not among the zones", {"5", "6", "7"}, {{"1", "3"}}, {{0, 2}}},
         {"one named number missing", {"1", "2", "4"}, {{"1", "4"}, {"3", "1"}}, {{2, 0}}},
+        // One passage naming a missing zone must not renumber the others.
+        {"1..n out of order with a passage to a missing zone",
+         {"2", "1", "3"},
+         {{"1", "3"}, {"99", "2"}, {"2", "3"}},
+         {{1, 2}, {0, 2}}},
+        {"1..n out of order, missing zone in column 77", {"2", "1"}, {{"1", "2"}, {"1", "99"}}, {{1, 0}}},
         {"numbers repeated", {"2", "2", "1"}, {{"1", "2"}}, {{0, 1}}},
         {"numbered in order", {"1", "2", "3"}, {{"3", "1"}}, {{2, 0}}},
         {"an entry whose other end is no number", {"2", "1"}, {{"1", "2"}, {"7000", "x"}}, {{1, 0}}},
@@ -377,11 +392,13 @@ TEST(Import, ReportsWhatItCouldNotKeep)
     EXPECT_EQ(t.Connections.size(), 2u);
     ASSERT_EQ(losses.size(), 2u);
     EXPECT_EQ(losses[0],
-              "Не перенесены ячейки столбцов, для которых в проекте нет полей. Столбцы: 16, 17, 21, 39, 40; "
-              "непустых ячеек: 6; строки таблицы: 1, 3, 4, 7.");
+              "Не перенесены ячейки столбцов, для которых в проекте нет полей. Столбцы: 16 «Города игрока: "
+              "Плотность городов», 17 «Города игрока: Плотность замков», 21 «Нейтральные города: Плотность "
+              "замков», 39\u201340 «Плотность шахт: Дерево\u2026Ртуть»; непустых ячеек: 6; строки таблицы: 1, 3, "
+              "4, 7.");
     EXPECT_EQ(losses[1],
-              "Пропущены записи переходов, в которых номер локации (столбец 76 или 77) не указывает ни на одну "
-              "локацию шаблона. Записей: 4; строки таблицы: 3, 4, 6, 8.");
+              "Пропущены записи переходов, в которых номер локации (столбец 76 «Зона 1» или 77 «Зона 2») не "
+              "указывает ни на одну локацию шаблона. Записей: 4; строки таблицы: 3, 4, 6, 8.");
 
     // Lines are the table's: a block that starts on line 40 names 40 on.
     GraphLayout layout;
@@ -395,7 +412,8 @@ TEST(Import, ReportsWhatItCouldNotKeep)
         many.push_back(Row({{76, r % 3 ? "7" : ""}, {77, "1"}, {42, r < 10 ? "x" : ""}}));
     Import(many, &losses);
     ASSERT_EQ(losses.size(), 2u);
-    EXPECT_NE(losses[0].find("Столбцы: 42; непустых ячеек: 10; строки таблицы: 2\u201311."), std::string::npos)
+    EXPECT_NE(losses[0].find("Столбцы: 42 «Плотность шахт: Сера»; непустых ячеек: 10; строки таблицы: 2\u201311."),
+              std::string::npos)
         << losses[0];
     EXPECT_NE(losses[1].find("Записей: 100; строки таблицы: 2\u2013101."), std::string::npos) << losses[1];
 

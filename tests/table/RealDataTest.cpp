@@ -293,3 +293,66 @@ TEST(RealTables, PassageFromZone13ToItself)
         EXPECT_EQ(again.Connections.size(), t.Connections.size()) << name;
     }
 }
+
+// 2SM2c with the numbers of its two start zones swapped in column 3 and one
+// more passage naming zone 99: the numbers still name the zones, so every
+// passage keeps its zones, and only the entry naming 99 is lost.
+TEST(RealTables, SwappedZoneNumbersWithAPassageToAMissingZone)
+{
+    std::string table;
+    if (!fs::exists(TablePath("2SM2c.txt")))
+        GTEST_SKIP() << "2SM2c.txt is not in " << ZW_TEST_DATA_DIR;
+    ASSERT_TRUE(Ok(LoadTable(TablePath("2SM2c.txt")), table));
+    const auto list = ScanTemplates(table);
+    ASSERT_EQ(list.size(), 1u);
+    GraphLayout layout;
+    TRmg before;
+    ASSERT_TRUE(Ok(ImportChosen(table, list[0], layout), before));
+
+    // The block's rows, cell by cell; zone rows numbered 1 and 2 swap.
+    std::vector<std::vector<std::string>> rows;
+    const std::string_view block = std::string_view(table).substr(static_cast<size_t>(list[0].StartOffset),
+                                                                  static_cast<size_t>(list[0].ByteLength));
+    for (size_t start = 0, end; start < block.size(); start = end + 2) {
+        end = std::min(block.find("\r\n", start), block.size());
+        std::vector<std::string> cells;
+        const std::string_view line = block.substr(start, end - start);
+        for (size_t from = 0, tab;; from = tab + 1) {
+            tab = line.find('\t', from);
+            cells.emplace_back(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
+            if (tab == std::string_view::npos)
+                break;
+        }
+        if (cells.size() > 3 && (cells[3] == "1" || cells[3] == "2"))
+            cells[3] = cells[3] == "1" ? "2" : "1";
+        rows.push_back(std::move(cells));
+    }
+    std::vector<std::string> extra(rows.back().size());
+    extra[76] = "99";
+    extra[77] = "3";
+    rows.push_back(extra);
+    std::string changed;
+    for (const auto& cells : rows) {
+        for (size_t c = 0; c < cells.size(); ++c)
+            changed += (c ? "\t" : "") + cells[c];
+        changed += "\r\n";
+    }
+    std::string swappedTable = table.substr(0, static_cast<size_t>(list[0].StartOffset)) + changed;
+    const auto swappedList = ScanTemplates(swappedTable);
+    ASSERT_EQ(swappedList.size(), 1u);
+    TRmg after;
+    std::vector<std::string> losses;
+    GraphLayout again;
+    ASSERT_TRUE(Ok(ImportChosen(swappedTable, swappedList[0], again, &losses), after));
+
+    // Rows stay in order, so zones 1 and 2 of `after` are the rows of
+    // zones 2 and 1 of `before`: every connection maps across.
+    const auto swap = [](int32_t z) { return z == 0 ? 1 : z == 1 ? 0 : z; };
+    ASSERT_EQ(after.Connections.size(), before.Connections.size());
+    for (size_t k = 0; k < before.Connections.size(); ++k) {
+        EXPECT_EQ(swap(after.Connections[k].ZoneA), before.Connections[k].ZoneA) << "connection " << k + 1;
+        EXPECT_EQ(swap(after.Connections[k].ZoneB), before.Connections[k].ZoneB) << "connection " << k + 1;
+    }
+    ASSERT_EQ(losses.size(), 1u);
+    EXPECT_NE(losses[0].find("Записей: 1;"), std::string::npos) << losses[0];
+}
