@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
 
 #include "analysis/ColouredGraph.h"
@@ -12,7 +13,6 @@ namespace zw {
 namespace {
 
 using symmetry::ColouredGraph;
-using symmetry::Edge;
 using symmetry::Partition;
 using symmetry::Refiner;
 
@@ -154,16 +154,25 @@ int Find(std::array<int, 9>& parent, int p)
     return p;
 }
 
-using Apartness = std::array<std::array<bool, 9>, 9>;
-
-bool Apart(const Apartness& apart, const std::vector<int>& a, const std::vector<int>& b)
-{
-    for (int x : a)
-        for (int y : b)
-            if (apart[static_cast<size_t>(x)][static_cast<size_t>(y)])
-                return true;
-    return false;
-}
+// The template compared over the games with at least `fewestPlayers`
+// players: its graph, the refinement and the search over it.
+// `spent` is the work done before it, toward the same limit.
+struct Comparison {
+    Comparison(const TRmg& t, int fewestPlayers, int64_t maxWork, int64_t spent)
+        : g(symmetry::BuildColouredGraph(t, fewestPlayers)), refiner(g, maxWork), base(Initial(refiner, spent)),
+          search(g, refiner, base)
+    {
+    }
+    static Partition Initial(Refiner& r, int64_t spent)
+    {
+        r.Spend(spent);
+        return r.Initial();
+    }
+    const ColouredGraph g;
+    Refiner refiner;
+    const Partition base;
+    MappingSearch search;
+};
 
 }  // namespace
 
@@ -172,58 +181,54 @@ SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players,
     SymmetryResult result;
     std::array<int, 9> parent{};
     std::iota(parent.begin(), parent.end(), 0);
-    Apartness apart{};  // pairs proven not equivalent
 
-    // What building the coloured graph costs, in the search's steps.
+    // What building one coloured graph costs, in the search's steps.
     const int64_t building = 128 * (static_cast<int64_t>(t.Zones.size()) + static_cast<int64_t>(t.Connections.size()));
-    if (players.size() > 1 && building > limits.maxWork) {
-        result.complete = false;
-        result.work = building;
-    } else if (players.size() > 1) {
-        const ColouredGraph g = symmetry::BuildColouredGraph(t);
-        Refiner refiner(g, limits.maxWork);
-        refiner.Spend(building);
-        const Partition base = refiner.Initial();
-        MappingSearch search(g, refiner, base);
-        std::vector<int> mapping;
-        const auto classOf = [&](int p) {
-            std::vector<int> members;
-            for (int q : players)
-                if (Find(parent, q) == Find(parent, p))
-                    members.push_back(q);
-            return members;
-        };
-        for (size_t i = 0; i < players.size() && result.complete; ++i)
-            for (size_t j = i + 1; j < players.size() && result.complete; ++j) {
-                const int p = players[i], q = players[j];
-                if (refiner.OutOfWork()) {
+    // One comparison per smallest number of players; most templates need
+    // only the first. Their work counts toward one limit.
+    std::array<std::unique_ptr<Comparison>, 9> comparisons;
+    int64_t work = 0;
+    std::vector<int> mapping;
+    for (size_t i = 0; i < players.size() && result.complete; ++i)
+        for (size_t j = i + 1; j < players.size() && result.complete; ++j) {
+            const int p = players[i], q = players[j];
+            if (work > limits.maxWork) {
+                result.complete = false;
+                break;
+            }
+            if (Find(parent, p) == Find(parent, q))
+                continue;
+            // Exchanging p and q matters in the games that have both.
+            const int fewest = std::clamp(std::max(p, q), 2, 8);
+            std::unique_ptr<Comparison>& c = comparisons[static_cast<size_t>(fewest)];
+            if (!c) {
+                work += building;
+                if (work > limits.maxWork) {
                     result.complete = false;
                     break;
                 }
-                if (Find(parent, p) == Find(parent, q) || Apart(apart, classOf(p), classOf(q)))
-                    continue;
-                const int vp = g.PlayerVertex(p), vq = g.PlayerVertex(q);
-                const Outcome o = base.cellOf[static_cast<size_t>(vp)] == base.cellOf[static_cast<size_t>(vq)]
-                                      ? search.Find(vp, vq, mapping)
-                                      : Outcome::None;
-                if (o == Outcome::GaveUp) {
-                    result.complete = false;
-                } else if (o == Outcome::Found) {
-                    // The mapping may pair up other players as well.
-                    for (int r : players) {
-                        const int image = mapping[static_cast<size_t>(g.PlayerVertex(r))] - g.zoneCount + 1;
-                        if (image >= 1 && image <= 8)
-                            parent[static_cast<size_t>(Find(parent, r))] = Find(parent, image);
-                    }
-                } else {
-                    for (int a : classOf(p))
-                        for (int b : classOf(q))
-                            apart[static_cast<size_t>(a)][static_cast<size_t>(b)] =
-                                apart[static_cast<size_t>(b)][static_cast<size_t>(a)] = true;
+                c = std::make_unique<Comparison>(t, fewest, limits.maxWork, work);
+            } else {
+                c->refiner.Spend(work - c->refiner.Work());
+            }
+            const int vp = c->g.PlayerVertex(p), vq = c->g.PlayerVertex(q);
+            const Outcome o = c->base.cellOf[static_cast<size_t>(vp)] == c->base.cellOf[static_cast<size_t>(vq)]
+                                  ? c->search.Find(vp, vq, mapping)
+                                  : Outcome::None;
+            work = c->refiner.Work();
+            if (o == Outcome::GaveUp) {
+                result.complete = false;
+            } else if (o == Outcome::Found) {
+                // The mapping may pair up other players as well, where their
+                // exchange concerns no game with fewer players.
+                for (int r : players) {
+                    const int image = mapping[static_cast<size_t>(c->g.PlayerVertex(r))] - c->g.zoneCount + 1;
+                    if (image >= 1 && image <= 8 && std::max(r, image) >= fewest)
+                        parent[static_cast<size_t>(Find(parent, r))] = Find(parent, image);
                 }
             }
-        result.work = refiner.Work();
-    }
+        }
+    result.work = work;
 
     for (int p : players) {
         const int root = Find(parent, p);
