@@ -47,7 +47,7 @@ bool IsOwnedTownZone(const TZone& z);
 struct PlayerBalance {
     int player = 0;                  // 1..8
     std::vector<int> startZones;     // zone indexes, in zone order
-    std::vector<int> ownedTownZones; // IsOwnedTownZone zones of the player, in zone order
+    std::vector<int> ownedTownZones;  // IsOwnedTownZone zones of the player, in zone order
     ZoneFigures start;               // of the first start zone
     int startMonsterStrength = 0;    // of the first start zone, 0..3
     // Territory, contested zones and routes count from the start zones and

@@ -115,7 +115,7 @@ void AddConnectionKey(const TRmg& t, const TConnection& c, GameSet games, std::v
         const TPassage& p = c.Passages[static_cast<size_t>(k)];
         const int kind = EffectivePassageKind(p.PassageKind);
         passages[static_cast<size_t>(k)] = {kind, kind == 0 ? p.GuardStrength : 0,
-                                             static_cast<int64_t>(GamesWithin(PassageExistenceNumbers(t, c, k), games))};
+                                            static_cast<int64_t>(GamesWithin(PassageExistenceNumbers(t, c, k), games))};
     }
     // At most eight: an insertion sort. (std::sort here makes GCC 12 at -O3
     // warn, falsely, that its path for long ranges runs past the array.)

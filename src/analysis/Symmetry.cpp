@@ -159,7 +159,9 @@ int Find(std::array<int, 9>& parent, int p)
 // `spent` is the work done before it, toward the same limit.
 struct Comparison {
     Comparison(const TRmg& t, int fewestPlayers, int64_t maxWork, int64_t spent)
-        : g(symmetry::BuildColouredGraph(t, fewestPlayers)), refiner(g, maxWork), base(Initial(refiner, spent)),
+        : g(symmetry::BuildColouredGraph(t, fewestPlayers)),
+          refiner(g, maxWork),
+          base(Initial(refiner, spent)),
           search(g, refiner, base)
     {
     }

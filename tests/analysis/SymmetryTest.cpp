@@ -69,9 +69,12 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
          },
          {{1, 2}, {3, 4}}},
         {"a stronger guard on one player's road",
-         [](TRmg& t) { t.Connections[0].Passages[0].GuardStrength = 9000; }, {{1}, {2}, {3, 4}}},
+         [](TRmg& t) { t.Connections[0].Passages[0].GuardStrength = 9000; },
+         {{1}, {2}, {3, 4}}},
         {"a second, equal passage on one road",
-         [](TRmg& t) { t.Connections[0].PassageCount = 2, t.Connections[0].Passages[1] = t.Connections[0].Passages[0]; },
+         [](TRmg& t) {
+             t.Connections[0].PassageCount = 2, t.Connections[0].Passages[1] = t.Connections[0].Passages[0];
+         },
          {{1}, {2}, {3, 4}}},
         {"passages of a connection compare as a set",
          [](TRmg& t) {
@@ -135,9 +138,12 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
          },
          {{1}, {2}, {3, 4}}},
         {"a connection of a zone with itself",
-         [](TRmg& t) { t.Connections.push_back(Link(5, 5)); }, {{1}, {2}, {3, 4}}},
+         [](TRmg& t) { t.Connections.push_back(Link(5, 5)); },
+         {{1}, {2}, {3, 4}}},
         {"terrains that compiling does not write",
-         [](TRmg& t) { t.Zones[0].TerrainMatchesTown = true, t.Zones[2].TerrainMatchesTown = true, t.Zones[2].Terrains = {}; },
+         [](TRmg& t) {
+             t.Zones[0].TerrainMatchesTown = true, t.Zones[2].TerrainMatchesTown = true, t.Zones[2].Terrains = {};
+         },
          {{1, 2}, {3, 4}}},
     };
     for (const Case& c : cases) {

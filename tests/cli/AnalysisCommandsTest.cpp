@@ -224,6 +224,62 @@ TEST_F(AnalysisCommands, LintTableTemplatesWithImportLosses) {
     EXPECT_NE(r.err.find("#3"), std::string::npos) << r.err;
 }
 
+// What the game plays is no error: our own compiled output of a zone
+// without monsters (and so without monster types) whose terrain follows a
+// town it does not have lints clean.
+TEST_F(AnalysisCommands, CompiledOutputLintsClean) {
+    TRmg t = Clean("Plain");
+    TZone empty = DefaultZone;
+    empty.GridX = 2, empty.GridY = 4;
+    empty.MonsterStrength = 0;
+    empty.MonsterTypes = {};
+    empty.TerrainMatchesTown = true;
+    t.Zones.push_back(empty);
+    TConnection link = DefaultConnection;
+    link.ZoneA = 0, link.ZoneB = 2;
+    t.Connections.push_back(link);
+    ASSERT_EQ(Cli({"compile", Save("plain.tpz", t), P("t.txt")}).code, 0);
+    const CliRun r = Cli({"lint", P("t.txt")});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.find("ошибка"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[terrain-without-town] Локация 3: Территория совпадает по типу с замком, которого нет"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("no-monster-types"), std::string::npos) << r.out;
+}
+
+// A player's treasure zone with the player's town is where the player starts
+// as well: it is listed, and territory and distances count from it.
+TEST_F(AnalysisCommands, StatsCountOwnedTownZonesAsStarts) {
+    TRmg t = Clean("Outpost");
+    t.Connections.clear();  // player 1's start zone is reached through the outpost alone
+    TZone outpost = DefaultZone;
+    outpost.Owner = 1, outpost.TownMode = 1, outpost.GridX = 12;
+    TZone middle = DefaultZone;
+    middle.GridX = 8;
+    t.Zones.push_back(outpost);  // zone 3
+    t.Zones.push_back(middle);   // zone 4
+    TConnection a = DefaultConnection, b = DefaultConnection;
+    a.ZoneA = 1, a.ZoneB = 3;
+    b.ZoneA = 3, b.ZoneB = 2;
+    t.Connections.push_back(a);
+    t.Connections.push_back(b);
+    const QString project = Save("outpost.tpz", t);
+    CliRun r = Cli({"stats", "--json", project});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QJsonArray players = JsonObject(r.out)["players"].toArray();
+    ASSERT_EQ(players.size(), 2);
+    EXPECT_EQ(players[0].toObject()["ownedTownZones"].toArray(), Numbers({3}));
+    EXPECT_EQ(players[1].toObject()["ownedTownZones"].toArray(), Numbers({}));
+    EXPECT_EQ(players[0].toObject()["territory"].toArray(), Numbers({1, 3}));
+    EXPECT_EQ(players[0].toObject()["contested"].toArray(), Numbers({4}));
+    EXPECT_EQ(players[0].toObject()["distance"].toObject(), (QJsonObject{{"2", 2}}));
+    r = Cli({"stats", project});
+    EXPECT_NE(r.out.find("Локации игрока с его городом        3        —\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Локация игрока с его городом считается его стартовой"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  спорные локации               1 (4)    1 (4)\n"), std::string::npos) << r.out;
+}
+
 // Every template of every shared real table gives, through lint, the
 // findings of the analysis of its import.
 TEST_F(AnalysisCommands, LintRealTables) {
@@ -358,7 +414,7 @@ TEST_F(AnalysisCommands, StatsOfAHandCheckedTemplate) {
               "  монстры             Слабые  Сильные\n"
               "Территория:\n"
               "  локации                  2        2\n"
-              "  спорные локации          1        1\n"
+              "  спорные локации      1 (5)    1 (5)\n"
               "  размер                  30       30\n"
               "  города с фортом          1        1\n"
               "  города без форта         0        1\n"

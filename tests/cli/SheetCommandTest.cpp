@@ -94,6 +94,27 @@ TEST_F(Sheet, SelfContainedPageWithPictureTablesAndReport) {
     EXPECT_TRUE(text.contains("Замечания проверки"));
 }
 
+// The contested zones as stats and the problems panel show them: their
+// count and their numbers.
+TEST_F(Sheet, ContestedZonesWithTheirCount) {
+    TRmg t = test::TwoPlayers("Middle");
+    t.Connections.clear();
+    TZone middle = DefaultZone;
+    middle.GridX = 6;
+    t.Zones.push_back(middle);
+    for (int player = 0; player < 2; ++player) {
+        TConnection c = DefaultConnection;
+        c.ZoneA = player;
+        c.ZoneB = 2;
+        t.Connections.push_back(c);
+    }
+    const QString out = Path("sheet.html");
+    ASSERT_EQ(Cli({"sheet", Project(t), out}).code, kOk);
+    EXPECT_TRUE(QString::fromStdString(test::Read(out))
+                    .contains("<tr><th>Спорные локации</th><td class=\"num\">1 (3)</td><td class=\"num\">1 (3)</td>"))
+        << test::Read(out);
+}
+
 TEST_F(Sheet, TemplateOfATableAndErrors) {
     const QString tablePath = Path("rmg.txt");  // started from header.txt by the first compile
     ASSERT_EQ(Cli({"compile", Project(test::TwoPlayers("First")), tablePath, "--add"}).code, kOk);
