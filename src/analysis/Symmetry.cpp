@@ -4,9 +4,12 @@
 #include <array>
 #include <memory>
 #include <numeric>
+#include <unordered_map>
 
 #include "analysis/ColouredGraph.h"
+#include "analysis/Existence.h"
 #include "analysis/Refinement.h"
+#include "model/Ranges.h"
 
 namespace zw {
 
@@ -176,6 +179,32 @@ struct Comparison {
     MappingSearch search;
 };
 
+// Which zones and passages exist in the same games among `games`: for each
+// (zones first, then the passages connection by connection), the number of
+// the first one with the same games. Two numbers of players in total whose
+// lists are equal compare the template alike.
+std::vector<int> SameExistence(const std::vector<GameSet>& existence, GameSet games)
+{
+    std::vector<int> first(existence.size());
+    std::unordered_map<GameSet, int> seen;
+    for (size_t i = 0; i < existence.size(); ++i)
+        first[i] = seen.try_emplace(existence[i] & games, static_cast<int>(i)).first->second;
+    return first;
+}
+
+std::vector<GameSet> ExistenceOfAll(const TRmg& t, GameSet allowed)
+{
+    std::vector<GameSet> existence;
+    existence.reserve(t.Zones.size() + t.Connections.size());
+    for (const TZone& z : t.Zones)
+        existence.push_back(GamesWithin(ZoneExistenceNumbers(t, z), allowed));
+    for (const TConnection& c : t.Connections)
+        if (HasValidEnds(t, c))
+            for (int k = 0; k < EffectivePassageCount(c); ++k)
+                existence.push_back(GamesWithin(PassageExistenceNumbers(t, c, k), allowed));
+    return existence;
+}
+
 }  // namespace
 
 SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players, const SymmetryLimits& limits)
@@ -188,7 +217,11 @@ SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players,
     const int64_t building = 128 * (static_cast<int64_t>(t.Zones.size()) + static_cast<int64_t>(t.Connections.size()));
     // One comparison per smallest number of players; most templates need
     // only the first. Their work counts toward one limit.
-    std::array<std::unique_ptr<Comparison>, 9> comparisons;
+    std::vector<std::unique_ptr<Comparison>> built;
+    std::vector<std::vector<int>> builtFor;  // SameExistence of each
+    std::array<Comparison*, 9> comparisons{};
+    const GameSet allowed = AllowedGames(t);
+    std::vector<GameSet> existence;
     int64_t work = 0;
     std::vector<int> mapping;
     for (size_t i = 0; i < players.size() && result.complete; ++i)
@@ -202,14 +235,27 @@ SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players,
                 continue;
             // Exchanging p and q matters in the games that have both.
             const int fewest = std::clamp(std::max(p, q), 2, 8);
-            std::unique_ptr<Comparison>& c = comparisons[static_cast<size_t>(fewest)];
+            Comparison*& c = comparisons[static_cast<size_t>(fewest)];
+            std::vector<int> same;
+            if (!c) {
+                // Usually the existence conditions divide the zones alike
+                // for every number of players, and one graph serves all.
+                if (existence.empty())
+                    existence = ExistenceOfAll(t, allowed);
+                same = SameExistence(existence, GamesWithin({1, 8, fewest, 8}, allowed));
+                const auto alike = std::find(builtFor.begin(), builtFor.end(), same);
+                if (alike != builtFor.end())
+                    c = built[static_cast<size_t>(alike - builtFor.begin())].get();
+            }
             if (!c) {
                 work += building;
                 if (work > limits.maxWork) {
                     result.complete = false;
                     break;
                 }
-                c = std::make_unique<Comparison>(t, fewest, limits.maxWork, work);
+                built.push_back(std::make_unique<Comparison>(t, fewest, limits.maxWork, work));
+                builtFor.push_back(std::move(same));
+                c = built.back().get();
             } else {
                 c->refiner.Spend(work - c->refiner.Work());
             }

@@ -94,7 +94,7 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
     Row zones{translate("Cli", "  локации"), {}}, contested{translate("Cli", "  спорные локации"), {}};
     for (const PlayerBalance& p : b.players) {
         zones.cells.push_back(std::to_string(p.totals.zones));
-        contested.cells.push_back(CountedZoneList(p.contested));
+        contested.cells.push_back(std::to_string(p.contested.size()));  // their numbers below
     }
     rows.push_back(zones);
     rows.push_back(contested);
@@ -145,7 +145,7 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
         os << WithArgs(translate("Cli", "Игрок %1: территория %2"),
                        {std::to_string(p.player), ZoneNumbers(p.territory)});
         if (!p.contested.empty())
-            os << WithArgs(translate("Cli", "; спорные %1"), {ZoneNumbers(p.contested)});
+            os << WithArgs(translate("Cli", "; спорные %1"), {CountedZoneList(p.contested)});
         os << '\n';
     }
     std::string classes;

@@ -120,6 +120,7 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
     const auto section = [this](const QString& title) {
         auto* item = new QTreeWidgetItem(balance_, QStringList{title});
         item->setFirstColumnSpanned(true);
+        item->setToolTip(0, title);  // a long note is cut in a narrow panel
         item->setExpanded(true);
         return item;
     };

@@ -277,7 +277,7 @@ TEST_F(AnalysisCommands, StatsCountOwnedTownZonesAsStarts) {
     r = Cli({"stats", project});
     EXPECT_NE(r.out.find("Локации игрока с его городом        3        —\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Локация игрока с его городом считается его стартовой"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("  спорные локации               1 (4)    1 (4)\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Игрок 1: территория 1, 3; спорные 1 (4)\n"), std::string::npos) << r.out;
 }
 
 // Every template of every shared real table gives, through lint, the
@@ -414,7 +414,7 @@ TEST_F(AnalysisCommands, StatsOfAHandCheckedTemplate) {
               "  монстры             Слабые  Сильные\n"
               "Территория:\n"
               "  локации                  2        2\n"
-              "  спорные локации      1 (5)    1 (5)\n"
+              "  спорные локации          1        1\n"
               "  размер                  30       30\n"
               "  города с фортом          1        1\n"
               "  города без форта         0        1\n"
@@ -434,8 +434,8 @@ TEST_F(AnalysisCommands, StatsOfAHandCheckedTemplate) {
               "  охрана               8000*        —\n"
               "* путь с наименьшей охраной проходит через стража прохода\n"
               "\n"
-              "Игрок 1: территория 1, 3; спорные 5\n"
-              "Игрок 2: территория 2, 4; спорные 5\n"
+              "Игрок 1: территория 1, 3; спорные 1 (5)\n"
+              "Игрок 2: территория 2, 4; спорные 1 (5)\n"
               "Равноценных игроков нет\n");
 
     r = Cli({"stats", "--json", project});
