@@ -139,10 +139,6 @@
         <translation>treasure value</translation>
     </message>
     <message>
-        <source>Доли игроков неравны, %1: у игрока %2 — %3, у игрока %4 — %5</source>
-        <translation>Players get unequal shares, %1: player %2 has %3, player %4 has %5</translation>
-    </message>
-    <message>
         <source>Равноценные игроки: %1</source>
         <translation>Equivalent players: %1</translation>
     </message>
@@ -189,10 +185,6 @@
     <message>
         <source>Недопустимое количество игроков: %1</source>
         <translation>Invalid number of players: %1</translation>
-    </message>
-    <message>
-        <source>Стартовая локация %1 не принадлежит ни одному игроку</source>
-        <translation>Start zone %1 belongs to no player</translation>
     </message>
     <message>
         <source>У игрока %1 больше одной стартовой локации</source>
@@ -269,6 +261,18 @@
     <message>
         <source>Ошибка</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Доли игроков %1 неравны:</source>
+        <translation>The shares of players %1 are unequal:</translation>
+    </message>
+    <message>
+        <source>Разницу дают локации %1.</source>
+        <translation>The difference comes from zones %1.</translation>
     </message>
 </context>
 <context>
@@ -563,30 +567,6 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
         <translation>FILE...</translation>
     </message>
     <message>
-        <source>Проверяет шаблоны: что помешает их компилировать или играть по ним, что почти всегда ошибка и равны ли силы игроков. ФАЙЛ, начинающийся как проект, читается как проект; любой другой файл читается как таблица, и проверяются все её шаблоны (каждый импортируется и расставляется, как командой &apos;import&apos;).
-
-Текст: по строке на находку,
-  ФАЙЛ[#N НАЗВАНИЕ]: важность: [id] сообщение (локации 3, 7; переходы 2)
-где #N НАЗВАНИЕ указывает шаблон таблицы, локации и переходы нумеруются с 1, как их показывает редактор, а перевод строки в сообщении заменяется пробелом. Важность: ошибка, предупреждение, сведения.
-
---json: один массив объектов с ключами file, template (номер в таблице, null для проекта), name, id, severity (error, warning, info), message (переводы строк как \r), zones и connections (номера с 1).
-
-Id: players, zone-dialog, name, size-range (ошибки); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, empty-treasure, overlap, unbalanced, import-loss (предупреждения); symmetry, symmetry-incomplete (сведения).
-
-Файл, который не удалось прочитать, таблица без шаблонов или без запрошенного шаблона и шаблон, который не удалось импортировать, выводят по строке в stderr; остальные файлы всё равно проверяются. Код завершения: 3, если что-то не удалось прочитать, иначе 1, если среди находок есть ошибка, иначе 0.</source>
-        <translation>Checks templates for what would stop them from compiling or working in the game, what is almost always a mistake, and the balance between the players. A FILE that starts like a project is read as one; any other file is read as a table, whose templates are all checked (each imported and laid out as by &apos;import&apos;).
-
-Text: one line per finding,
-  FILE[#N NAME]: severity: [id] message (zones 3, 7; connections 2)
-where #N NAME names a table&apos;s template, zones and connections are numbered from 1 as the editor shows them, and a line break in the message is a space. Severities: error, warning, info.
-
---json: one array of objects with the keys file, template (the number in the table, null for a project), name, id, severity (error, warning, info), message (line breaks as \r), zones and connections (numbers from 1).
-
-Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, empty-treasure, overlap, unbalanced, import-loss (warnings); symmetry, symmetry-incomplete (info).
-
-A file that cannot be read, a table that lists no template or not the one asked for, and a template the import refuses each print one line on stderr; the other files are still checked. Exit code: 3 when anything could not be read, else 1 when a finding is an error, else 0.</translation>
-    </message>
-    <message>
         <source>ожидается хотя бы один ФАЙЛ</source>
         <translation>expected at least one FILE</translation>
     </message>
@@ -717,18 +697,6 @@ A file that cannot be read, a table that lists no template or not the one asked 
     <message>
         <source>Выводит один объект JSON вместо таблицы.</source>
         <translation>Prints one JSON object instead of the table.</translation>
-    </message>
-    <message>
-        <source>Выводит отчёт о балансе одного шаблона: для каждого игрока со стартовой локацией — что есть в стартовой локации, территорию игрока и пути к остальным игрокам; затем — какие игроки равноценны. ФАЙЛ — проект или таблица, шаблон которой импортируется и расставляется, как командой &apos;import&apos;.
-
-Территория игрока — локации, которые строго ближе (по числу пройденных переходов) к его стартовым локациям, чем к стартовым локациям любого другого игрока, включая сами стартовые локации; локация на одинаковом наименьшем расстоянии от нескольких игроков спорная и не принадлежит никому из них. Локации — число локаций территории; размер, города с фортом, города без форта, шахты (дерево, ртуть, руда, сера, кристаллы, самоцветы, золото) и ценность сокровищ (по трём группам сокровищ, (low + high) / 2 x density) суммируются по ней. К каждому другому игроку: наименьшее число переходов между стартовыми локациями и охрана пути — наименьшая по путям сумма самых слабых проходов каждого перехода (широкий проход считается за 0); путь с такой суммой через стража прохода таблица отмечает знаком *.
-
---json: один объект с &apos;players&apos; — массивом объектов с ключами player, startZones, territory и contested (номера локаций с 1, как их показывает редактор), zones, size, castles, towns, mines (семь чисел), treasure, distance, routeGuard и borderGuard (объекты с номером другого игрока в качестве ключа; null, если пути к нему нет) и start (размер, castles, towns, mines, treasure и monsterStrength 0..3 первой стартовой локации); &apos;symmetry&apos; — классы равноценных игроков (массивы номеров игроков, одиночные игроки тоже); и &apos;symmetryComplete&apos; — false, если поиск равноценных игроков сдался на слишком сложном шаблоне.</source>
-        <translation>Prints the balance report of one template: for every player with a start zone, what the start zone holds, the player&apos;s territory and the routes toward the other players; then which players are equivalent. FILE is a project, or a table whose template is imported and laid out as by &apos;import&apos;.
-
-A player&apos;s territory is the zones strictly nearer (in connections crossed) to the player&apos;s start zones than to any other player&apos;s, the start zones included; a zone at the same nearest distance from several players is contested and belongs to none of them. Zones count the territory&apos;s zones; size, castles (towns with a fort), towns (without a fort), mines (wood, mercury, ore, sulfur, crystals, gems, gold) and treasure (over the three treasure groups, (low + high) / 2 x density) are totals over it. Toward each other player: the fewest connections crossed between the start zones, and the route guard, the smallest total over the routes of each connection&apos;s weakest passage (a wide passage counts 0); the table marks with * a route of that total through a border guard.
-
---json: one object with &apos;players&apos;, an array of objects with the keys player, startZones, territory and contested (zone numbers from 1, as the editor shows them), zones, size, castles, towns, mines (seven numbers), treasure, distance, routeGuard and borderGuard (objects keyed by the other player&apos;s number; null when no route joins them), and start (the first start zone&apos;s size, castles, towns, mines, treasure and monsterStrength 0..3); &apos;symmetry&apos;, the classes of equivalent players (arrays of player numbers, single players included); and &apos;symmetryComplete&apos;, false when the search for equivalent players gave up on a template too complex for it.</translation>
     </message>
     <message>
         <source>ожидается один ФАЙЛ</source>
@@ -929,6 +897,50 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>; шаблон по номеру выбирается так: &apos;#%1&apos;</source>
         <translation>; to pick a template by its number, write &apos;#%1&apos;</translation>
+    </message>
+    <message>
+        <source>Проверяет шаблоны: что помешает их компилировать или играть по ним, что почти всегда ошибка и равны ли силы игроков. ФАЙЛ, начинающийся как проект, читается как проект; любой другой файл читается как таблица, и проверяются все её шаблоны (каждый импортируется и расставляется, как командой &apos;import&apos;).
+
+Текст: по строке на находку,
+  ФАЙЛ[#N НАЗВАНИЕ]: важность: [id] сообщение (локации 3, 7; переходы 2)
+где #N НАЗВАНИЕ указывает шаблон таблицы, локации и переходы нумеруются с 1, как их показывает редактор, а перевод строки в сообщении заменяется пробелом. Важность: ошибка, предупреждение, сведения.
+
+--json: один массив объектов с ключами file, template (номер в таблице, null для проекта), name, id, severity (error, warning, info), message (переводы строк как \r), zones и connections (номера с 1).
+
+Id: players, zone-dialog, name, size-range (ошибки); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (предупреждения); symmetry, symmetry-incomplete (сведения).
+
+Файл, который не удалось прочитать, таблица без шаблонов или без запрошенного шаблона и шаблон, который не удалось импортировать, выводят по строке в stderr; остальные файлы всё равно проверяются. Код завершения: 3, если что-то не удалось прочитать, иначе 1, если среди находок есть ошибка, иначе 0.</source>
+        <translation>Checks templates for what would stop them from compiling or working in the game, what is almost always a mistake, and the balance between the players. A FILE that starts like a project is read as one; any other file is read as a table, whose templates are all checked (each imported and laid out as by &apos;import&apos;).
+
+Text: one line per finding,
+  FILE[#N NAME]: severity: [id] message (zones 3, 7; connections 2)
+where #N NAME names a table&apos;s template, zones and connections are numbered from 1 as the editor shows them, and a line break in the message is a space. Severities: error, warning, info.
+
+--json: one array of objects with the keys file, template (the number in the table, null for a project), name, id, severity (error, warning, info), message (line breaks as \r), zones and connections (numbers from 1).
+
+Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (warnings); symmetry, symmetry-incomplete (info).
+
+A file that cannot be read, a table that lists no template or not the one asked for, and a template the import refuses each print one line on stderr; the other files are still checked. Exit code: 3 when anything could not be read, else 1 when a finding is an error, else 0.</translation>
+    </message>
+    <message>
+        <source>Локации игрока с его городом</source>
+        <translation>Player&apos;s zones with their town</translation>
+    </message>
+    <message>
+        <source>Локация игрока с его городом считается его стартовой: от неё считаются территория и пути</source>
+        <translation>A player&apos;s zone holding the player&apos;s town counts as the player&apos;s start zone for territory and routes</translation>
+    </message>
+    <message>
+        <source>Выводит отчёт о балансе одного шаблона: для каждого игрока со стартовой локацией — что есть в стартовой локации, территорию игрока и пути к остальным игрокам; затем — какие игроки равноценны. ФАЙЛ — проект или таблица, шаблон которой импортируется и расставляется, как командой &apos;import&apos;.
+
+Территория игрока — локации, которые строго ближе (по числу пройденных переходов) к его стартовым локациям, чем к стартовым локациям любого другого игрока, включая сами стартовые локации; локация на одинаковом наименьшем расстоянии от нескольких игроков спорная и не принадлежит никому из них. Локации — число локаций территории; размер, города с фортом, города без форта, шахты (дерево, ртуть, руда, сера, кристаллы, самоцветы, золото) и ценность сокровищ (по трём группам сокровищ, (low + high) / 2 x density) суммируются по ней. К каждому другому игроку: наименьшее число переходов между стартовыми локациями и охрана пути — наименьшая по путям сумма самых слабых проходов каждого перехода (широкий проход считается за 0); путь с такой суммой через стража прохода таблица отмечает знаком *.
+
+--json: один объект с &apos;players&apos; — массивом объектов с ключами player, startZones, ownedTownZones (локации игрока с его городом, не стартовые: от них территория и пути считаются так же, как от стартовых), territory и contested (номера локаций с 1, как их показывает редактор), zones, size, castles, towns, mines (семь чисел), treasure, distance, routeGuard и borderGuard (объекты с номером другого игрока в качестве ключа; null, если пути к нему нет) и start (размер, castles, towns, mines, treasure и monsterStrength 0..3 первой стартовой локации); &apos;symmetry&apos; — классы равноценных игроков (массивы номеров игроков, одиночные игроки тоже); и &apos;symmetryComplete&apos; — false, если поиск равноценных игроков сдался на слишком сложном шаблоне.</source>
+        <translation>Prints the balance report of one template: for every player with a start zone, what the start zone holds, the player&apos;s territory and the routes toward the other players; then which players are equivalent. FILE is a project, or a table whose template is imported and laid out as by &apos;import&apos;.
+
+A player&apos;s territory is the zones strictly nearer (in connections crossed) to the player&apos;s start zones than to any other player&apos;s, the start zones included; a zone at the same nearest distance from several players is contested and belongs to none of them. Zones count the territory&apos;s zones; size, castles (towns with a fort), towns (without a fort), mines (wood, mercury, ore, sulfur, crystals, gems, gold) and treasure (over the three treasure groups, (low + high) / 2 x density) are totals over it. Toward each other player: the fewest connections crossed between the start zones, and the route guard, the smallest total over the routes of each connection&apos;s weakest passage (a wide passage counts 0); the table marks with * a route of that total through a border guard.
+
+--json: one object with &apos;players&apos;, an array of objects with the keys player, startZones, ownedTownZones (the player&apos;s zones other than start zones that hold the player&apos;s town: territory and routes count from them as from the start zones), territory and contested (zone numbers from 1, as the editor shows them), zones, size, castles, towns, mines (seven numbers), treasure, distance, routeGuard and borderGuard (objects keyed by the other player&apos;s number; null when no route joins them), and start (the first start zone&apos;s size, castles, towns, mines, treasure and monsterStrength 0..3); &apos;symmetry&apos;, the classes of equivalent players (arrays of player numbers, single players included); and &apos;symmetryComplete&apos;, false when the search for equivalent players gave up on a template too complex for it.</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,14 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Условные обозначения</source>
         <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Локации игрока с его городом</source>
+        <translation>Player&apos;s zones with their town</translation>
+    </message>
+    <message>
+        <source>Локация игрока с его городом считается его стартовой: от неё считаются территория и пути</source>
+        <translation>A player&apos;s zone holding the player&apos;s town counts as the player&apos;s start zone for territory and routes</translation>
     </message>
 </context>
 <context>
@@ -2270,10 +2290,6 @@ help file: missing (%1)
         <translation>zone numbers</translation>
     </message>
     <message>
-        <source>номера спорных</source>
-        <translation>contested numbers</translation>
-    </message>
-    <message>
         <source>Путь к игроку %1</source>
         <translation>Route to player %1</translation>
     </message>
@@ -2300,6 +2316,14 @@ help file: missing (%1)
     <message>
         <source>Симметрия проверена не до конца: часть равноценных игроков может быть не найдена</source>
         <translation>The symmetry was not checked to the end: some equivalent players may not have been found</translation>
+    </message>
+    <message>
+        <source>Локации игрока с его городом</source>
+        <translation>Player&apos;s zones with their town</translation>
+    </message>
+    <message>
+        <source>Локация игрока с его городом считается его стартовой: от неё считаются территория и пути</source>
+        <translation>A player&apos;s zone holding the player&apos;s town counts as the player&apos;s start zone for territory and routes</translation>
     </message>
 </context>
 <context>

@@ -34,9 +34,10 @@ Analysis AnalyseTemplate(const TRmg& t, const AnalysisOptions& options)
     CheckSizeRange(t, out);
     CheckConnections(t, BuildZoneGraph(t), out);
     CheckExistence(t, out);
+    CheckZonesAsGame(t, out);
     CheckTreasure(t, out);
     CheckOverlap(t, out);
-    CheckBalance(a.balance, out);
+    CheckBalance(t, a.balance, out);
     for (const std::string& line : options.importLosses)
         out.push_back(Make(finding_id::kImportLoss, Severity::Warning, line, {{"loss", line}}));
     ReportSymmetry(a.balance, out);

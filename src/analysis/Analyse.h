@@ -10,7 +10,8 @@
 // order of the zones or connections they concern:
 //   errors:   players, zone-dialog, name, size-range
 //   warnings: unreachable, isolated, self-connection, duplicate-connection,
-//             never-exists, passage-never, empty-treasure, overlap,
+//             never-exists, passage-never, terrain-without-town,
+//             no-monster-types, empty-treasure, overlap,
 //             unbalanced, import-loss
 //   info:     symmetry, symmetry-incomplete
 #pragma once

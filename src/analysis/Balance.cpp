@@ -47,6 +47,24 @@ void AddFigures(ZoneFigures& sum, const ZoneFigures& add)
     sum.treasure += add.treasure;
 }
 
+bool IsOwnedTownZone(const TZone& z)
+{
+    const std::array<int32_t, 4> towns = ZoneTownCounts(z);
+    return EffectiveZoneKind(z.ZoneKind) != 0 && IsPlayer(z.Owner) && (towns[0] > 0 || towns[1] > 0);
+}
+
+std::string CountedZoneList(const std::vector<int>& zones)
+{
+    const std::string count = std::to_string(zones.size());
+    return zones.empty() ? count : count + " (" + analysis::NumberList(zones) + ")";
+}
+
+bool HasOwnedTownZones(const BalanceReport& b)
+{
+    return std::any_of(b.players.begin(), b.players.end(),
+                       [](const PlayerBalance& p) { return !p.ownedTownZones.empty(); });
+}
+
 namespace {
 
 // The guard a route pays to cross connection c: its weakest passage.
@@ -113,17 +131,22 @@ BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits)
 {
     BalanceReport report;
     const int n = EffectivePlayerCount(t);
-    std::array<std::vector<int>, 9> starts;
+    std::array<std::vector<int>, 9> starts, owned;
     for (size_t z = 0; z < t.Zones.size(); ++z) {
         const TZone& zone = t.Zones[z];
-        if (EffectiveZoneKind(zone.ZoneKind) == 0 && zone.Owner >= 1 && zone.Owner <= n)
+        if (zone.Owner < 1 || zone.Owner > n)
+            continue;
+        if (EffectiveZoneKind(zone.ZoneKind) == 0)
             starts[static_cast<size_t>(zone.Owner)].push_back(static_cast<int>(z));
+        else if (IsOwnedTownZone(zone))
+            owned[static_cast<size_t>(zone.Owner)].push_back(static_cast<int>(z));
     }
     for (int p = 1; p <= n; ++p)
         if (!starts[static_cast<size_t>(p)].empty()) {
             PlayerBalance b;
             b.player = p;
             b.startZones = starts[static_cast<size_t>(p)];
+            b.ownedTownZones = owned[static_cast<size_t>(p)];
             const TZone& first = t.Zones[static_cast<size_t>(b.startZones.front())];
             b.start = FiguresOf(first);
             b.startMonsterStrength = EffectiveMonsterStrength(first.MonsterStrength);
@@ -136,9 +159,14 @@ BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits)
         crossing[c] = CrossingOf(t.Connections[c]);
 
     const size_t players = report.players.size();
+    std::vector<std::vector<int>> bases(players);  // start zones and owned town zones
     std::vector<std::vector<int>> hops(players);
-    for (size_t i = 0; i < players; ++i)
-        hops[i] = HopDistances(g, report.players[i].startZones);
+    for (size_t i = 0; i < players; ++i) {
+        const PlayerBalance& b = report.players[i];
+        bases[i] = b.startZones;
+        bases[i].insert(bases[i].end(), b.ownedTownZones.begin(), b.ownedTownZones.end());
+        hops[i] = HopDistances(g, bases[i]);
+    }
 
     // Territory: the zones strictly nearest to one player.
     std::vector<size_t> nearest;
@@ -173,14 +201,14 @@ BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits)
     std::vector<char> wanted(t.Zones.size());
     size_t count = 0;
     for (size_t j = 1; j < players; ++j)
-        for (int s : report.players[j].startZones)
+        for (int s : bases[j])
             count += !std::exchange(wanted[static_cast<size_t>(s)], 1);
     for (size_t i = 0; i + 1 < players; ++i) {
-        const std::vector<Crossing> guards = CheapestRoutes(g, crossing, report.players[i].startZones, wanted, count);
+        const std::vector<Crossing> guards = CheapestRoutes(g, crossing, bases[i], wanted, count);
         for (size_t j = i + 1; j < players; ++j) {
             PlayerRoute r;
             Crossing cheapest = kNoRoute;
-            for (int s : report.players[j].startZones) {
+            for (int s : bases[j]) {
                 const int d = hops[i][static_cast<size_t>(s)];
                 if (d >= 0 && (r.distance < 0 || d < r.distance))
                     r.distance = d;
@@ -195,7 +223,7 @@ BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits)
             r.player = report.players[i].player;
             report.players[j].routes[i] = r;
         }
-        for (int s : report.players[i + 1].startZones)
+        for (int s : bases[i + 1])
             count -= std::exchange(wanted[static_cast<size_t>(s)], 0);
     }
 

@@ -32,18 +32,26 @@ double TreasureValue(const TZone& z);
 // From one player toward another.
 struct PlayerRoute {
     int player = 0;            // the other player's number
-    int distance = -1;         // hops between the two start zones; -1: no route
+    int distance = -1;         // hops between the players' nearest start zones; -1: no route
     int64_t routeGuard = -1;   // smallest total over routes of each connection's
                                // weakest passage guard; -1: no route
     bool borderGuard = false;  // the route of that total passes a border guard
     bool operator==(const PlayerRoute&) const = default;
 };
 
+// A zone other than a start zone that belongs to a player and holds a town
+// of the player's: the player starts with that town, so the zone counts as
+// one of the player's start zones for reach, territory and distances.
+bool IsOwnedTownZone(const TZone& z);
+
 struct PlayerBalance {
     int player = 0;                  // 1..8
     std::vector<int> startZones;     // zone indexes, in zone order
+    std::vector<int> ownedTownZones;  // IsOwnedTownZone zones of the player, in zone order
     ZoneFigures start;               // of the first start zone
     int startMonsterStrength = 0;    // of the first start zone, 0..3
+    // Territory, contested zones and routes count from the start zones and
+    // the owned town zones alike.
     std::vector<int> territory;      // zones strictly nearest to this player
     std::vector<int> contested;      // zones this player shares the nearest place to
     ZoneFigures totals;              // over the territory
@@ -62,6 +70,13 @@ struct BalanceReport {
 // guard takes each connection's weakest passage (a wide passage is 0, a
 // border guard its guard strength), negative guards counting as 0.
 BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits = {});
+
+// How the contested zones are shown everywhere: their count, then their
+// numbers as the user sees them ("2 (4, 7)"); "0" when there are none.
+std::string CountedZoneList(const std::vector<int>& zones);
+
+// Whether any player has owned town zones.
+bool HasOwnedTownZones(const BalanceReport& b);
 
 // Each class of two or more equivalent players as its numbers ("2, 4"), in
 // the report's order.

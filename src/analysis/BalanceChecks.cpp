@@ -2,6 +2,7 @@
 // report.
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "analysis/Analyse.h"
 #include <QtGlobal>
@@ -24,23 +25,21 @@ std::string Figure(double v)
     return s;
 }
 
-std::vector<int> StartZones(const PlayerBalance& a, const PlayerBalance& b)
-{
-    std::vector<int> zones = a.startZones;
-    zones.insert(zones.end(), b.startZones.begin(), b.startZones.end());
-    std::sort(zones.begin(), zones.end());
-    return zones;
-}
-
 }  // namespace
 
-// One finding per total (zones, size, castles, towns, mines of wood, of
-// ore, of the rare resources, of gold, treasure) whose largest and smallest
-// value among the players differ by more than kUnbalancedShare of the
-// largest; it names the two players. The four rare resources (mercury,
-// sulfur, crystals, gems) count together: templates often give each player
-// a different one on purpose, as each town needs its own.
-void CheckBalance(const BalanceReport& b, std::vector<Finding>& out)
+// One finding for all totals (zones, size, castles, towns, mines of wood,
+// of ore, of the rare resources, of gold, treasure) whose largest and
+// smallest value among the players differ by more than kUnbalancedShare of
+// the largest: one line per such total with every player's figure, and the
+// zones that make the difference. The four rare resources (mercury, sulfur,
+// crystals, gems) count together: templates often give each player a
+// different one on purpose, as each town needs its own.
+//
+// The zones that make the difference: each territory zone counts by what
+// it adds to those totals; zones that add the same are paired off across
+// the players as far as every player has one, and the zones left over that
+// add anything are the difference.
+void CheckBalance(const TRmg& t, const BalanceReport& b, std::vector<Finding>& out)
 {
     if (b.players.size() < 2)
         return;
@@ -66,29 +65,64 @@ void CheckBalance(const BalanceReport& b, std::vector<Finding>& out)
     totals.push_back(mines(6));  // gold
     totals.push_back({Tr(QT_TRANSLATE_NOOP("Analysis", "ценность сокровищ")), [](const ZoneFigures& f) { return f.treasure; }});
 
+    std::vector<const Total*> uneven;
+    std::vector<std::string> lines;
+    std::vector<FindingArgument> arguments;
     for (const Total& total : totals) {
-        size_t most = 0, least = 0;
-        for (size_t i = 1; i < b.players.size(); ++i) {
+        double high = 0, low = 0;
+        std::string figures;
+        for (size_t i = 0; i < b.players.size(); ++i) {
             const double v = total.value(b.players[i].totals);
-            if (v > total.value(b.players[most].totals))
-                most = i;
-            if (v < total.value(b.players[least].totals))
-                least = i;
+            high = i == 0 ? v : std::max(high, v);
+            low = i == 0 ? v : std::min(low, v);
+            figures += (i ? ", " : "") + Figure(v);
         }
-        const double high = total.value(b.players[most].totals), low = total.value(b.players[least].totals);
         if (high <= 0 || high - low <= kUnbalancedShare * high)
             continue;
-        const PlayerBalance& p = b.players[most];
-        const PlayerBalance& q = b.players[least];
-        const std::string pn = std::to_string(p.player), qn = std::to_string(q.player);
-        const std::string pv = Figure(high), qv = Figure(low);
-        out.push_back(Make(finding_id::kUnbalanced, Severity::Warning,
-                           Tr(QT_TRANSLATE_NOOP("Analysis", "Доли игроков неравны, %1: у игрока %2 — %3, у игрока %4 — %5"),
-                              {total.name, pn, pv, qn, qv}),
-                           {{"total", total.name}, {"player", pn}, {"value", pv}, {"otherPlayer", qn},
-                            {"otherValue", qv}},
-                           StartZones(p, q)));
+        uneven.push_back(&total);
+        lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "%1 — %2"), {total.name, figures}));
+        arguments.push_back({"total", total.name});
+        arguments.push_back({"values", figures});
     }
+    if (uneven.empty())
+        return;
+
+    // Territory zones by what they add to the uneven totals, per player.
+    std::map<std::vector<double>, std::vector<std::vector<int>>> alike;
+    for (size_t i = 0; i < b.players.size(); ++i)
+        for (int z : b.players[i].territory) {
+            const ZoneFigures f = FiguresOf(t.Zones[static_cast<size_t>(z)]);
+            std::vector<double> key;
+            for (const Total* total : uneven)
+                key.push_back(total->value(f));
+            std::vector<std::vector<int>>& zones = alike[key];
+            zones.resize(b.players.size());
+            zones[i].push_back(z);
+        }
+    std::vector<int> difference;
+    for (const auto& [key, zones] : alike) {
+        if (std::all_of(key.begin(), key.end(), [](double v) { return v == 0; }))
+            continue;  // adds nothing to them
+        size_t paired = zones.front().size();
+        for (const std::vector<int>& own : zones)
+            paired = std::min(paired, own.size());
+        for (const std::vector<int>& own : zones)
+            difference.insert(difference.end(), own.begin() + static_cast<std::ptrdiff_t>(paired), own.end());
+    }
+    std::sort(difference.begin(), difference.end());
+
+    std::vector<int> players;
+    for (const PlayerBalance& p : b.players)
+        players.push_back(p.player);
+    const std::string playerList = PlayerList(players), zones = NumberList(difference);
+    std::string message = Tr(QT_TRANSLATE_NOOP("Analysis", "Доли игроков %1 неравны:"), {playerList});
+    for (size_t k = 0; k < lines.size(); ++k)
+        message += "\r" + lines[k] + (k + 1 < lines.size() ? ";" : ".");
+    message += "\r" + Tr(QT_TRANSLATE_NOOP("Analysis", "Разницу дают локации %1."), {zones});
+    arguments.insert(arguments.begin(), {"players", playerList});
+    arguments.push_back({"zones", zones});
+    out.push_back(Make(finding_id::kUnbalanced, Severity::Warning, std::move(message), std::move(arguments),
+                       std::move(difference)));
 }
 
 void ReportSymmetry(const BalanceReport& b, std::vector<Finding>& out)

@@ -11,7 +11,8 @@
 
 namespace zw::analysis {
 
-// players, zone-dialog, name, size-range.
+// players, zone-dialog (every check of the zone dialog but the two of
+// CheckZonesAsGame), name, size-range.
 void CheckPlayers(const TRmg& t, std::vector<Finding>& out);
 void CheckZonesAsDialog(const TRmg& t, std::vector<Finding>& out);
 void CheckName(const TRmg& t, std::vector<Finding>& out);
@@ -23,12 +24,16 @@ void CheckConnections(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& o
 // never-exists, passage-never.
 void CheckExistence(const TRmg& t, std::vector<Finding>& out);
 
+// terrain-without-town, no-monster-types: the zone dialog's checks that a
+// template playing in the game may fail.
+void CheckZonesAsGame(const TRmg& t, std::vector<Finding>& out);
+
 // empty-treasure, overlap.
 void CheckTreasure(const TRmg& t, std::vector<Finding>& out);
 void CheckOverlap(const TRmg& t, std::vector<Finding>& out);
 
 // unbalanced, then (after import-loss) symmetry and symmetry-incomplete.
-void CheckBalance(const BalanceReport& b, std::vector<Finding>& out);
+void CheckBalance(const TRmg& t, const BalanceReport& b, std::vector<Finding>& out);
 void ReportSymmetry(const BalanceReport& b, std::vector<Finding>& out);
 
 // A finding with its message already built.

@@ -76,10 +76,7 @@ int64_t Bits(const std::array<bool, N>& flags)
     return bits;
 }
 
-// The zone exists exactly when its owner does.
-bool ExistsWithOwner(const TZone& z) { return z.ExistenceMode == 1 && IsPlayer(z.Owner); }
-
-void AddZoneKey(const TRmg& t, const TZone& z, GameSet allowed, std::vector<int64_t>& k)
+void AddZoneKey(const TRmg& t, const TZone& z, GameSet games, std::vector<int64_t>& k)
 {
     k.push_back(0);  // a zone, not a player
     k.push_back(EffectiveZoneKind(z.ZoneKind));
@@ -104,31 +101,21 @@ void AddZoneKey(const TRmg& t, const TZone& z, GameSet allowed, std::vector<int6
         k.push_back(g.High);
         k.push_back(g.Density);
     }
-    if (ExistsWithOwner(z)) {
-        k.push_back(1);
-        k.push_back(0);
-    } else {
-        k.push_back(0);
-        k.push_back(static_cast<int64_t>(GamesWithin(ZoneExistenceNumbers(t, z), allowed)));
-    }
+    // In which of the games compared the zone exists, by the numbers
+    // compiling writes, whatever existence mode gave them.
+    k.push_back(static_cast<int64_t>(GamesWithin(ZoneExistenceNumbers(t, z), games)));
 }
 
 // The passages of a connection as a sorted list of (kind, guard, existence).
-void AddConnectionKey(const TRmg& t, const TConnection& c, GameSet allowed, std::vector<int64_t>& out)
+void AddConnectionKey(const TRmg& t, const TConnection& c, GameSet games, std::vector<int64_t>& out)
 {
-    const bool followsOwner = ExistsWithOwner(t.Zones[static_cast<size_t>(c.ZoneA)]) ||
-                              ExistsWithOwner(t.Zones[static_cast<size_t>(c.ZoneB)]);
-    std::array<std::array<int64_t, 4>, kMaxPassages> passages;
+    std::array<std::array<int64_t, 3>, kMaxPassages> passages;
     const int count = EffectivePassageCount(c);
     for (int k = 0; k < count; ++k) {
         const TPassage& p = c.Passages[static_cast<size_t>(k)];
         const int kind = EffectivePassageKind(p.PassageKind);
-        std::array<int64_t, 4> key{kind, kind == 0 ? p.GuardStrength : 0, 0, 0};
-        if (p.AutoConditions && followsOwner)
-            key[2] = 1;
-        else
-            key[3] = static_cast<int64_t>(GamesWithin(PassageExistenceNumbers(t, c, k), allowed));
-        passages[static_cast<size_t>(k)] = key;
+        passages[static_cast<size_t>(k)] = {kind, kind == 0 ? p.GuardStrength : 0,
+                                            static_cast<int64_t>(GamesWithin(PassageExistenceNumbers(t, c, k), games))};
     }
     // At most eight: an insertion sort. (std::sort here makes GCC 12 at -O3
     // warn, falsely, that its path for long ranges runs past the array.)
@@ -141,12 +128,12 @@ void AddConnectionKey(const TRmg& t, const TConnection& c, GameSet allowed, std:
 
 }  // namespace
 
-ColouredGraph BuildColouredGraph(const TRmg& t)
+ColouredGraph BuildColouredGraph(const TRmg& t, int fewestPlayers)
 {
     ColouredGraph g;
     g.zoneCount = static_cast<int>(t.Zones.size());
     g.vertexCount = g.zoneCount + 8;
-    const GameSet allowed = AllowedGames(t);
+    const GameSet games = GamesWithin({1, 8, fewestPlayers, 8}, AllowedGames(t));
 
     std::vector<size_t> kept;  // connections with both ends on zones
     Keys connectionKeys;
@@ -154,7 +141,7 @@ ColouredGraph BuildColouredGraph(const TRmg& t)
     for (size_t c = 0; c < t.Connections.size(); ++c)
         if (HasValidEnds(t, t.Connections[c])) {
             kept.push_back(c);
-            AddConnectionKey(t, t.Connections[c], allowed, connectionKeys.values);
+            AddConnectionKey(t, t.Connections[c], games, connectionKeys.values);
             connectionKeys.Close();
         }
     const std::vector<int> connectionColour = Number(connectionKeys);
@@ -177,7 +164,7 @@ ColouredGraph BuildColouredGraph(const TRmg& t)
     keys.values.reserve(static_cast<size_t>(g.vertexCount) * 34);
     auto loop = std::find_if(g.edges.begin(), g.edges.end(), [](const Edge& e) { return e.a == e.b; });
     for (size_t z = 0; z < t.Zones.size(); ++z) {
-        AddZoneKey(t, t.Zones[z], allowed, keys.values);
+        AddZoneKey(t, t.Zones[z], games, keys.values);
         for (; loop != g.edges.end() && static_cast<size_t>(loop->a) <= z; ++loop)
             if (loop->a == loop->b && static_cast<size_t>(loop->a) == z)
                 keys.values.push_back(loop->colour);

@@ -36,7 +36,9 @@ struct ColouredGraph {
     int PlayerVertex(int player) const { return zoneCount + player - 1; }
 };
 
-ColouredGraph BuildColouredGraph(const TRmg& t);
+// Zones and passages are compared by the games they exist in among the games
+// the template allows with at least `fewestPlayers` players in total.
+ColouredGraph BuildColouredGraph(const TRmg& t, int fewestPlayers);
 
 // A well-mixed 64-bit hash step; different inputs give different outputs.
 inline uint64_t Mix(uint64_t x)

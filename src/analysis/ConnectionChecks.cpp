@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include "analysis/Balance.h"
 #include "analysis/Checks.h"
 #include "analysis/Text.h"
 #include "model/Ranges.h"
@@ -16,13 +17,14 @@ namespace {
 bool IsolatedZone(const ZoneGraph& g, size_t z) { return g.offset[z] == g.offset[z + 1]; }
 
 // Zones no start zone reaches, one finding per group of zones joined to
-// each other. Zones without any connection are reported as isolated, and a
-// template without start zones has nothing to reach from.
+// each other. A zone of a player's with the player's town is where that
+// player starts too. Zones without any connection are reported as
+// isolated, and a template without start zones has nothing to reach from.
 void CheckReach(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& out)
 {
     std::vector<int> starts;
     for (size_t z = 0; z < t.Zones.size(); ++z)
-        if (EffectiveZoneKind(t.Zones[z].ZoneKind) == 0)
+        if (EffectiveZoneKind(t.Zones[z].ZoneKind) == 0 || IsOwnedTownZone(t.Zones[z]))
             starts.push_back(static_cast<int>(z));
     if (starts.empty())
         return;

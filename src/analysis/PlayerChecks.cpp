@@ -1,6 +1,7 @@
 // players, zone-dialog, name and size-range: what stops a template from
 // being compiled or used.
 #include <array>
+#include <bit>
 #include <map>
 
 #include <QtGlobal>
@@ -26,7 +27,9 @@ Finding PlayerFinding(std::string text, std::vector<FindingArgument> arguments, 
 }  // namespace
 
 // The rules of the consistency check, in its order, without stopping at the
-// first failure. The first finding is the check's own message. A player's
+// first failure. The first finding is the check's own message, unless the
+// check stops at a start zone without an owner: that is the zone dialog's
+// first check, which zone-dialog reports for the zone. A player's
 // second start zone and an absent player's zones each give one finding per
 // player, listing every zone concerned, placed where the check meets the
 // first of them.
@@ -45,12 +48,10 @@ void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
         const TZone& z = t.Zones[i];
         const int zone = static_cast<int>(i);
         if (z.ZoneKind == 0) {
-            if (!IsPlayer(z.Owner)) {
-                const std::string number = std::to_string(i + 1);
-                out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "Стартовая локация %1 не принадлежит ни одному игроку"), {number}),
-                                            {{"zone", number}}, {zone}));
+            // A start zone without an owner fails the zone dialog's first
+            // check, and zone-dialog reports it.
+            if (!IsPlayer(z.Owner))
                 continue;
-            }
             int& first = firstStart[static_cast<size_t>(z.Owner)];
             if (first < 0) {
                 first = zone;
@@ -81,17 +82,40 @@ void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
         }
 }
 
+namespace {
+
+// Two of the dialog's checks guard the dialog, not the game: a template
+// that fails them compiles and plays.
+constexpr int kTerrainWithoutTown = 7;
+constexpr int kNoMonsterTypes = 4;
+
+Finding ZoneFinding(const char* id, Severity severity, size_t zone, int check)
+{
+    const std::string number = std::to_string(zone + 1);
+    return Make(id, severity, Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1: %2"), {number, ZoneCheckText(check)}),
+                {{"zone", number}, {"check", std::to_string(check)}}, {static_cast<int>(zone)});
+}
+
+}  // namespace
+
 void CheckZonesAsDialog(const TRmg& t, std::vector<Finding>& out)
 {
-    for (size_t i = 0; i < t.Zones.size(); ++i) {
-        const int check = FirstFailingZoneCheck(t.Zones[i]);
-        if (check == 0)
-            continue;
-        const std::string zone = std::to_string(i + 1);
-        out.push_back(Make(finding_id::kZoneDialog, Severity::Error,
-                           Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1: %2"), {zone, ZoneCheckText(check)}),
-                           {{"zone", zone}, {"check", std::to_string(check)}}, {static_cast<int>(i)}));
-    }
+    const uint32_t gameRules = ~((uint32_t{1} << kTerrainWithoutTown) | (uint32_t{1} << kNoMonsterTypes));
+    for (size_t i = 0; i < t.Zones.size(); ++i)
+        if (const uint32_t failing = FailingZoneChecks(t.Zones[i]) & gameRules; failing != 0)
+            out.push_back(ZoneFinding(finding_id::kZoneDialog, Severity::Error, i, std::countr_zero(failing)));
+}
+
+void CheckZonesAsGame(const TRmg& t, std::vector<Finding>& out)
+{
+    for (size_t i = 0; i < t.Zones.size(); ++i)
+        if (FailingZoneChecks(t.Zones[i]) & (uint32_t{1} << kTerrainWithoutTown))
+            out.push_back(ZoneFinding(finding_id::kTerrainWithoutTown, Severity::Warning, i, kTerrainWithoutTown));
+    // A zone without monsters needs no monster types.
+    for (size_t i = 0; i < t.Zones.size(); ++i)
+        if ((FailingZoneChecks(t.Zones[i]) & (uint32_t{1} << kNoMonsterTypes)) &&
+            EffectiveMonsterStrength(t.Zones[i].MonsterStrength) != 0)
+            out.push_back(ZoneFinding(finding_id::kNoMonsterTypes, Severity::Warning, i, kNoMonsterTypes));
 }
 
 void CheckName(const TRmg& t, std::vector<Finding>& out)

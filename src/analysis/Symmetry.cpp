@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
+#include <unordered_map>
 
 #include "analysis/ColouredGraph.h"
+#include "analysis/Existence.h"
 #include "analysis/Refinement.h"
+#include "model/Ranges.h"
 
 namespace zw {
 
 namespace {
 
 using symmetry::ColouredGraph;
-using symmetry::Edge;
 using symmetry::Partition;
 using symmetry::Refiner;
 
@@ -154,15 +157,52 @@ int Find(std::array<int, 9>& parent, int p)
     return p;
 }
 
-using Apartness = std::array<std::array<bool, 9>, 9>;
+// The template compared over the games with at least `fewestPlayers`
+// players: its graph, the refinement and the search over it.
+// `spent` is the work done before it, toward the same limit.
+struct Comparison {
+    Comparison(const TRmg& t, int fewestPlayers, int64_t maxWork, int64_t spent)
+        : g(symmetry::BuildColouredGraph(t, fewestPlayers)),
+          refiner(g, maxWork),
+          base(Initial(refiner, spent)),
+          search(g, refiner, base)
+    {
+    }
+    static Partition Initial(Refiner& r, int64_t spent)
+    {
+        r.Spend(spent);
+        return r.Initial();
+    }
+    const ColouredGraph g;
+    Refiner refiner;
+    const Partition base;
+    MappingSearch search;
+};
 
-bool Apart(const Apartness& apart, const std::vector<int>& a, const std::vector<int>& b)
+// Which zones and passages exist in the same games among `games`: for each
+// (zones first, then the passages connection by connection), the number of
+// the first one with the same games. Two numbers of players in total whose
+// lists are equal compare the template alike.
+std::vector<int> SameExistence(const std::vector<GameSet>& existence, GameSet games)
 {
-    for (int x : a)
-        for (int y : b)
-            if (apart[static_cast<size_t>(x)][static_cast<size_t>(y)])
-                return true;
-    return false;
+    std::vector<int> first(existence.size());
+    std::unordered_map<GameSet, int> seen;
+    for (size_t i = 0; i < existence.size(); ++i)
+        first[i] = seen.try_emplace(existence[i] & games, static_cast<int>(i)).first->second;
+    return first;
+}
+
+std::vector<GameSet> ExistenceOfAll(const TRmg& t, GameSet allowed)
+{
+    std::vector<GameSet> existence;
+    existence.reserve(t.Zones.size() + t.Connections.size());
+    for (const TZone& z : t.Zones)
+        existence.push_back(GamesWithin(ZoneExistenceNumbers(t, z), allowed));
+    for (const TConnection& c : t.Connections)
+        if (HasValidEnds(t, c))
+            for (int k = 0; k < EffectivePassageCount(c); ++k)
+                existence.push_back(GamesWithin(PassageExistenceNumbers(t, c, k), allowed));
+    return existence;
 }
 
 }  // namespace
@@ -172,58 +212,71 @@ SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players,
     SymmetryResult result;
     std::array<int, 9> parent{};
     std::iota(parent.begin(), parent.end(), 0);
-    Apartness apart{};  // pairs proven not equivalent
 
-    // What building the coloured graph costs, in the search's steps.
+    // What building one coloured graph costs, in the search's steps.
     const int64_t building = 128 * (static_cast<int64_t>(t.Zones.size()) + static_cast<int64_t>(t.Connections.size()));
-    if (players.size() > 1 && building > limits.maxWork) {
-        result.complete = false;
-        result.work = building;
-    } else if (players.size() > 1) {
-        const ColouredGraph g = symmetry::BuildColouredGraph(t);
-        Refiner refiner(g, limits.maxWork);
-        refiner.Spend(building);
-        const Partition base = refiner.Initial();
-        MappingSearch search(g, refiner, base);
-        std::vector<int> mapping;
-        const auto classOf = [&](int p) {
-            std::vector<int> members;
-            for (int q : players)
-                if (Find(parent, q) == Find(parent, p))
-                    members.push_back(q);
-            return members;
-        };
-        for (size_t i = 0; i < players.size() && result.complete; ++i)
-            for (size_t j = i + 1; j < players.size() && result.complete; ++j) {
-                const int p = players[i], q = players[j];
-                if (refiner.OutOfWork()) {
+    // One comparison per smallest number of players; most templates need
+    // only the first. Their work counts toward one limit.
+    std::vector<std::unique_ptr<Comparison>> built;
+    std::vector<std::vector<int>> builtFor;  // SameExistence of each
+    std::array<Comparison*, 9> comparisons{};
+    const GameSet allowed = AllowedGames(t);
+    std::vector<GameSet> existence;
+    int64_t work = 0;
+    std::vector<int> mapping;
+    for (size_t i = 0; i < players.size() && result.complete; ++i)
+        for (size_t j = i + 1; j < players.size() && result.complete; ++j) {
+            const int p = players[i], q = players[j];
+            if (work > limits.maxWork) {
+                result.complete = false;
+                break;
+            }
+            if (Find(parent, p) == Find(parent, q))
+                continue;
+            // Exchanging p and q matters in the games that have both.
+            const int fewest = std::clamp(std::max(p, q), 2, 8);
+            Comparison*& c = comparisons[static_cast<size_t>(fewest)];
+            std::vector<int> same;
+            if (!c) {
+                // Usually the existence conditions divide the zones alike
+                // for every number of players, and one graph serves all.
+                if (existence.empty())
+                    existence = ExistenceOfAll(t, allowed);
+                same = SameExistence(existence, GamesWithin({1, 8, fewest, 8}, allowed));
+                const auto alike = std::find(builtFor.begin(), builtFor.end(), same);
+                if (alike != builtFor.end())
+                    c = built[static_cast<size_t>(alike - builtFor.begin())].get();
+            }
+            if (!c) {
+                work += building;
+                if (work > limits.maxWork) {
                     result.complete = false;
                     break;
                 }
-                if (Find(parent, p) == Find(parent, q) || Apart(apart, classOf(p), classOf(q)))
-                    continue;
-                const int vp = g.PlayerVertex(p), vq = g.PlayerVertex(q);
-                const Outcome o = base.cellOf[static_cast<size_t>(vp)] == base.cellOf[static_cast<size_t>(vq)]
-                                      ? search.Find(vp, vq, mapping)
-                                      : Outcome::None;
-                if (o == Outcome::GaveUp) {
-                    result.complete = false;
-                } else if (o == Outcome::Found) {
-                    // The mapping may pair up other players as well.
-                    for (int r : players) {
-                        const int image = mapping[static_cast<size_t>(g.PlayerVertex(r))] - g.zoneCount + 1;
-                        if (image >= 1 && image <= 8)
-                            parent[static_cast<size_t>(Find(parent, r))] = Find(parent, image);
-                    }
-                } else {
-                    for (int a : classOf(p))
-                        for (int b : classOf(q))
-                            apart[static_cast<size_t>(a)][static_cast<size_t>(b)] =
-                                apart[static_cast<size_t>(b)][static_cast<size_t>(a)] = true;
+                built.push_back(std::make_unique<Comparison>(t, fewest, limits.maxWork, work));
+                builtFor.push_back(std::move(same));
+                c = built.back().get();
+            } else {
+                c->refiner.Spend(work - c->refiner.Work());
+            }
+            const int vp = c->g.PlayerVertex(p), vq = c->g.PlayerVertex(q);
+            const Outcome o = c->base.cellOf[static_cast<size_t>(vp)] == c->base.cellOf[static_cast<size_t>(vq)]
+                                  ? c->search.Find(vp, vq, mapping)
+                                  : Outcome::None;
+            work = c->refiner.Work();
+            if (o == Outcome::GaveUp) {
+                result.complete = false;
+            } else if (o == Outcome::Found) {
+                // The mapping may pair up other players as well, where their
+                // exchange concerns no game with fewer players.
+                for (int r : players) {
+                    const int image = mapping[static_cast<size_t>(c->g.PlayerVertex(r))] - c->g.zoneCount + 1;
+                    if (image >= 1 && image <= 8 && std::max(r, image) >= fewest)
+                        parent[static_cast<size_t>(Find(parent, r))] = Find(parent, image);
                 }
             }
-        result.work = refiner.Work();
-    }
+        }
+    result.work = work;
 
     for (int p : players) {
         const int root = Find(parent, p);

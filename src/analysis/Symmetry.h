@@ -10,12 +10,14 @@
 // (kind, guard of an ordinary passage, existence), as a set per connection.
 // Grid positions and the numbering do not matter.
 //
-// Existence conditions are compared by the games in which they hold, with
-// one exception: a zone that exists only with its owner (ExistenceMode 1,
-// owner a player) keeps that condition, whichever its owner's number - the
-// condition travels with the owner. For the same reason a passage with
-// automatic conditions next to such a zone is compared as "follows its
-// zones", which the mapping keeps since it keeps both zones.
+// Existence is compared by the numbers compiling writes, whichever
+// existence mode gave them: a mapping that takes player p to player q may
+// take zone z to zone z' only if, in every game the template allows that has
+// both players (at least max(p, q) players in total), z and z' both exist or
+// both do not; the same for the passages of the connections it pairs. So a
+// zone that exists with its owner and one whose custom numbers say the same
+// compare alike. A mapping found for p and q joins another pair it maps onto
+// each other only when that pair's games are among those compared.
 //
 // The search refines colours (equitable partitions) and then tries to
 // complete a mapping by individualising one vertex at a time, checking

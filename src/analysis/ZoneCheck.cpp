@@ -1,6 +1,7 @@
 #include "analysis/ZoneCheck.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include <QtGlobal>
@@ -37,7 +38,7 @@ bool Any(const std::array<bool, N>& flags)
 
 }  // namespace
 
-int FirstFailingZoneCheck(const TZone& z)
+uint32_t FailingZoneChecks(const TZone& z)
 {
     const int kind = EffectiveZoneKind(z.ZoneKind);
     const int owner = IsPlayer(z.Owner) ? z.Owner : 0;
@@ -48,19 +49,27 @@ int FirstFailingZoneCheck(const TZone& z)
     const bool anyTowns = towns == 1 || towns == 2 || (towns == 3 && pc + pt + nc + nt > 0);
     const bool anyCount = pc > 0 || pt > 0 || nc > 0 || nt > 0;
 
-    if (kind == 0 && owner == 0) return 1;
-    if (owner > 0 && !ownerTowns) return 2;
-    if (!Any(z.TownTypes) && towns == 3 && anyCount) return 3;
-    if (!Any(z.MonsterTypes) && !z.MonstersMatchTown) return 4;
-    if (!Any(z.Terrains) && !z.TerrainMatchesTown) return 5;
-    if (owner == 0 && ownerTowns) return 6;
-    if (z.TerrainMatchesTown && !anyTowns) return 7;
-    if (z.MonstersMatchTown && !anyTowns) return 8;
+    uint32_t failing = 0;
+    const auto fails = [&](int check, bool failed) { failing |= failed ? uint32_t{1} << check : 0; };
+    fails(1, kind == 0 && owner == 0);
+    fails(2, owner > 0 && !ownerTowns);
+    fails(3, !Any(z.TownTypes) && towns == 3 && anyCount);
+    fails(4, !Any(z.MonsterTypes) && !z.MonstersMatchTown);
+    fails(5, !Any(z.Terrains) && !z.TerrainMatchesTown);
+    fails(6, owner == 0 && ownerTowns);
+    fails(7, z.TerrainMatchesTown && !anyTowns);
+    fails(8, z.MonstersMatchTown && !anyTowns);
     for (int g = 0; g < 3; ++g)
-        if (z.Treasure[static_cast<size_t>(g)].Low > z.Treasure[static_cast<size_t>(g)].High) return 9 + g;
-    if (owner == 0 && existence == 1) return 12;
-    if ((owner == 1 || owner == 2) && existence == 1) return 13;
-    return 0;
+        fails(9 + g, z.Treasure[static_cast<size_t>(g)].Low > z.Treasure[static_cast<size_t>(g)].High);
+    fails(12, owner == 0 && existence == 1);
+    fails(13, (owner == 1 || owner == 2) && existence == 1);
+    return failing;
+}
+
+int FirstFailingZoneCheck(const TZone& z)
+{
+    const uint32_t failing = FailingZoneChecks(z);
+    return failing == 0 ? 0 : std::countr_zero(failing);
 }
 
 std::string ZoneCheckText(int check)

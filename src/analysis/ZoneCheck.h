@@ -7,6 +7,7 @@
 // in 64 bits, so huge counts cannot wrap around and flip a check.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/Template.h"
@@ -14,6 +15,9 @@
 namespace zw {
 
 constexpr int kZoneCheckCount = 13;
+
+// Every check the zone fails, as bits 1..13 (bit n for check n).
+uint32_t FailingZoneChecks(const TZone& z);
 
 // The number of the first check the zone fails, in the dialog's order
 // (1..13), or 0 when it passes all of them.

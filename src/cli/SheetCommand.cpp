@@ -305,10 +305,13 @@ QString BalanceTable(const BalanceReport& b) {
     };
     row(QCoreApplication::translate("Sheet", "Стартовые локации"),
         [](const PlayerBalance& p) { return Numbers(p.startZones); });
+    if (HasOwnedTownZones(b))
+        row(QCoreApplication::translate("Sheet", "Локации игрока с его городом"),
+            [](const PlayerBalance& p) { return Numbers(p.ownedTownZones); });
     row(QCoreApplication::translate("Sheet", "Территория: локации"),
         [](const PlayerBalance& p) { return QString::number(p.totals.zones); });
     row(QCoreApplication::translate("Sheet", "Спорные локации"),
-        [](const PlayerBalance& p) { return Numbers(p.contested); });
+        [](const PlayerBalance& p) { return Esc(QString::fromStdString(CountedZoneList(p.contested))); });
     row(QCoreApplication::translate("Sheet", "Размер"),
         [](const PlayerBalance& p) { return QString::number(p.totals.size); });
     row(QCoreApplication::translate("Sheet", "Города с фортом"),
@@ -336,6 +339,11 @@ QString BalanceTable(const BalanceReport& b) {
         html += QStringLiteral("<p>%1</p>\n")
                     .arg(Esc(QCoreApplication::translate("Sheet",
                                                          "* путь с наименьшей охраной проходит через стража прохода")));
+    if (HasOwnedTownZones(b))
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(Esc(QCoreApplication::translate(
+                        "Sheet",
+                        "Локация игрока с его городом считается его стартовой: от неё считаются территория и пути")));
     QStringList classes;
     for (const std::string& c : EquivalentPlayerLists(b))
         classes << QString::fromStdString(c);

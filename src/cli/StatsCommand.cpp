@@ -75,6 +75,12 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
     Row starts{translate("Cli", "Стартовые локации"), {}};
     for (const PlayerBalance& p : b.players) starts.cells.push_back(ZoneNumbers(p.startZones));
     rows.push_back(starts);
+    if (HasOwnedTownZones(b)) {
+        Row owned{translate("Cli", "Локации игрока с его городом"), {}};
+        for (const PlayerBalance& p : b.players)
+            owned.cells.push_back(p.ownedTownZones.empty() ? kNone : ZoneNumbers(p.ownedTownZones));
+        rows.push_back(owned);
+    }
 
     rows.push_back({translate("Cli", "Стартовая локация:"), {}});
     AddFigureRows(rows, b, [](const PlayerBalance& p) -> const ZoneFigures& { return p.start; });
@@ -88,7 +94,7 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
     Row zones{translate("Cli", "  локации"), {}}, contested{translate("Cli", "  спорные локации"), {}};
     for (const PlayerBalance& p : b.players) {
         zones.cells.push_back(std::to_string(p.totals.zones));
-        contested.cells.push_back(std::to_string(p.contested.size()));
+        contested.cells.push_back(std::to_string(p.contested.size()));  // their numbers below
     }
     rows.push_back(zones);
     rows.push_back(contested);
@@ -129,13 +135,17 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
     }
     if (borderGuards)
         os << kBorderMark << " " << translate("Cli", "путь с наименьшей охраной проходит через стража прохода") << "\n";
+    if (HasOwnedTownZones(b))
+        os << translate("Cli",
+                        "Локация игрока с его городом считается его стартовой: от неё считаются территория и пути")
+           << "\n";
 
     os << '\n';
     for (const PlayerBalance& p : b.players) {
         os << WithArgs(translate("Cli", "Игрок %1: территория %2"),
                        {std::to_string(p.player), ZoneNumbers(p.territory)});
         if (!p.contested.empty())
-            os << WithArgs(translate("Cli", "; спорные %1"), {ZoneNumbers(p.contested)});
+            os << WithArgs(translate("Cli", "; спорные %1"), {CountedZoneList(p.contested)});
         os << '\n';
     }
     std::string classes;
@@ -180,6 +190,8 @@ void FiguresJson(std::ostream& os, const ZoneFigures& f, const char* indent) {
 void PlayerJson(std::ostream& os, const PlayerBalance& p) {
     os << "    {\n      \"player\": " << p.player << ",\n      \"startZones\": ";
     JsonInlineArray(os, p.startZones, ZoneNumber);
+    os << ",\n      \"ownedTownZones\": ";
+    JsonInlineArray(os, p.ownedTownZones, ZoneNumber);
     os << ",\n      \"territory\": ";
     JsonInlineArray(os, p.territory, ZoneNumber);
     os << ",\n      \"contested\": ";
@@ -245,8 +257,9 @@ int RunStats(const QStringList& args, Io io) {
                 "число переходов между стартовыми локациями и охрана пути — наименьшая по путям сумма "
                 "самых слабых проходов каждого перехода (широкий проход считается за 0); путь с такой "
                 "суммой через стража прохода таблица отмечает знаком *.\n\n--json: один объект с 'players' — "
-                "массивом объектов с ключами player, startZones, territory и contested (номера локаций с "
-                "1, как их показывает редактор), zones, size, castles, towns, mines (семь чисел), "
+                "массивом объектов с ключами player, startZones, ownedTownZones (локации игрока с его "
+                "городом, не стартовые: от них территория и пути считаются так же, как от стартовых), "
+                "territory и contested (номера локаций с 1, как их показывает редактор), zones, size, castles, towns, mines (семь чисел), "
                 "treasure, distance, routeGuard и borderGuard (объекты с номером другого игрока в качестве "
                 "ключа; null, если пути к нему нет) и start (размер, castles, towns, mines, treasure и "
                 "monsterStrength 0..3 первой стартовой локации); 'symmetry' — классы равноценных игроков "

@@ -102,6 +102,10 @@ void ProblemsPanel::ShowFindings(const std::vector<Finding>& findings) {
         lines << line;
     }
     list_->addTopLevelItems(lines);
+    // The view repaints itself when its rows change, but not always: with
+    // the keyboard focus on it, rows added after rows were taken away were
+    // shown with the old texts. Everything it shows may have changed.
+    list_->viewport()->update();
     tabs_->setTabText(0, errors + warnings > 0 ? tr("Проблемы (%1)").arg(errors + warnings) : tr("Проблемы"));
 }
 
@@ -116,6 +120,7 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
     const auto section = [this](const QString& title) {
         auto* item = new QTreeWidgetItem(balance_, QStringList{title});
         item->setFirstColumnSpanned(true);
+        item->setToolTip(0, title);  // a long note is cut in a narrow panel
         item->setExpanded(true);
         return item;
     };
@@ -149,6 +154,11 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
     } else {
         row(balance_->invisibleRootItem(), tr("Стартовые локации"),
             [](const PlayerBalance& p) -> QString { return ObjectNumbers(p.startZones); });
+        if (HasOwnedTownZones(b))
+            row(balance_->invisibleRootItem(), tr("Локации игрока с его городом"),
+                [](const PlayerBalance& p) -> QString {
+                    return p.ownedTownZones.empty() ? QStringLiteral("—") : ObjectNumbers(p.ownedTownZones);
+                });
 
         QTreeWidgetItem* start = section(tr("Стартовая локация"));
         figureRows(start, [](const PlayerBalance& p) -> const ZoneFigures& { return p.start; });
@@ -161,12 +171,10 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
         row(territory, tr("локации"),
             [](const PlayerBalance& p) -> QString { return QString::number(p.totals.zones); });
         row(territory, tr("спорные локации"),
-            [](const PlayerBalance& p) -> QString { return QString::number(p.contested.size()); });
+            [](const PlayerBalance& p) -> QString { return QString::fromStdString(CountedZoneList(p.contested)); });
         figureRows(territory, [](const PlayerBalance& p) -> const ZoneFigures& { return p.totals; });
         row(territory, tr("номера локаций"),
             [](const PlayerBalance& p) -> QString { return ObjectNumbers(p.territory); });
-        row(territory, tr("номера спорных"),
-            [](const PlayerBalance& p) -> QString { return ObjectNumbers(p.contested); });
 
         bool borderGuards = false;
         for (const PlayerBalance& to : b.players) {
@@ -185,6 +193,8 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
         }
         if (borderGuards)
             section(tr("* путь с наименьшей охраной проходит через стража прохода"));
+        if (HasOwnedTownZones(b))
+            section(tr("Локация игрока с его городом считается его стартовой: от неё считаются территория и пути"));
     }
 
     QStringList classes;
@@ -199,6 +209,7 @@ void ProblemsPanel::ShowBalance(const BalanceReport& b) {
         section(tr("Симметрия проверена не до конца: часть равноценных игроков может быть не найдена"));
 
     balance_->expandAll();
+    balance_->viewport()->update();
     balance_->resizeColumnToContents(0);
     // Player columns as narrow as their figures, so that eight players fit.
     const int widest = balance_->fontMetrics().horizontalAdvance(QStringLiteral("000000000000"));

@@ -83,12 +83,44 @@ TEST(Balance, HandComputedTwoPlayerTemplate)
     EXPECT_TRUE(r.symmetryComplete);
 
     // Totals apart by more than a fifth of the larger one.
+    // One finding, one line per uneven total with both players' figures.
     std::vector<std::string> unbalanced;
     for (const Finding& f : Analyse(HandComputed()))
         if (f.id == "unbalanced")
-            unbalanced.push_back(f.Argument("total"));
-    EXPECT_EQ(unbalanced, (std::vector<std::string>{"городов без форта", "шахты: Дерево", "шахты: Руда",
-                                                    "шахты: Золото", "ценность сокровищ"}));
+            unbalanced.push_back(f.message);
+    ASSERT_EQ(unbalanced.size(), 1u);
+    EXPECT_EQ(unbalanced[0],
+              "Доли игроков 1, 2 неравны:\rгородов без форта — 2, 0;\rшахты: Дерево — 1, 2;\r"
+              "шахты: Руда — 1, 0;\rшахты: Золото — 1, 2;\rценность сокровищ — 57000, 82250.\r"
+              "Разницу дают локации 1, 2, 3, 5.");
+}
+
+// Player 2 has one treasure zone more than player 1, with a gold mine:
+// every total it changes is one line of one finding, and that zone is the
+// one marked.
+TEST(Balance, OneCauseOneFinding)
+{
+    TRmg t = test::Duel();
+    t.Zones.push_back(Treasure(-3, 0));  // zone 4, player 1's
+    t.Zones.push_back(Treasure(9, 0));   // zone 5, player 2's
+    t.Zones.push_back(Treasure(9, 3));   // zone 6, player 2's
+    t.Zones[5].Mines[6] = 1;
+    t.Connections.push_back(Link(0, 3));
+    t.Connections.push_back(Link(1, 4));
+    t.Connections.push_back(Link(1, 5));
+    std::vector<Finding> unbalanced;
+    for (const Finding& f : Analyse(t))
+        if (f.id == "unbalanced")
+            unbalanced.push_back(f);
+    ASSERT_EQ(unbalanced.size(), 1u);
+    EXPECT_EQ(unbalanced[0].zones, std::vector<int>{5});
+    std::vector<std::string> totals;
+    for (const FindingArgument& a : unbalanced[0].arguments)
+        if (a.name == "total")
+            totals.push_back(a.value);
+    EXPECT_EQ(totals,
+              (std::vector<std::string>{"число локаций", "общий размер", "шахты: Золото", "ценность сокровищ"}));
+    EXPECT_EQ(unbalanced[0].Argument("values"), "2, 3");
 }
 
 TEST(Balance, RareResourcesAreComparedTogether)
@@ -96,8 +128,9 @@ TEST(Balance, RareResourcesAreComparedTogether)
     const auto unbalanced = [](const TRmg& t) {
         std::vector<std::string> totals;
         for (const Finding& f : Analyse(t))
-            if (f.id == "unbalanced")
-                totals.push_back(f.Argument("total"));
+            for (const FindingArgument& a : f.arguments)
+                if (f.id == "unbalanced" && a.name == "total")
+                    totals.push_back(a.value);
         return totals;
     };
     TRmg t = test::Duel();
@@ -140,6 +173,36 @@ TEST(Balance, OnlyPlayersOfTheTemplateWithAStartZone)
     EXPECT_EQ(r.players[2].player, 4);
     EXPECT_EQ(r.players[0].routes.size(), 2u);
     EXPECT_EQ(r.players[0].routes[1].player, 4);
+}
+
+// A treasure zone of player 1 holding player 1's town is a start of player
+// 1's too: what lies behind it is reached, belongs to player 1, and routes
+// count from it. An owned zone without such a town is not.
+// Zones 4 and 5 are joined to each other only.
+TEST(Balance, OwnedTownZonesAreStartsToo)
+{
+    TRmg t = test::Duel();
+    TZone outpost = Treasure(0, 9);
+    outpost.Owner = 1, outpost.TownMode = 1;
+    t.Zones.push_back(outpost);         // zone 4
+    t.Zones.push_back(Treasure(3, 9));  // zone 5, behind it
+    t.Connections.push_back(Link(3, 4));
+    const Analysis a = AnalyseTemplate(t);
+    EXPECT_FALSE(test::Has(a.findings, "unreachable"));
+    const PlayerBalance& p1 = a.balance.players[0];
+    EXPECT_EQ(p1.startZones, std::vector<int>{0});
+    EXPECT_EQ(p1.ownedTownZones, std::vector<int>{3});
+    EXPECT_EQ(p1.territory, (std::vector<int>{0, 3, 4}));
+    EXPECT_EQ(p1.contested, std::vector<int>{2});
+    EXPECT_TRUE(HasOwnedTownZones(a.balance));
+
+    t.Zones[3].TownMode = 0;
+    const Analysis b = AnalyseTemplate(t);
+    const Finding* unreachable = test::First(b.findings, "unreachable");
+    ASSERT_TRUE(unreachable);
+    EXPECT_EQ(unreachable->zones, (std::vector<int>{3, 4}));
+    EXPECT_EQ(b.balance.players[0].ownedTownZones, std::vector<int>{});
+    EXPECT_FALSE(HasOwnedTownZones(b.balance));
 }
 
 }  // namespace

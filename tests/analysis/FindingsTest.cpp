@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Fixtures.h"
+#include "analysis/ZoneCheck.h"
 #include "model/Check.h"
 
 namespace zw {
@@ -44,16 +45,38 @@ TEST(Findings, EachIdAppearsAndGoesAwayWhenCorrected)
     TConnection border = Link(0, 2);
     border.Passages[0].PassageKind = 2;
     const Case cases[] = {
-        {"players", Severity::Error, Changed([](TRmg& t) { t.Zones[1].ZoneKind = 1; }), Duel(), {}, {},
+        {"players",
+         Severity::Error,
+         Changed([](TRmg& t) { t.Zones[1].ZoneKind = 1; }),
+         Duel(),
+         {},
+         {},
          "Обнаружена логическая ошибка.\rУ игрока 2 нет стартовой локации"},
-        {"zone-dialog", Severity::Error, Changed([](TRmg& t) { t.Zones[2].Treasure[1] = {7000, 6000, 1}; }), Duel(),
-         {2}, {}, "Локация 3: Группа сокровищ #2, минимальная богатость больше максимальной"},
-        {"name", Severity::Error, Changed([](TRmg& t) { t.Name = "Two\tplayers"; }),
-         Changed([](TRmg& t) { t.Name = "Two players"; }), {}, {},
+        {"zone-dialog",
+         Severity::Error,
+         Changed([](TRmg& t) {
+             t.Zones[2].Treasure[1] = {7000, 6000, 1};
+         }),
+         Duel(),
+         {2},
+         {},
+         "Локация 3: Группа сокровищ #2, минимальная богатость больше максимальной"},
+        {"name",
+         Severity::Error,
+         Changed([](TRmg& t) { t.Name = "Two\tplayers"; }),
+         Changed([](TRmg& t) { t.Name = "Two players"; }),
+         {},
+         {},
          "Название шаблона не может содержать табуляцию или перевод строки."},
-        {"size-range", Severity::Error, Changed([](TRmg& t) { t.MinSize = 9, t.MaxSize = 4; }), Duel(), {}, {},
+        {"size-range",
+         Severity::Error,
+         Changed([](TRmg& t) { t.MinSize = 9, t.MaxSize = 4; }),
+         Duel(),
+         {},
+         {},
          "Не выбран ни один размер карты: в диапазон [9, 4] не входит ни один размер"},
-        {"unreachable", Severity::Warning,
+        {"unreachable",
+         Severity::Warning,
          Changed([](TRmg& t) {
              t.Zones.push_back(Treasure(0, 6)), t.Zones.push_back(Treasure(3, 6));
              t.Connections.push_back(Link(4, 3));
@@ -62,37 +85,98 @@ TEST(Findings, EachIdAppearsAndGoesAwayWhenCorrected)
              t.Zones.push_back(Treasure(0, 6)), t.Zones.push_back(Treasure(3, 6));
              t.Connections.push_back(Link(4, 3)), t.Connections.push_back(Link(4, 2));
          }),
-         {3, 4}, {}, "Ни из одной стартовой локации не попасть в локации: 4, 5"},
-        {"isolated", Severity::Warning, Changed([](TRmg& t) { t.Zones.push_back(Treasure(9, 9)); }),
-         Changed([](TRmg& t) { t.Zones.push_back(Treasure(9, 9)), t.Connections.push_back(Link(3, 1)); }), {3}, {},
+         {3, 4},
+         {},
+         "Ни из одной стартовой локации не попасть в локации: 4, 5"},
+        {"isolated",
+         Severity::Warning,
+         Changed([](TRmg& t) { t.Zones.push_back(Treasure(9, 9)); }),
+         Changed([](TRmg& t) { t.Zones.push_back(Treasure(9, 9)), t.Connections.push_back(Link(3, 1)); }),
+         {3},
+         {},
          "Локация 4 не соединена ни с одной другой локацией"},
-        {"self-connection", Severity::Warning, Changed([](TRmg& t) { t.Connections.push_back(Link(2, 2)); }), Duel(),
-         {2}, {2}, "Переход 3 соединяет локацию 3 с ней самой"},
-        {"duplicate-connection", Severity::Warning, Changed([](TRmg& t) { t.Connections.push_back(Link(2, 0)); }),
-         Duel(), {0, 2}, {0, 2}, "Локации 1 и 3 соединены несколькими переходами: 1, 3"},
-        {"never-exists", Severity::Warning,
+        {"self-connection",
+         Severity::Warning,
+         Changed([](TRmg& t) { t.Connections.push_back(Link(2, 2)); }),
+         Duel(),
+         {2},
+         {2},
+         "Переход 3 соединяет локацию 3 с ней самой"},
+        {"duplicate-connection",
+         Severity::Warning,
+         Changed([](TRmg& t) { t.Connections.push_back(Link(2, 0)); }),
+         Duel(),
+         {0, 2},
+         {0, 2},
+         "Локации 1 и 3 соединены несколькими переходами: 1, 3"},
+        {"never-exists",
+         Severity::Warning,
          Changed([](TRmg& t) { t.Zones[2].ExistenceMode = 2, t.Zones[2].MinTotal = 3; }),
-         Changed([](TRmg& t) { t.Zones[2].ExistenceMode = 2, t.Zones[2].MinTotal = 2; }), {2}, {},
+         Changed([](TRmg& t) { t.Zones[2].ExistenceMode = 2, t.Zones[2].MinTotal = 2; }),
+         {2},
+         {},
          "Локация 3 не существует ни в одной игре по этому шаблону: людей от 1 до 8, игроков всего от 3 до 8"},
-        {"passage-never", Severity::Warning,
+        {"passage-never",
+         Severity::Warning,
          Changed([](TRmg& t) {
              t.Connections[1].Passages[0].AutoConditions = false, t.Connections[1].Passages[0].MinHumans = 3;
          }),
-         Changed([](TRmg& t) { t.Connections[1].Passages[0].AutoConditions = false; }), {1, 2}, {1},
+         Changed([](TRmg& t) { t.Connections[1].Passages[0].AutoConditions = false; }),
+         {1, 2},
+         {1},
          "Проход 1 перехода 2 не существует ни в одной игре по этому шаблону: людей от 3 до 8, игроков всего от 1 "
          "до 8"},
-        {"empty-treasure", Severity::Warning, Changed([](TRmg& t) { t.Zones[2].Treasure = {}; }),
-         Changed([](TRmg& t) { t.Zones[2].Treasure = {}, t.Zones[2].Treasure[2] = {100, 500, 1}; }), {2}, {},
+        {"terrain-without-town",
+         Severity::Warning,
+         Changed([](TRmg& t) { t.Zones[2].TerrainMatchesTown = true; }),
+         Changed([](TRmg& t) { t.Zones[2].TerrainMatchesTown = true, t.Zones[2].TownMode = 1; }),
+         {2},
+         {},
+         "Локация 3: Территория совпадает по типу с замком, которого нет"},
+        {"no-monster-types",
+         Severity::Warning,
+         Changed([](TRmg& t) { t.Zones[2].MonsterTypes = {}; }),
+         Changed([](TRmg& t) { t.Zones[2].MonsterTypes = {}, t.Zones[2].MonsterStrength = 0; }),
+         {2},
+         {},
+         "Локация 3: Нет допустимых типов монстров"},
+        {"empty-treasure",
+         Severity::Warning,
+         Changed([](TRmg& t) { t.Zones[2].Treasure = {}; }),
+         Changed([](TRmg& t) {
+             t.Zones[2].Treasure = {}, t.Zones[2].Treasure[2] = {100, 500, 1};
+         }),
+         {2},
+         {},
          "В локации 3 нет сокровищ: все три группы пусты"},
-        {"overlap", Severity::Warning, Changed([](TRmg& t) { t.Zones[2].GridX = 1, t.Zones[2].GridY = -1; }),
-         Changed([](TRmg& t) { t.Zones[2].GridX = 2, t.Zones[2].GridY = -1; }), {0, 2}, {},
+        {"overlap",
+         Severity::Warning,
+         Changed([](TRmg& t) { t.Zones[2].GridX = 1, t.Zones[2].GridY = -1; }),
+         Changed([](TRmg& t) { t.Zones[2].GridX = 2, t.Zones[2].GridY = -1; }),
+         {0, 2},
+         {},
          "Локации 1, 3 стоят на одном узле сетки или на соседних узлах"},
-        {"unbalanced", Severity::Warning, Changed([](TRmg& t) { t.Zones[1].Mines[6] = 1; }),
-         Changed([](TRmg& t) { t.Zones[1].Mines[6] = 1, t.Zones[0].Mines[6] = 1; }), {0, 1}, {},
-         "Доли игроков неравны, шахты: Золото: у игрока 2 — 1, у игрока 1 — 0"},
-        {"import-loss", Severity::Warning, Duel(), Duel(), {}, {}, "Столбцы 16, 17: 3 ячейки в строках 2–4",
+        {"unbalanced",
+         Severity::Warning,
+         Changed([](TRmg& t) { t.Zones[1].Mines[6] = 1; }),
+         Changed([](TRmg& t) { t.Zones[1].Mines[6] = 1, t.Zones[0].Mines[6] = 1; }),
+         {1},
+         {},
+         "Доли игроков 1, 2 неравны:\rшахты: Золото — 0, 1.\rРазницу дают локации 2."},
+        {"import-loss",
+         Severity::Warning,
+         Duel(),
+         Duel(),
+         {},
+         {},
+         "Столбцы 16, 17: 3 ячейки в строках 2–4",
          AnalysisOptions{{"Столбцы 16, 17: 3 ячейки в строках 2–4"}, {}}},
-        {"symmetry", Severity::Info, Duel(), Changed([](TRmg& t) { t.Zones[0].Size = 20; }), {0, 1}, {},
+        {"symmetry",
+         Severity::Info,
+         Duel(),
+         Changed([](TRmg& t) { t.Zones[0].Size = 20; }),
+         {0, 1},
+         {},
          "Равноценные игроки: 1, 2"},
     };
     for (const Case& c : cases) {
@@ -156,7 +240,42 @@ TEST(Findings, PlayersReportsEveryFailure)
             players.push_back(f);
     ASSERT_GE(players.size(), 2u);
     EXPECT_EQ(players[0].message, chkerror(t).message);
-    EXPECT_EQ(players[1].message, "Обнаружена логическая ошибка.\rСтартовая локация 3 не принадлежит ни одному игроку");
+    // A start zone without an owner is the zone dialog's to report, once.
+    for (const Finding& f : players)
+        EXPECT_EQ(f.zones, std::vector<int>{}) << f.message;
+    const std::vector<Finding> all = Analyse(t);
+    const Finding* dialog = test::First(all, "zone-dialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->zones, std::vector<int>{2});
+    EXPECT_EQ(dialog->Argument("check"), "1");
+}
+
+// Two of the zone dialog's checks are warnings of their own: the game plays
+// such zones. The dialog's checks stay as they are; the analysis reports the
+// next check the zone fails, if any, as zone-dialog.
+TEST(Findings, WhatTheGamePlaysIsNoError)
+{
+    TRmg t = Duel();
+    t.Zones[2].TerrainMatchesTown = true;  // and the zone has no town
+    t.Zones[2].MonsterTypes = {};
+    EXPECT_EQ(FirstFailingZoneCheck(t.Zones[2]), 4);
+    std::vector<Finding> f = Analyse(t);
+    EXPECT_FALSE(Has(f, "zone-dialog"));
+    EXPECT_TRUE(Has(f, "terrain-without-town"));
+    EXPECT_TRUE(Has(f, "no-monster-types"));
+
+    t.Zones[2].MonsterStrength = 0;  // no monsters: no types needed
+    f = Analyse(t);
+    EXPECT_FALSE(Has(f, "no-monster-types"));
+    EXPECT_TRUE(Has(f, "terrain-without-town"));
+    for (const Finding& x : f)
+        EXPECT_NE(x.severity, Severity::Error) << x.message;
+
+    t.Zones[2].Treasure[0] = {9, 1, 1};  // a check that is a rule
+    f = Analyse(t);
+    const Finding* dialog = test::First(f, "zone-dialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Argument("check"), "9");
 }
 
 TEST(Findings, DecisionsWhereTheRulesAreSilent)

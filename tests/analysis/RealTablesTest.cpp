@@ -79,5 +79,37 @@ TEST(RealTables, EveryTemplateIsAnalysedWithoutACrash)
     EXPECT_GT(templates, 0);
 }
 
+// Real templates whose rotation maps every player onto every other, though
+// their players' zones carry different existence modes once imported.
+TEST(RealTables, ExactRotationsMakeAllPlayersEquivalent)
+{
+    struct Case {
+        const char* table;
+        size_t templates;
+        std::vector<int> players;
+    };
+    const Case cases[] = {{"Triad.txt", 2, {1, 2, 3}}, {"Vortex.txt", 1, {1, 2, 3, 4}}};
+    GraphLayout layout;
+    for (const Case& c : cases) {
+        const fs::path path = fs::path(ZW_TEST_DATA_DIR) / c.table;
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) {
+            std::cout << "skipped: no " << path.string() << "\n";
+            continue;
+        }
+        std::string table;
+        ASSERT_TRUE(Ok(LoadTable(path.string()), table)) << path;
+        const std::vector<TTemplateInside> list = ScanTemplates(table);
+        ASSERT_GE(list.size(), c.templates) << c.table;
+        for (size_t k = 0; k < c.templates; ++k) {
+            TRmg t;
+            ASSERT_TRUE(Ok(ImportChosen(table, list[k], layout), t)) << c.table << " #" << k + 1;
+            const BalanceReport b = Balance(t);
+            EXPECT_EQ(b.symmetry, std::vector<std::vector<int>>{c.players}) << c.table << " #" << k + 1;
+            EXPECT_TRUE(b.symmetryComplete);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zw

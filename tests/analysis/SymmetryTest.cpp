@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Fixtures.h"
+#include "table/Import.h"
 
 namespace zw {
 namespace {
@@ -68,9 +69,12 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
          },
          {{1, 2}, {3, 4}}},
         {"a stronger guard on one player's road",
-         [](TRmg& t) { t.Connections[0].Passages[0].GuardStrength = 9000; }, {{1}, {2}, {3, 4}}},
+         [](TRmg& t) { t.Connections[0].Passages[0].GuardStrength = 9000; },
+         {{1}, {2}, {3, 4}}},
         {"a second, equal passage on one road",
-         [](TRmg& t) { t.Connections[0].PassageCount = 2, t.Connections[0].Passages[1] = t.Connections[0].Passages[0]; },
+         [](TRmg& t) {
+             t.Connections[0].PassageCount = 2, t.Connections[0].Passages[1] = t.Connections[0].Passages[0];
+         },
          {{1}, {2}, {3, 4}}},
         {"passages of a connection compare as a set",
          [](TRmg& t) {
@@ -109,6 +113,8 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
                                           t.Zones[static_cast<size_t>(5 + i)].ExistenceMode = 1;
          },
          {{1, 2}, {3, 4}}},
+        // Zone 7 exists with 3 players or more, zone 9 always: with both
+        // players 3 and 4 on the map, both zones are there.
         {"only one of them existing with its owner",
          [](TRmg& t) {
              for (int i : {1, 3})
@@ -116,11 +122,28 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
                                           t.Zones[static_cast<size_t>(5 + i)].TownMode = 1;
              t.Zones[6].ExistenceMode = 1;
          },
+         {{1, 2}, {3, 4}}},
+        {"a zone gone in the games that have both players",
+         [](TRmg& t) {
+             t.Zones[6].ExistenceMode = 2;
+             t.Zones[6].MinHumans = 1, t.Zones[6].MaxHumans = 8, t.Zones[6].MinTotal = 2, t.Zones[6].MaxTotal = 3;
+         },
          {{1, 2}, {3}, {4}}},
+        // Players 1 and 2 are both in every game; the zone behind player 1
+        // is not.
+        {"a zone gone in the smallest games",
+         [](TRmg& t) {
+             t.Zones[5].ExistenceMode = 2;
+             t.Zones[5].MinHumans = 1, t.Zones[5].MaxHumans = 8, t.Zones[5].MinTotal = 3, t.Zones[5].MaxTotal = 8;
+         },
+         {{1}, {2}, {3, 4}}},
         {"a connection of a zone with itself",
-         [](TRmg& t) { t.Connections.push_back(Link(5, 5)); }, {{1}, {2}, {3, 4}}},
+         [](TRmg& t) { t.Connections.push_back(Link(5, 5)); },
+         {{1}, {2}, {3, 4}}},
         {"terrains that compiling does not write",
-         [](TRmg& t) { t.Zones[0].TerrainMatchesTown = true, t.Zones[2].TerrainMatchesTown = true, t.Zones[2].Terrains = {}; },
+         [](TRmg& t) {
+             t.Zones[0].TerrainMatchesTown = true, t.Zones[2].TerrainMatchesTown = true, t.Zones[2].Terrains = {};
+         },
          {{1, 2}, {3, 4}}},
     };
     for (const Case& c : cases) {
@@ -130,6 +153,63 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
         EXPECT_EQ(r.classes, c.classes) << c.what;
         EXPECT_TRUE(r.complete) << c.what;
     }
+}
+
+// Players around a centre zone, each with a start zone and two treasure
+// zones, every zone with the same custom existence numbers
+// (humans 1..players, players in total `fewest`..players), then existence
+// modes derived from the numbers as importing a table does: a zone whose
+// numbers are those compiling would give it gets the matching mode.
+TRmg Around(int players, int fewest)
+{
+    TRmg t = DefaultTemplate;
+    t.PlayerCountIndex = players - 2;
+    t.Zones.push_back(Treasure(0, 0));
+    t.Zones[0].Size = 25;
+    for (int p = 1; p <= players; ++p) {
+        t.Zones.push_back(Start(p, 10 * p, 0));
+        t.Zones.push_back(Treasure(10 * p, 3));
+        t.Zones.push_back(Treasure(10 * p, 6));
+        const int s = static_cast<int>(t.Zones.size()) - 3;
+        t.Connections.push_back(Link(s, s + 1));
+        t.Connections.push_back(Link(s, s + 2));
+        t.Connections.push_back(Link(s + 1, 0, 9000));
+        t.Connections.push_back(Link(s + 2, p == players ? 3 : s + 5, 12000));
+    }
+    for (TZone& z : t.Zones) {
+        z.MinHumans = 1, z.MaxHumans = players, z.MinTotal = fewest, z.MaxTotal = players;
+        DeriveExistenceMode(t, z);
+    }
+    return t;
+}
+
+// Shaped like two real templates whose rotation is exact: three players
+// in 3-player games only, and four players in games of 3 or 4 players.
+// Import reads player 3's start zone as "exists with its owner" and every
+// other zone as custom; the numbers compiling writes are the same for all.
+TEST(Symmetry, ExistenceComparedByTheNumbersCompilingWrites)
+{
+    TRmg triad = Around(3, 3);
+    EXPECT_EQ(triad.Zones[7].ExistenceMode, 1);
+    EXPECT_EQ(triad.Zones[1].ExistenceMode, 2);
+    EXPECT_EQ(EquivalentPlayers(triad, {1, 2, 3}).classes, (Classes{{1, 2, 3}}));
+
+    TRmg vortex = Around(4, 3);
+    EXPECT_EQ(vortex.Zones[7].ExistenceMode, 1);
+    EXPECT_EQ(vortex.Zones[10].ExistenceMode, 2);
+    EXPECT_EQ(EquivalentPlayers(vortex, {1, 2, 3, 4}).classes, (Classes{{1, 2, 3, 4}}));
+
+    // The mode decides nothing by itself: the custom numbers of player 4's
+    // start zone, written as "exists with its owner", exist in 4-player
+    // games only, and player 4 is in no other game.
+    vortex.Zones[10].ExistenceMode = 1;
+    EXPECT_EQ(EquivalentPlayers(vortex, {1, 2, 3, 4}).classes, (Classes{{1, 2, 3, 4}}));
+    // A treasure zone behind player 1 that is gone from 4-player games
+    // sets player 1 apart; of the others, only the mirror through players
+    // 1 and 3 is left.
+    vortex.Zones[10].ExistenceMode = 2;
+    vortex.Zones[2].MaxTotal = 3;
+    EXPECT_EQ(EquivalentPlayers(vortex, {1, 2, 3, 4}).classes, (Classes{{1}, {2, 4}, {3}}));
 }
 
 // Eight players around a ring of junctions; each has a start zone and a

@@ -230,6 +230,62 @@ TEST_F(AnalysisCommands, LintTableTemplatesWithImportLosses) {
     EXPECT_NE(r.err.find("#3"), std::string::npos) << r.err;
 }
 
+// What the game plays is no error: our own compiled output of a zone
+// without monsters (and so without monster types) whose terrain follows a
+// town it does not have lints clean.
+TEST_F(AnalysisCommands, CompiledOutputLintsClean) {
+    TRmg t = Clean("Plain");
+    TZone empty = DefaultZone;
+    empty.GridX = 2, empty.GridY = 4;
+    empty.MonsterStrength = 0;
+    empty.MonsterTypes = {};
+    empty.TerrainMatchesTown = true;
+    t.Zones.push_back(empty);
+    TConnection link = DefaultConnection;
+    link.ZoneA = 0, link.ZoneB = 2;
+    t.Connections.push_back(link);
+    ASSERT_EQ(Cli({"compile", Save("plain.tpz", t), P("t.txt")}).code, 0);
+    const CliRun r = Cli({"lint", P("t.txt")});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.find("ошибка"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[terrain-without-town] Локация 3: Территория совпадает по типу с замком, которого нет"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("no-monster-types"), std::string::npos) << r.out;
+}
+
+// A player's treasure zone with the player's town is where the player starts
+// as well: it is listed, and territory and distances count from it.
+TEST_F(AnalysisCommands, StatsCountOwnedTownZonesAsStarts) {
+    TRmg t = Clean("Outpost");
+    t.Connections.clear();  // player 1's start zone is reached through the outpost alone
+    TZone outpost = DefaultZone;
+    outpost.Owner = 1, outpost.TownMode = 1, outpost.GridX = 12;
+    TZone middle = DefaultZone;
+    middle.GridX = 8;
+    t.Zones.push_back(outpost);  // zone 3
+    t.Zones.push_back(middle);   // zone 4
+    TConnection a = DefaultConnection, b = DefaultConnection;
+    a.ZoneA = 1, a.ZoneB = 3;
+    b.ZoneA = 3, b.ZoneB = 2;
+    t.Connections.push_back(a);
+    t.Connections.push_back(b);
+    const QString project = Save("outpost.tpz", t);
+    CliRun r = Cli({"stats", "--json", project});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QJsonArray players = JsonObject(r.out)["players"].toArray();
+    ASSERT_EQ(players.size(), 2);
+    EXPECT_EQ(players[0].toObject()["ownedTownZones"].toArray(), Numbers({3}));
+    EXPECT_EQ(players[1].toObject()["ownedTownZones"].toArray(), Numbers({}));
+    EXPECT_EQ(players[0].toObject()["territory"].toArray(), Numbers({1, 3}));
+    EXPECT_EQ(players[0].toObject()["contested"].toArray(), Numbers({4}));
+    EXPECT_EQ(players[0].toObject()["distance"].toObject(), (QJsonObject{{"2", 2}}));
+    r = Cli({"stats", project});
+    EXPECT_NE(r.out.find("Локации игрока с его городом        3        —\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Локация игрока с его городом считается его стартовой"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Игрок 1: территория 1, 3; спорные 1 (4)\n"), std::string::npos) << r.out;
+}
+
 // Every template of every shared real table gives, through lint, the
 // findings of the analysis of its import.
 TEST_F(AnalysisCommands, LintRealTables) {
@@ -384,8 +440,8 @@ TEST_F(AnalysisCommands, StatsOfAHandCheckedTemplate) {
               "  охрана               8000*        —\n"
               "* путь с наименьшей охраной проходит через стража прохода\n"
               "\n"
-              "Игрок 1: территория 1, 3; спорные 5\n"
-              "Игрок 2: территория 2, 4; спорные 5\n"
+              "Игрок 1: территория 1, 3; спорные 1 (5)\n"
+              "Игрок 2: территория 2, 4; спорные 1 (5)\n"
               "Равноценных игроков нет\n");
 
     r = Cli({"stats", "--json", project});

@@ -189,6 +189,25 @@ TEST_F(Sheet, ImportLossesAreWarningsNotFindings) {
         EXPECT_FALSE(findings.contains(loss.toHtmlEscaped())) << loss.toStdString();
     }
     EXPECT_FALSE(page.contains("import-loss"));
+// The contested zones as stats and the problems panel show them: their
+// count and their numbers.
+TEST_F(Sheet, ContestedZonesWithTheirCount) {
+    TRmg t = test::TwoPlayers("Middle");
+    t.Connections.clear();
+    TZone middle = DefaultZone;
+    middle.GridX = 6;
+    t.Zones.push_back(middle);
+    for (int player = 0; player < 2; ++player) {
+        TConnection c = DefaultConnection;
+        c.ZoneA = player;
+        c.ZoneB = 2;
+        t.Connections.push_back(c);
+    }
+    const QString out = Path("sheet.html");
+    ASSERT_EQ(Cli({"sheet", Project(t), out}).code, kOk);
+    EXPECT_TRUE(QString::fromStdString(test::Read(out))
+                    .contains("<tr><th>Спорные локации</th><td class=\"num\">1 (3)</td><td class=\"num\">1 (3)</td>"))
+        << test::Read(out);
 }
 
 TEST_F(Sheet, TemplateOfATableAndErrors) {

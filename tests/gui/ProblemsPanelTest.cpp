@@ -1,6 +1,7 @@
 // The problems panel: its toggle, the findings following the document, a
 // finding brought into view and marked on the canvas, and the balance tab.
 #include <QAction>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -184,6 +185,56 @@ TEST(ProblemsPanel, ListFollowsEditsUndoRedoAndLoad) {
     EXPECT_EQ(h.Panel().Line(0)->icon(0).isNull(), false);
 }
 
+namespace {
+
+// What the screen shows of `widget` (the window's backing store), against a
+// fresh painting of it.
+bool ShowsItsContents(QWidget* widget) {
+    QApplication::processEvents();
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return !shown.isNull() && shown == fresh;
+}
+
+}  // namespace
+
+// Undo and redo by key while the list has the keyboard focus: the rows on
+// the screen are the rows of the list, so a double-click opens what it shows.
+TEST(ProblemsPanel, ListRepaintsAfterUndoRedoWithFocus) {
+    PanelWindow h;
+    zw::TForm1& w = h.w;
+    h.Toggle();
+    w.Document().Replace(TwoPlayers());
+    w.Document().Edit([](zw::TRmg& t) {
+        zw::TZone z = zw::DefaultZone;
+        z.GridX = 20;
+        t.Zones.push_back(z);                      // isolated
+        t.Connections.push_back(Join(1, 1, 100));  // a zone joined to itself
+    });
+    QTreeWidget* list = h.Panel().List();
+    list->setFocus();
+    list->setCurrentItem(h.Panel().Line(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }));
+    ASSERT_TRUE(ShowsItsContents(list->viewport()));
+
+    for (int step = 0; step < 2; ++step) {
+        const int before = static_cast<int>(h.Panel().Findings().size());
+        if (step == 0)
+            QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);  // undo
+        else
+            QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);  // redo
+        h.ExpectListed();
+        EXPECT_NE(static_cast<int>(h.Panel().Findings().size()), before) << step;
+        EXPECT_TRUE(list->hasFocus());
+        EXPECT_TRUE(ShowsItsContents(list->viewport())) << "step " << step;
+    }
+}
+
 TEST(ProblemsPanel, ImportLossesAreListedUntilTheDocumentIsReplaced) {
     // A table row with a value in a column no project field keeps.
     std::string table;
@@ -353,8 +404,7 @@ TEST(ProblemsPanel, BalanceTabShowsTheFiguresOfEachPlayer) {
     // (10000 + 15000) / 2 * 1 + (3000 + 6000) / 2 * 6 + (500 + 3000) / 2 * 9
     EXPECT_EQ(Cells(b, start, U("ценность сокровищ")), QStringList({"55250", "55250"}));
     EXPECT_EQ(Cells(b, land, U("локации")), QStringList({"1", "1"}));
-    EXPECT_EQ(Cells(b, land, U("спорные локации")), QStringList({"1", "1"}));
-    EXPECT_EQ(Cells(b, land, U("номера спорных")), QStringList({"3", "3"}));
+    EXPECT_EQ(Cells(b, land, U("спорные локации")), QStringList({"1 (3)", "1 (3)"}));
     EXPECT_EQ(Cells(b, land, U("шахты: Золото")), QStringList({"0", "0"})) << "the middle belongs to nobody";
     EXPECT_EQ(Cells(b, U("Путь к игроку 2"), U("переходов")), QStringList({"2", "—"}));
     EXPECT_EQ(Cells(b, U("Путь к игроку 2"), U("охрана")), QStringList({"10000*", "—"}));

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 
 #include "GuiSupport.h"
@@ -13,6 +14,7 @@
 #include "dialogs/TableDialog.h"
 #include "dialogs/TemplateDialog.h"
 #include "dialogs/ZoneDialog.h"
+#include "editor/ProblemsPanel.h"
 #include "i18n/Language.h"
 #include "model/Check.h"
 #include "project/FileIo.h"
@@ -183,6 +185,34 @@ std::vector<Text> Texts() {
              return c.Label1 + u'|' + c.Label2;
          },
          U("Обычный переход|Охрана: Средняя"), U("Normal connection|Guard: Average")},
+        {"balance tab",
+         [] {
+             TRmg t = DefaultTemplate;
+             for (int p = 1; p <= 2; ++p) {
+                 TZone z = DefaultZone;
+                 z.ZoneKind = 0, z.Owner = p, z.TownMode = 1, z.GridX = 4 * p;
+                 t.Zones.push_back(z);
+             }
+             TZone outpost = DefaultZone;
+             outpost.Owner = 1, outpost.TownMode = 1;
+             t.Zones.push_back(outpost);
+             ProblemsPanel panel;
+             panel.ShowAnalysis(AnalyseTemplate(t));
+             QStringList shown;
+             for (int i = 0; i < panel.BalanceTable()->topLevelItemCount(); ++i) {
+                 const QTreeWidgetItem* item = panel.BalanceTable()->topLevelItem(i);
+                 shown << item->text(0);
+                 if (item->text(0) == QCoreApplication::translate("zw::ProblemsPanel", "Территория"))
+                     shown << item->child(1)->text(0);
+             }
+             return shown.join(u'|');
+         },
+         U("Стартовые локации|Локации игрока с его городом|Стартовая локация|Территория|спорные локации|"
+           "Путь к игроку 1|Путь к игроку 2|Локация игрока с его городом считается его стартовой: от неё "
+           "считаются территория и пути|Равноценных игроков нет"),
+         QStringLiteral("Start zones|Player's zones with their town|Start zone|Territory|contested zones|Route to "
+                        "player 1|Route to player 2|A player's zone holding the player's town counts as the player's "
+                        "start zone for territory and routes|No equivalent players")},
         {"Qt's own buttons",
          [] {
              QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"),
