@@ -376,7 +376,7 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
             t.MaxSize = Num(*row, 2, 32);
         }
         SurveyPlayers(*row, t);
-        SurveyRow(*row, firstLine + static_cast<int64_t>(rows.Index()), survey);
+        SurveyRow(*row, firstLine + static_cast<int64_t>(rows.Line()), survey);
     }
     if (survey.zoneRows > kMaxTemplateZones) {
         return Fail(TooMany(translate("Import", "локаций"), survey.zoneRows, kMaxTemplateZones));
@@ -396,7 +396,7 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
         }
     rows = BlockRows(block);
     while (const RowView* row = rows.Next())
-        if (!passages.ReadRow(*row, firstLine + static_cast<int64_t>(rows.Index()))) {
+        if (!passages.ReadRow(*row, firstLine + static_cast<int64_t>(rows.Line()))) {
             return Fail(WithArgs(
                 translate("Import", "Шаблон содержит слишком много переходов; импортировать можно не более %1."),
                 {std::to_string(kMaxTemplateConnections)}));
