@@ -619,10 +619,6 @@ A file that cannot be read, a table that lists no template or not the one asked 
         <translation>--size must be WxH, each 1..%1, not &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>локации слишком далеко друг от друга для одного изображения (%1x%2 пикселей); укажите --origin и --size</source>
-        <translation>the zones lie too far apart for one picture (%1x%2 pixels); choose --origin and --size instead</translation>
-    </message>
-    <message>
         <source>Масштаб (по умолчанию 2; при 0 сетка крупнее всего).</source>
         <translation>Zoom level (default 2; 0 shows the grid largest).</translation>
     </message>
@@ -869,6 +865,14 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>ФАЙЛ и РЕЗУЛЬТАТ.html — один и тот же файл</source>
         <translation>FILE and OUT.html are the same file</translation>
+    </message>
+    <message>
+        <source>локации слишком далеко друг от друга для одного изображения (%1x%2 пикселей, а можно не больше %3 мегапикселей); укажите --size вместе с --fit или --origin и --size</source>
+        <translation>the zones are too far apart for one picture (%1x%2 pixels, at most %3 megapixels allowed); give --size with --fit, or --origin and --size</translation>
+    </message>
+    <message>
+        <source>изображение %1x%2 пикселей больше допустимых %3 мегапикселей; укажите меньший --size</source>
+        <translation>a picture of %1x%2 pixels is larger than the %3 megapixels allowed; give a smaller --size</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1122,14 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <source>Не удалось закодировать изображение в PNG</source>
         <translation>Could not encode the picture as PNG</translation>
     </message>
+    <message>
+        <source>Изображение %1x%2 пикселей больше допустимых %3 мегапикселей</source>
+        <translation>A picture of %1x%2 pixels is larger than the %3 megapixels allowed</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для изображения %1x%2 пикселей</source>
+        <translation>Not enough memory for a picture of %1x%2 pixels</translation>
+    </message>
 </context>
 <context>
     <name>ProjectCommands</name>
@@ -1197,10 +1209,6 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <translation>The template name is not valid UTF-8 text</translation>
     </message>
     <message>
-        <source>Название шаблона слишком длинное</source>
-        <translation>The template name is too long</translation>
-    </message>
-    <message>
         <source>Не удалось сжать данные шаблона</source>
         <translation>Could not compress the template data</translation>
     </message>
@@ -1243,6 +1251,14 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Недостаточно памяти, чтобы открыть файл шаблона %1</source>
         <translation>Not enough memory to open the template file %1</translation>
+    </message>
+    <message>
+        <source>Название шаблона длиннее %1 байт; открыть можно шаблон с более коротким названием.</source>
+        <translation>The template name is longer than %1 bytes; only a template with a shorter name can be opened.</translation>
+    </message>
+    <message>
+        <source>Название шаблона длиннее %1 байт; сократите его.</source>
+        <translation>The template name is longer than %1 bytes; shorten it.</translation>
     </message>
 </context>
 <context>
@@ -1498,10 +1514,6 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <translation>The template name cannot contain a tab or a line break.</translation>
     </message>
     <message>
-        <source>Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен.</source>
-        <translation>The template table would grow beyond 2 GB; the template was not added.</translation>
-    </message>
-    <message>
         <source>Недостаточно памяти; шаблон не добавлен.</source>
         <translation>Not enough memory; the template was not added.</translation>
     </message>
@@ -1520,6 +1532,10 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Шаблон «%1» не добавлен: таблица не показала бы его под этим названием.</source>
         <translation>The template &quot;%1&quot; was not added: the table would not list it under this name.</translation>
+    </message>
+    <message>
+        <source>Таблица шаблонов стала бы больше %1 МБ; шаблон не добавлен.</source>
+        <translation>The template table would grow beyond %1 MB; the template was not added.</translation>
     </message>
 </context>
 <context>
