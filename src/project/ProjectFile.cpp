@@ -179,15 +179,15 @@ Result<std::string> ReadName(PayloadReader& r) {
         std::snprintf(hex, sizeof hex, "%02X", type);
         return Fail(Corrupt(WithArgs(translate("ProjectFile", "неизвестный тип названия шаблона (%1)"), {hex})));
     }
+    std::string_view text;
+    if (static_cast<uint64_t>(length) > r.Left() || !r.Take(static_cast<size_t>(length), text)) {
+        return Fail(Corrupt(NameCut()));
+    }
     // Every stored byte of a Windows-1251 or UTF-8 name, and every two of a
     // UTF-16 one, give at least one byte of the name: a longer one is
     // refused before it is converted.
     if (static_cast<uint64_t>(length) > (type == kNameUtf16 ? 2 : 1) * uint64_t{kMaxProjectNameBytes})
         return NameTooLong();
-    std::string_view text;
-    if (static_cast<uint64_t>(length) > r.Left() || !r.Take(static_cast<size_t>(length), text)) {
-        return Fail(Corrupt(NameCut()));
-    }
     switch (type) {
         case kNameShort:
         case kNameLong:

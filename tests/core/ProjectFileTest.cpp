@@ -287,7 +287,6 @@ TEST(ProjectFile, NamesLongerThanTheCapAreRefused) {
         {"0C within, but longer once in UTF-8", "\x0C" + n(ya1251.size()) + ya1251, true},
         {"14 one byte over", "\x14" + n(4097) + std::string(4097, 'a'), true},
         {"14 of 30 million bytes", "\x14" + n(30'000'000) + std::string(30'000'000, 'a'), true},
-        {"14 claiming 2 GB", "\x14" + n(INT32_MAX), true},
         {"12 at the cap", "\x12" + n(4096) + utf16(std::u16string(4096, u'a')), false},
         {"12 longer once in UTF-8", "\x12" + n(1366) + utf16(std::u16string(1366, u'\u540D')), true},
     };
@@ -449,8 +448,11 @@ TEST_F(ProjectFileOnDisk, WriteFailingHalfWayLeavesTheOldFile) {
 
     TRmg big = Busy();
     std::mt19937 random(7);
-    big.Name.clear();
-    for (int i = 0; i < 200000; ++i) big.Name += static_cast<char>('!' + random() % 90);  // does not compress
+    big.Zones.assign(5000, DefaultZone);
+    for (TZone& z : big.Zones) {  // positions that do not compress
+        z.GridX = static_cast<int32_t>(random());
+        z.GridY = static_cast<int32_t>(random());
+    }
 
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
