@@ -196,7 +196,7 @@ void BM_LintProgramTenZoneTemplates(benchmark::State& state)
                                                           benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LintProgramTenZoneTemplates)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LintProgramTenZoneTemplates)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // Reads a "Name:   N kB" line of /proc/self/status.
 long StatusKiB(const char* key)

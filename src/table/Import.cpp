@@ -202,8 +202,10 @@ public:
         open_.reserve(static_cast<size_t>(std::min(s.passageEntries, kMaxTemplateConnections)));
         // Zone numbers name zone rows by their column 3 when that is
         // unambiguous and covers every number the passages name.
-        const bool byColumn = s.distinctNumbers && (s.namedNumbers & ~s.zoneNumbers).none();
-        if (byColumn && s.namedNumbers.any())
+        // (Every passage entry marks its numbers: without one, nothing is
+        // named, and the sets are not looked at.)
+        const bool byColumn = s.passageEntries > 0 && s.distinctNumbers && (s.namedNumbers & ~s.zoneNumbers).none();
+        if (byColumn)
             rowOfNumber_.assign(static_cast<size_t>(s.highestNumber) + 1, -1);
     }
 
