@@ -9,17 +9,21 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "analysis/Analyse.h"
 #include "model/Check.h"
 #include "model/Limits.h"
 #include "project/FileIo.h"
@@ -97,6 +101,62 @@ Outcome InChild(const std::function<bool()>& work)
     out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     out.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return out;
+}
+
+// The command-line program beside this one, run as a child with its output
+// in a file: `ok` when it exits with `code` and its error output holds
+// `errPart` in one line. `limitData` (bytes, 0 for none) caps the child's
+// data segment, as a machine short of memory would.
+Outcome InProgram(const std::vector<std::string>& args, int code, const std::string& errPart, rlim_t limitData = 0)
+{
+    Outcome out;
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string program = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
+    program = program.substr(0, program.rfind('/') + 1) + "zonewright-cli";
+    if (access(program.c_str(), X_OK) != 0)
+        return out;
+    const std::string errPath = PathOf("program-stderr.txt");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(devNull, 1);
+        dup2(err, 2);
+        if (limitData > 0) {
+            const rlimit limit{limitData, limitData};
+            setrlimit(RLIMIT_DATA, &limit);
+        }
+        std::vector<char*> argv{program.data()};
+        std::vector<std::string> copies = args;
+        for (std::string& a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out.ran = WIFEXITED(status) && WEXITSTATUS(status) != 127;
+    std::string err;
+    if (FILE* f = std::fopen(errPath.c_str(), "rb")) {
+        char buffer[1 << 16];
+        const size_t got = std::fread(buffer, 1, sizeof buffer, f);
+        err.assign(buffer, got);
+        std::fclose(f);
+    }
+    size_t lines = 0;
+    for (const char c : err)
+        lines += c == '\n';
+    out.ok = out.ran && WEXITSTATUS(status) == code && lines == 1 && err.find(errPart) != std::string::npos;
+    out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    out.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    std::remove(errPath.c_str());
     return out;
 }
 
@@ -475,6 +535,190 @@ void BM_Hostile_RenderSvgLargestProject(benchmark::State& state)
     CliCase(state, {"render", PathOf("largest.tpz"), PathOf("largest.svg"), "--fit"}, "largest.svg");
 }
 BENCHMARK(BM_Hostile_RenderSvgLargestProject)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// `zonewright-cli lint` of a table, as its steps, without the analysis'
+// symmetry search: load, list, import every template with a fresh layout
+// (its line numbers counted once for the run), analyse.
+bool LintSteps(const std::string& path)
+{
+    const Result<std::string> table = LoadTable(path);
+    if (!table)
+        return false;
+    const std::vector<TTemplateInside> list = ScanTemplates(*table);
+    TableLines lines(*table);
+    AnalysisOptions options;
+    options.symmetry.maxWork = 0;
+    size_t findings = 0;
+    for (const TTemplateInside& entry : list) {
+        GraphLayout layout;
+        Result<TRmg> t = ImportChosen(lines, entry, layout, &options.importLosses);
+        if (!t)
+            return false;
+        findings += Analyse(*t, options).size();
+    }
+    return !list.empty() && findings > 0;
+}
+
+// `zonewright-cli import --all`, as its steps without the files: load, list,
+// import every template with the run's layout, encode each project.
+bool ImportAllSteps(const std::string& path)
+{
+    const Result<std::string> table = LoadTable(path);
+    if (!table)
+        return false;
+    const std::vector<TTemplateInside> list = ScanTemplates(*table);
+    TableLines lines(*table);
+    GraphLayout layout;
+    std::vector<std::string> losses;
+    for (const TTemplateInside& entry : list) {
+        const Result<TRmg> t = ImportChosen(lines, entry, layout, &losses);
+        if (!t || !WriteProject(*t))
+            return false;
+    }
+    return !list.empty();
+}
+
+void BM_Hostile_LintTinyTemplates20MB(benchmark::State& state)
+{
+    const std::string path = PathOf("tiny.txt");
+    MakeFile(path, TinyTemplatesTable);
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] { return LintSteps(path); });
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_LintTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ImportAllTinyTemplates20MB(benchmark::State& state)
+{
+    const std::string path = PathOf("tiny.txt");
+    MakeFile(path, TinyTemplatesTable);
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] { return ImportAllSteps(path); });
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_ImportAllTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole program, symmetry search and output included.
+void BM_Hostile_LintProgramTinyTemplates20MB(benchmark::State& state)
+{
+    const std::string path = PathOf("tiny.txt");
+    MakeFile(path, TinyTemplatesTable);
+    Outcome o;
+    for (auto _ : state) {
+        o = InProgram({"lint", path}, 1, "");
+        o.ok = o.ran;  // findings on stdout, none on stderr
+    }
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_LintProgramTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A small project whose name is 30 million characters: refused by `sheet`
+// as it is read.
+std::string HugeNameProject()
+{
+    // The payload as the writer would lay it out (which refuses such a
+    // name): a UTF-8 name, then the header, the players and two zero counts.
+    constexpr uint32_t kNameBytes = 30'000'000;
+    std::string payload = "\x14";
+    for (int b = 0; b < 4; ++b)
+        payload += static_cast<char>((kNameBytes >> (8 * b)) & 0xFF);
+    payload.append(kNameBytes, 'n');
+    payload.append(44 + 8, '\0');
+    uLongf packed = compressBound(static_cast<uLong>(payload.size()));
+    std::string file = "TMPLv099";
+    file.resize(8 + packed);
+    if (compress2(reinterpret_cast<Bytef*>(file.data() + 8), &packed, reinterpret_cast<const Bytef*>(payload.data()),
+                  static_cast<uLong>(payload.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    file.resize(8 + packed);
+    return file;
+}
+
+void BM_Hostile_SheetOfProjectNamed30MChars(benchmark::State& state)
+{
+    const std::string path = PathOf("huge-name.tpz");
+    MakeFile(path, HugeNameProject);
+    Outcome o;
+    for (auto _ : state)
+        o = InProgram({"sheet", path, PathOf("huge-name.html")}, 3, "4096");
+    Report(state, o, FileMiB(path) + 30'000'060.0 / kMiB);
+}
+BENCHMARK(BM_Hostile_SheetOfProjectNamed30MChars)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two zones 270 nodes apart: the whole picture would be 16,380 pixels square.
+std::string FarApartProject()
+{
+    TRmg t = DefaultTemplate;
+    t.Zones = {DefaultZone, DefaultZone};
+    t.Zones[1].GridX = 270;
+    t.Zones[1].GridY = 270;
+    Result<std::string> bytes = WriteProject(t);
+    return bytes ? std::move(*bytes) : std::string();
+}
+
+void BM_Hostile_RenderFitOfFarApartZones(benchmark::State& state)
+{
+    const std::string path = PathOf("far-apart.tpz");
+    MakeFile(path, FarApartProject);
+    Outcome o;
+    for (auto _ : state)
+        o = InProgram({"render", path, PathOf("far-apart.png"), "--fit"}, 3, "--size");
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_RenderFitOfFarApartZones)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 8000 x 8000 (within the pixel budget) with 160 MB of data segment: too
+// little for the picture, said once.
+void BM_Hostile_RenderWithoutMemoryForThePicture(benchmark::State& state)
+{
+    const std::string path = PathOf("far-apart.tpz");
+    MakeFile(path, FarApartProject);
+    Outcome o;
+    for (auto _ : state)
+        o = InProgram({"render", path, PathOf("no-memory.png"), "--size", "8000x8000"}, 3, "8000x8000",
+                      rlim_t{160} << 20);
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_RenderWithoutMemoryForThePicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Inputs that never end: `list` refuses them before reading.
+void EndlessInput(benchmark::State& state, const std::string& path)
+{
+    Outcome o;
+    for (auto _ : state)
+        o = InProgram({"list", path}, 3, path);
+    Report(state, o, 0);
+}
+
+void BM_Hostile_ListOfTheZeroDevice(benchmark::State& state) { EndlessInput(state, "/dev/zero"); }
+BENCHMARK(BM_Hostile_ListOfTheZeroDevice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ListOfTheRandomDevice(benchmark::State& state) { EndlessInput(state, "/dev/urandom"); }
+BENCHMARK(BM_Hostile_ListOfTheRandomDevice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A FIFO with a writer that never stops.
+void BM_Hostile_ListOfAnEndlessFifo(benchmark::State& state)
+{
+    const std::string path = PathOf("endless.fifo");
+    mkfifo(path.c_str(), 0600);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const int fd = open(path.c_str(), O_WRONLY);
+        static char zeros[1 << 16];
+        while (fd >= 0 && write(fd, zeros, sizeof zeros) > 0) {
+        }
+        _exit(0);
+    }
+    EndlessInput(state, path);
+    kill(writer, SIGKILL);
+    // A writer still waiting for a reader is let go by opening for reading.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    waitpid(writer, nullptr, 0);
+    if (fd >= 0)
+        close(fd);
+}
+BENCHMARK(BM_Hostile_ListOfAnEndlessFifo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Removes the inputs when the program ends (the folder's name is made first,
 // so it outlives this).
@@ -485,6 +729,8 @@ struct RemoveFolder {
         for (const char* f : {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt",
                               "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz", "largest.html",
                               "largest.svg"})
+                              "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz", "huge-name.tpz",
+                              "huge-name.html", "far-apart.tpz", "far-apart.png", "no-memory.png", "endless.fifo"})
             std::remove(PathOf(f).c_str());
         rmdir(Folder().c_str());
     }

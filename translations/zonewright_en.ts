@@ -599,10 +599,6 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
         <translation>--size must be WxH, each 1..%1, not &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>локации слишком далеко друг от друга для одного изображения (%1x%2 пикселей); укажите --origin и --size</source>
-        <translation>the zones lie too far apart for one picture (%1x%2 pixels); choose --origin and --size instead</translation>
-    </message>
-    <message>
         <source>Масштаб (по умолчанию 2; при 0 сетка крупнее всего).</source>
         <translation>Zoom level (default 2; 0 shows the grid largest).</translation>
     </message>
@@ -942,6 +938,14 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
 
 --json: one object with &apos;players&apos;, an array of objects with the keys player, startZones, ownedTownZones (the player&apos;s zones other than start zones that hold the player&apos;s town: territory and routes count from them as from the start zones), territory and contested (zone numbers from 1, as the editor shows them), zones, size, castles, towns, mines (seven numbers), treasure, distance, routeGuard and borderGuard (objects keyed by the other player&apos;s number; null when no route joins them), and start (the first start zone&apos;s size, castles, towns, mines, treasure and monsterStrength 0..3); &apos;symmetry&apos;, the classes of equivalent players (arrays of player numbers, single players included); and &apos;symmetryComplete&apos;, false when the search for equivalent players gave up on a template too complex for it.</translation>
     </message>
+    <message>
+        <source>локации слишком далеко друг от друга для одного изображения (%1x%2 пикселей, а можно не больше %3 мегапикселей); укажите --size вместе с --fit или --origin и --size</source>
+        <translation>the zones are too far apart for one picture (%1x%2 pixels, at most %3 megapixels allowed); give --size with --fit, or --origin and --size</translation>
+    </message>
+    <message>
+        <source>изображение %1x%2 пикселей больше допустимых %3 мегапикселей; укажите меньший --size</source>
+        <translation>a picture of %1x%2 pixels is larger than the %3 megapixels allowed; give a smaller --size</translation>
+    </message>
 </context>
 <context>
     <name>Compile</name>
@@ -1265,6 +1269,14 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <source>Не удалось закодировать изображение в PNG</source>
         <translation>Could not encode the picture as PNG</translation>
     </message>
+    <message>
+        <source>Изображение %1x%2 пикселей больше допустимых %3 мегапикселей</source>
+        <translation>A picture of %1x%2 pixels is larger than the %3 megapixels allowed</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для изображения %1x%2 пикселей</source>
+        <translation>Not enough memory for a picture of %1x%2 pixels</translation>
+    </message>
 </context>
 <context>
     <name>ProjectCommands</name>
@@ -1344,10 +1356,6 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <translation>The template name is not valid UTF-8 text</translation>
     </message>
     <message>
-        <source>Название шаблона слишком длинное</source>
-        <translation>The template name is too long</translation>
-    </message>
-    <message>
         <source>Не удалось сжать данные шаблона</source>
         <translation>Could not compress the template data</translation>
     </message>
@@ -1390,6 +1398,14 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Недостаточно памяти, чтобы открыть файл шаблона %1</source>
         <translation>Not enough memory to open the template file %1</translation>
+    </message>
+    <message>
+        <source>Название шаблона длиннее %1 байт; открыть можно шаблон с более коротким названием.</source>
+        <translation>The template name is longer than %1 bytes; only a template with a shorter name can be opened.</translation>
+    </message>
+    <message>
+        <source>Название шаблона длиннее %1 байт; сократите его.</source>
+        <translation>The template name is longer than %1 bytes; shorten it.</translation>
     </message>
 </context>
 <context>
@@ -1658,10 +1674,6 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
         <translation>The last line of the table ends in LF alone; the lines of a template table must end in CR LF.</translation>
     </message>
     <message>
-        <source>Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен.</source>
-        <translation>The template table would grow beyond 2 GB; the template was not added.</translation>
-    </message>
-    <message>
         <source>Недостаточно памяти; шаблон не добавлен.</source>
         <translation>Not enough memory; the template was not added.</translation>
     </message>
@@ -1680,6 +1692,10 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Шаблон «%1» не добавлен: таблица не показала бы его под этим названием.</source>
         <translation>The template &quot;%1&quot; was not added: the table would not list it under this name.</translation>
+    </message>
+    <message>
+        <source>Таблица шаблонов стала бы больше %1 МБ; шаблон не добавлен.</source>
+        <translation>The template table would grow beyond %1 MB; the template was not added.</translation>
     </message>
 </context>
 <context>

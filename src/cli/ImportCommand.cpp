@@ -22,10 +22,10 @@ namespace {
 // project cannot keep. `what` names the template in messages. With `tidy`,
 // the import's own layout is followed by the tidy layout, which starts from
 // it; a template too large for the tidy layout is refused.
-bool ImportOne(const std::string& table, const TTemplateInside& entry, GraphLayout& layout, TRmg& t, bool tidy,
+bool ImportOne(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout, TRmg& t, bool tidy,
                const std::string& what, Io io) {
     std::vector<std::string> losses;
-    Result<TRmg> imported = ImportChosen(table, entry, layout, &losses);
+    Result<TRmg> imported = ImportChosen(lines, entry, layout, &losses);
     if (!imported) {
         Report(io, what + imported.error());
         return false;
@@ -86,12 +86,13 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
     // One layout for the run, as in the editor: its generator goes on from
     // one template to the next.
     GraphLayout layout;
+    TableLines lines(table);
     bool allImported = true;
     for (size_t k = 0; k < list.size(); ++k) {
         const std::string what =
             WithArgs(translate("Cli", "шаблон #%1 %2: "), {std::to_string(k + 1), templateNames[k]});
         TRmg t;
-        if (!ImportOne(table, list[k], layout, t, tidy, what, io)) {
+        if (!ImportOne(lines, list[k], layout, t, tidy, what, io)) {
             allImported = false;
             continue;
         }
@@ -170,8 +171,9 @@ int RunImport(const QStringList& args, Io io) {
     // A fresh layout, as for the first import after the program starts, so
     // the same table always gives the same positions.
     GraphLayout layout;
+    TableLines lines(table);
     TRmg t;
-    if (!ImportOne(table, list[static_cast<size_t>(k)], layout, t, parser.isSet(tidyOption), std::string(), io))
+    if (!ImportOne(lines, list[static_cast<size_t>(k)], layout, t, parser.isSet(tidyOption), std::string(), io))
         return kFileError;
     if (!WriteProjectOrReport(outPath, t, WriteSync::kAlways, io))
         return kFileError;

@@ -195,9 +195,10 @@ int RunLint(const QStringList& args, Io io) {
             first = static_cast<size_t>(k);
             end = first + 1;
         }
+        TableLines lines(file.table);
         for (size_t k = first; k < end; ++k) {
             LoadedTemplate t;
-            if (const Result<> imported = ImportListedTemplate(file, k, t); !imported) {
+            if (const Result<> imported = ImportListedTemplate(file, k, lines, t); !imported) {
                 Report(io, path.toStdString() + TemplateLabel(t.number, t.name) + ": " + imported.error());
                 run.unreadable = true;
                 continue;

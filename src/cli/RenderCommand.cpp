@@ -99,12 +99,14 @@ Result<> FitView(const TRmg& t, RenderOptions& o) {
         return {};
     }
     const WholePicture p = WholePictureAt(t, o.view.ZoomLevel);
-    if (p.Width > kMaxSide || p.Height > kMaxSide)
+    if (p.Width > kMaxSide || p.Height > kMaxSide || p.Width * p.Height > kMaxPicturePixels)
         return Message(QCoreApplication::translate("Cli",
                                                    "локации слишком далеко друг от друга для одного изображения "
-                                                   "(%1x%2 пикселей); укажите --origin и --size")
+                                                   "(%1x%2 пикселей, а можно не больше %3 мегапикселей); укажите "
+                                                   "--size вместе с --fit или --origin и --size")
                            .arg(p.Width)
-                           .arg(p.Height));
+                           .arg(p.Height)
+                           .arg(kMaxPicturePixels >> 20));
     o.view = p.View;
     o.size = QSize(static_cast<int>(p.Width), static_cast<int>(p.Height));
     return {};
@@ -172,6 +174,17 @@ int RunRender(const QStringList& args, Io io) {
             Report(io, "render: " + fitted.error());
             return kFileError;
         }
+    }
+    if (!PictureWithinBudget(o.size)) {
+        Report(io, "render: " + QCoreApplication::translate(
+                                    "Cli",
+                                    "изображение %1x%2 пикселей больше допустимых %3 мегапикселей; укажите "
+                                    "меньший --size")
+                                    .arg(o.size.width())
+                                    .arg(o.size.height())
+                                    .arg(kMaxPicturePixels >> 20)
+                                    .toStdString());
+        return kFileError;
     }
     if (const Result<> written = WritePicture(project, o); !written) {
         Report(io, "render: " + written.error());

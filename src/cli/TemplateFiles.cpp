@@ -19,7 +19,7 @@ constexpr std::string_view kProjectSignature = "TMPLv099";
 
 int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
     const std::string name = path.toStdString();
-    // Read once, with the larger of the two limits: a pipe cannot be read twice.
+    // Read once, with the larger of the two limits (a table's), then taken as a project or a table.
     Result<std::string> read = LoadTable(name);
     if (!read) {
         Report(io, read.error());
@@ -64,12 +64,12 @@ LoadedTemplate ProjectTemplate(const TemplateFile& file) {
     return out;
 }
 
-Result<> ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate& out) {
+Result<> ImportListedTemplate(const TemplateFile& file, size_t k, TableLines& lines, LoadedTemplate& out) {
     out = LoadedTemplate();
     out.number = static_cast<int>(k + 1);
     out.name = ListedName(file.list[k]);
     GraphLayout layout;
-    Result<TRmg> imported = ImportChosen(file.table, file.list[k], layout, &out.losses);
+    Result<TRmg> imported = ImportChosen(lines, file.list[k], layout, &out.losses);
     if (!imported) return Fail(imported.error());
     out.tmpl = std::move(*imported);
     return {};
@@ -117,7 +117,8 @@ int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, c
                           WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
                                    {EscapeControls(path.toStdString()), std::to_string(file.list.size()), which}));
     }
-    if (const Result<> imported = ImportListedTemplate(file, k, out); !imported) {
+    TableLines lines(file.table);
+    if (const Result<> imported = ImportListedTemplate(file, k, lines, out); !imported) {
         Report(io, imported.error());
         return kFileError;
     }

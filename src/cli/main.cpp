@@ -13,10 +13,12 @@ QtMessageHandler qtHandler = nullptr;
 // Qt warns that XDG_RUNTIME_DIR is not set whenever a graphical application
 // starts without it (under cron, in containers, over ssh) and then uses a
 // private folder of its own. Drawing offscreen needs nothing from that
-// folder, so the warning is only noise on stderr; every other message
-// passes on.
+// folder, so the warning is only noise on stderr. A picture without memory
+// is reported by the command itself, in the user's language. Every other
+// message passes on.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+    if (type == QtWarningMsg && (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+                                 message.startsWith(QLatin1String("QImage: out of memory"))))
         return;
     qtHandler(type, context, message);
 }

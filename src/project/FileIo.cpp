@@ -20,34 +20,6 @@
 
 namespace zw {
 
-Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return Fail(
-            WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"), {path, f.errorString().toStdString()}));
-    const auto tooLarge = [&] {
-        return Fail(WithArgs(translate("FileIo", "Не удалось прочитать файл %1: файл больше %2 байт"),
-                             {path, std::to_string(maxBytes)}));
-    };
-    // Devices and pipes report no size, so the limit is applied while reading.
-    std::string bytes;
-    if (!f.isSequential()) {
-        if (static_cast<uint64_t>(f.size()) > maxBytes) return tooLarge();
-        bytes.reserve(static_cast<size_t>(f.size()));
-    }
-    char chunk[1 << 16];
-    for (;;) {
-        const qint64 n = f.read(chunk, sizeof chunk);
-        if (n < 0)
-            return Fail(WithArgs(translate("FileIo", "Не удалось прочитать файл %1: %2"),
-                                 {path, f.errorString().toStdString()}));
-        if (n == 0) break;
-        if (static_cast<uint64_t>(n) > maxBytes - bytes.size()) return tooLarge();
-        bytes.append(chunk, static_cast<size_t>(n));
-    }
-    return bytes;
-}
-
 namespace {
 
 std::string DirectoryReason() { return translate("FileIo", "это папка, а не файл"); }
@@ -56,6 +28,15 @@ std::string ReadOnlyReason() { return translate("FileIo", "файл доступ
 
 std::string WriteFailed(const std::string& path, const std::string& reason) {
     return WithArgs(translate("FileIo", "Не удалось записать файл %1: %2"), {path, reason});
+}
+
+std::string ReadFailed(const std::string& path, const std::string& reason) {
+    return WithArgs(translate("FileIo", "Не удалось прочитать файл %1: %2"), {path, reason});
+}
+
+std::string TooLarge(const std::string& path, size_t maxBytes) {
+    return WithArgs(translate("FileIo", "Не удалось прочитать файл %1: файл больше %2 байт"),
+                    {path, std::to_string(maxBytes)});
 }
 
 }  // namespace
@@ -143,6 +124,51 @@ std::string RandomSuffix() {
 bool Unsupported(int code) { return code == EPERM || code == EOPNOTSUPP || code == ENOSYS; }
 
 }  // namespace
+
+Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
+    // Only regular files are read: a device or a FIFO may never end. The
+    // kind is looked at before opening (opening a FIFO waits for a writer,
+    // opening a device may act on it) and again on what was opened.
+    const auto kindReason = [](const struct stat& st) {
+        return S_ISDIR(st.st_mode) ? DirectoryReason() : S_ISREG(st.st_mode) ? std::string() : SpecialFileReason();
+    };
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (const std::string reason = kindReason(st); !reason.empty())
+            return Fail(ReadFailed(path, reason));
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Fail(WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"), {path, SystemReason(errno)}));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0)
+        return Fail(ReadFailed(path, SystemReason(errno)));
+    if (const std::string reason = kindReason(st); !reason.empty())
+        return Fail(ReadFailed(path, reason));
+    if (static_cast<uint64_t>(st.st_size) > maxBytes)
+        return Fail(TooLarge(path, maxBytes));
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    // A file may grow while it is read, so the limit is applied while reading too.
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Fail(ReadFailed(path, SystemReason(errno)));
+        if (n == 0)
+            break;
+        if (static_cast<uint64_t>(n) > maxBytes - bytes.size())
+            return Fail(TooLarge(path, maxBytes));
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    return bytes;
+}
 
 Result<> WriteWholeFileFrom(const std::string& path, const std::function<Result<>(const ByteSink&)>& produce,
                             WriteSync sync) {
@@ -262,6 +288,38 @@ bool SameExistingFile(const std::string& a, const std::string& b) {
 }
 
 #else  // Windows: the system's own replace-on-commit file.
+
+Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
+    const QFileInfo info(QString::fromStdString(path));
+    if (info.isDir())
+        return Fail(ReadFailed(path, DirectoryReason()));
+    if (info.exists() && !info.isFile())
+        return Fail(ReadFailed(path, SpecialFileReason()));
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return Fail(
+            WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"), {path, f.errorString().toStdString()}));
+    const auto tooLarge = [&] { return Fail(TooLarge(path, maxBytes)); };
+    // A file may grow while it is read, so the limit is applied while reading too.
+    std::string bytes;
+    if (!f.isSequential()) {
+        if (static_cast<uint64_t>(f.size()) > maxBytes)
+            return tooLarge();
+        bytes.reserve(static_cast<size_t>(f.size()));
+    }
+    char chunk[1 << 16];
+    for (;;) {
+        const qint64 n = f.read(chunk, sizeof chunk);
+        if (n < 0)
+            return Fail(ReadFailed(path, f.errorString().toStdString()));
+        if (n == 0)
+            break;
+        if (static_cast<uint64_t>(n) > maxBytes - bytes.size())
+            return tooLarge();
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    return bytes;
+}
 
 Result<> WriteWholeFileFrom(const std::string& path, const std::function<Result<>(const ByteSink&)>& produce,
                             WriteSync) {

@@ -11,8 +11,9 @@
 namespace zw {
 
 // The bytes of the file. Paths are UTF-8. A failure names the file and the
-// reason. A file (or device) holding more than maxBytes is refused without
-// reading it all.
+// reason. Refused without reading: a folder, a device, a FIFO or a socket
+// (as WriteWholeFile refuses them), and a file larger than maxBytes; a file
+// that grows beyond maxBytes while it is read is refused as soon as it does.
 Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes = SIZE_MAX);
 
 enum class WriteSync {

@@ -223,6 +223,19 @@ TEST_F(FileIo, DevicesFifosSocketsAndFoldersAreRefused) {
         EXPECT_NE(error.find(c.path.toStdString()), std::string::npos) << error;
         EXPECT_EQ(WriteTargetProblem(c.path.toStdString()), error);
     }
+    // Nor are they read: a device or a FIFO may never end, and opening a
+    // FIFO would wait for a writer.
+    for (const Case& c : cases) {
+        const Result<std::string> read = ReadWholeFile(c.path.toStdString());
+        ASSERT_FALSE(read.ok()) << c.path.toStdString();
+        EXPECT_NE(read.error().find(c.reason), std::string::npos) << read.error();
+        EXPECT_NE(read.error().find(c.path.toStdString()), std::string::npos) << read.error();
+    }
+    for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
+        const Result<std::string> read = ReadWholeFile(endless);
+        ASSERT_FALSE(read.ok()) << endless;
+        EXPECT_NE(read.error().find("устройство, канал или сокет"), std::string::npos) << read.error();
+    }
     ::close(sock);
     struct stat st {};
     ASSERT_EQ(::stat("/dev/null", &st), 0);
