@@ -56,6 +56,15 @@ constexpr int64_t kLayoutWork = 400'000'000;
 // Planar parts larger than this start from the usual drawings only (the
 // majorization that keeps them planar grows with the square of the size).
 constexpr int kMaxPlanarStart = 500;
+// The most a drawing is spread to keep its connections clear of zones:
+// any drawing of a non-planar part; the planar drawing of a planar part,
+// which is worth more spreading, since the search then makes it compact
+// again without letting a crossing in.
+// Small parts (real templates) may spread far: scoring them stays cheap.
+constexpr double kMaxSpread = 4.0;
+constexpr double kMaxPlanarSpread = 16.0;
+constexpr int kMaxSmallPart = 64;
+constexpr double kMaxSmallSpread = 1024.0;
 
 struct Work {
     int64_t Left = kLayoutWork;
@@ -163,17 +172,18 @@ std::vector<Vec> PlanarStart(const Graph& g, const tidy::StressModel& model, con
     return pos;
 }
 
-// `pos` scaled up by the least factor (in steps of a sixth) at which its
-// snapping to grid nodes keeps every connection clear of other zones and
-// long enough, with at most `crossings` crossings; empty if none within the
-// grid's reach. Scaling a drawing far enough always succeeds: every
-// distance between a zone and a connection grows with it, while snapping
-// moves each zone by less than one unit.
+// `pos` scaled up by the least factor (in steps of a sixth, up to
+// `most`) at which its snapping to grid nodes keeps every connection
+// clear of other zones and long enough, with at most `crossings`
+// crossings; empty if there is none. (Scaling far enough always succeeds,
+// as every distance between a zone and a connection grows with it while
+// snapping moves each zone by less than a unit; but a drawing spread far
+// is no tidy drawing, and slow to score.)
 std::vector<Node> SafeSnap(const std::vector<Vec>& pos, const tidy::GridProblem& problem, int64_t crossings,
-                           Work& work)
+                           size_t edges, double most, Work& work)
 {
-    const auto cost = static_cast<int64_t>(pos.size()) * 64;
-    for (double s = 1.0; s < 4096.0 && work.Left > 0 && !work.Cancelled(); s *= 7.0 / 6.0) {
+    const auto cost = static_cast<int64_t>(pos.size() + edges) * 256;
+    for (double s = 1.0; s <= most && work.Left > 0 && !work.Cancelled(); s *= 7.0 / 6.0) {
         std::vector<Vec> scaled = pos;
         for (Vec& p : scaled)
             p = p * s;
@@ -220,7 +230,7 @@ std::vector<Node> LayoutPart(const Graph& g, const std::vector<Vec>& original, c
     if (planar && !work.Cancelled()) {
         const std::vector<Vec> pos = PlanarStart(g, model, original, starts, work);
         if (!pos.empty())
-            planarStart = SafeSnap(pos, problem, 0, work);
+            planarStart = SafeSnap(pos, problem, 0, g.Edges.size(), k <= kMaxSmallPart ? kMaxSmallSpread : kMaxPlanarSpread, work);
     }
     // Half the search is shared among the candidates, the rest goes to
     // improving the best of them further.
@@ -259,9 +269,10 @@ std::vector<Node> LayoutPart(const Graph& g, const std::vector<Vec>& original, c
     // When no compact drawing keeps clearance and the visible line, the
     // stress drawings spread until theirs do.
     for (const std::vector<Vec>& pos : majorized) {
-        if (single || (bestScore.Conflicts == 0 && bestScore.ShortLines == 0))
+        if (single || k > kMaxPlanarStart || (bestScore.Conflicts == 0 && bestScore.ShortLines == 0))
             break;
-        std::vector<Node> safe = SafeSnap(pos, problem, std::numeric_limits<int64_t>::max(), work);
+        std::vector<Node> safe = SafeSnap(pos, problem, std::numeric_limits<int64_t>::max(), g.Edges.size(),
+                                             k <= kMaxSmallPart ? kMaxSmallSpread : kMaxSpread, work);
         if (!safe.empty())
             consider(std::move(safe), std::min(share, budget));
     }
