@@ -49,19 +49,18 @@ constexpr int64_t kPartGap = 3;
 // time for hostile templates and make it independent of the machine.
 constexpr double kStressWork = 1e7;
 constexpr int64_t kRefineWork = 12'000'000;
-constexpr int64_t kRepairWork = 4'000'000;
+constexpr int64_t kRepairWork = 2'000'000;
 constexpr int64_t kPlanarWork = 10'000'000;
 // The whole layout's budget, shared by its parts in turn.
 constexpr int64_t kLayoutWork = 400'000'000;
 // Planar parts larger than this start from the usual drawings only (the
 // majorization that keeps them planar grows with the square of the size).
 constexpr int kMaxPlanarStart = 500;
-// The most a drawing is spread to keep its connections clear of zones:
-// any drawing of a non-planar part; the planar drawing of a planar part,
-// which is worth more spreading, since the search then makes it compact
-// again without letting a crossing in.
+// The most the planar drawing of a planar part is spread to keep its
+// connections clear of zones (the search then makes it compact again
+// without letting a crossing in).
 // Small parts (real templates) may spread far: scoring them stays cheap.
-constexpr double kMaxSpread = 4.0;
+// Larger non-planar parts are left to the search.
 constexpr double kMaxPlanarSpread = 16.0;
 constexpr int kMaxSmallPart = 64;
 constexpr double kMaxSmallSpread = 1024.0;
@@ -269,10 +268,10 @@ std::vector<Node> LayoutPart(const Graph& g, const std::vector<Vec>& original, c
     // When no compact drawing keeps clearance and the visible line, the
     // stress drawings spread until theirs do.
     for (const std::vector<Vec>& pos : majorized) {
-        if (single || k > kMaxPlanarStart || (bestScore.Conflicts == 0 && bestScore.ShortLines == 0))
+        if (single || k > kMaxSmallPart || (bestScore.Conflicts == 0 && bestScore.ShortLines == 0))
             break;
-        std::vector<Node> safe = SafeSnap(pos, problem, std::numeric_limits<int64_t>::max(), g.Edges.size(),
-                                             k <= kMaxSmallPart ? kMaxSmallSpread : kMaxSpread, work);
+        std::vector<Node> safe =
+            SafeSnap(pos, problem, std::numeric_limits<int64_t>::max(), g.Edges.size(), kMaxSmallSpread, work);
         if (!safe.empty())
             consider(std::move(safe), std::min(share, budget));
     }
