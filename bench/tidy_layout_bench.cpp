@@ -336,7 +336,7 @@ BENCHMARK(BM_TidyLayoutAtTheLimit)->Iterations(1)->Unit(benchmark::kMillisecond)
 
 // Hostile, within the limits: 2,000 zones, of them a near-clique of 201
 // zones, a path of 1,000 and 799 zones without connections, all scattered
-// at random; 19,982 connections. The layout must end within 5 s of CPU.
+// at random; 19,988 connections. The layout must end within 5 s of CPU.
 void BM_TidyLayoutHostileAtTheLimits(benchmark::State& state)
 {
     TRmg t = DefaultTemplate;
