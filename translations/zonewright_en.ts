@@ -2148,6 +2148,21 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     </message>
 </context>
 <context>
+    <name>TidyProgress</name>
+    <message>
+        <source>Расположение локаций упорядочивается…</source>
+        <translation>Tidying the layout of the zones…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Упорядочить расположение</source>
+        <translation>Tidy the layout</translation>
+    </message>
+</context>
+<context>
     <name>WholeTemplateCommands</name>
     <message>
         <source>Изображение PNG (*.png);;Изображение SVG (*.svg)</source>
