@@ -1,0 +1,27 @@
+#include "render/QuietMessages.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace zw {
+
+namespace {
+
+QtMessageHandler previous = nullptr;
+
+void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (previous)
+        previous(type, context, message);
+}
+
+}  // namespace
+
+void QuietRuntimeDirWarning() {
+    if (previous)
+        return;
+    previous = qInstallMessageHandler(DropRuntimeDirWarning);
+}
+
+}  // namespace zw
