@@ -29,11 +29,11 @@ PictureFormat PictureFormatOf(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
 }
 
-QString WithPictureExtension(const QString& fileName) {
+QString WithPictureExtension(const QString& fileName, PictureFormat whenNone) {
     if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
         fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         return fileName;
-    return fileName + QStringLiteral(".png");
+    return fileName + (whenNone == PictureFormat::Svg ? QStringLiteral(".svg") : QStringLiteral(".png"));
 }
 
 QByteArray RenderTemplateSvg(const TRmg* t, const ViewState& view, QSize size, const QString& title) {
