@@ -1071,6 +1071,13 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>Файл %1 уже существует. Заменить его?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
     <name>HoverContent</name>
     <message>
         <source>Стартовая локация</source>
@@ -1295,6 +1302,18 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Файл шаблона (*.tpz);;Любой файл (*)</source>
         <translation>Template file (*.tpz);;Any file (*)</translation>
+    </message>
+    <message>
+        <source>Файл %1 — таблица шаблонов, а не проект. Чтобы взять из неё шаблон, воспользуйтесь кнопкой «%2».</source>
+        <translation>The file %1 is a template table, not a project. To take a template from it, use the button “%2”.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1:<byte value="xd"/>%2</source>
+        <translation>Could not open the file %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти, чтобы открыть файл %1</source>
+        <translation>Not enough memory to open the file %1</translation>
     </message>
 </context>
 <context>
@@ -2176,26 +2195,6 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
 <context>
     <name>zonewright</name>
     <message>
-        <source>использование: zonewright [ПРОЕКТ.tpz]
-
-Запускает редактор шаблонов и открывает ПРОЕКТ.tpz, если он указан.
-Проект, имя которого начинается с «-», открывается как ./ИМЯ.
-
-параметры:
-  -h, --help   показать эту справку и выйти
-  --version    показать название и версию и выйти
-</source>
-        <translation>usage: zonewright [PROJECT.tpz]
-
-Starts the template editor and opens PROJECT.tpz when it is given.
-A project whose name starts with &quot;-&quot; is opened as ./NAME.
-
-options:
-  -h, --help   print this help and exit
-  --version    print the name and version and exit
-</translation>
-    </message>
-    <message>
         <source>
 файл справки: %1
 </source>
@@ -2209,6 +2208,26 @@ help file: %1
 </source>
         <translation>
 help file: missing (%1)
+</translation>
+    </message>
+    <message>
+        <source>использование: zonewright [ПРОЕКТ.tpz]
+
+Запускает редактор шаблонов и открывает ПРОЕКТ.tpz, если он указан.
+Проект, имя которого начинается с «-», указывается как ./ИМЯ или после --.
+
+параметры:
+  -h, --help   показать эту справку и выйти
+  --version    показать название и версию и выйти
+</source>
+        <translation>usage: zonewright [PROJECT.tpz]
+
+Starts the template editor and opens PROJECT.tpz when it is given.
+A project whose name starts with &quot;-&quot; is given as ./NAME or after --.
+
+options:
+  -h, --help   print this help and exit
+  --version    print the name and version and exit
 </translation>
     </message>
 </context>

@@ -5,25 +5,7 @@
 
 #include "cli/Commands.h"
 #include "i18n/Language.h"
-
-namespace {
-
-QtMessageHandler qtHandler = nullptr;
-
-// Qt warns that XDG_RUNTIME_DIR is not set whenever a graphical application
-// starts without it (under cron, in containers, over ssh) and then uses a
-// private folder of its own. Drawing offscreen needs nothing from that
-// folder, so the warning is only noise on stderr. A picture without memory
-// is reported by the command itself, in the user's language. Every other
-// message passes on.
-void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
-                                 message.startsWith(QLatin1String("QImage: out of memory"))))
-        return;
-    qtHandler(type, context, message);
-}
-
-}  // namespace
+#include "render/QuietMessages.h"
 
 int main(int argc, char** argv) {
     // Only drawing needs fonts and so a graphical application object; it
@@ -32,7 +14,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> app;
     if (render) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qtHandler = qInstallMessageHandler(QuietMessages);
+        zw::QuietRuntimeDirWarning();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

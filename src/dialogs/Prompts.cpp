@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace zw {
@@ -46,9 +47,16 @@ QString QtPrompts::OpenFileName(const QString& filter) {
     return QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
 }
 
-QString QtPrompts::SaveFileName(const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, QString(), QString(), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+SaveChoice QtPrompts::SaveFileName(const QString& filter, ReplaceQuestion question) {
+    const bool ask = question == ReplaceQuestion::Ask;
+    SaveChoice choice;
+    choice.path = QFileDialog::getSaveFileName(parent_, QString(), QString(), filter, &choice.filter,
+                                               ask ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+    // Qt's dialog, like the desktops' own, asks about the very name it
+    // returns when that file exists, and returns it only when the user
+    // agreed. It never adds an extension: no default suffix is set.
+    choice.replaceConfirmed = ask && !choice.path.isEmpty() && QFileInfo::exists(choice.path);
+    return choice;
 }
 
 }  // namespace zw

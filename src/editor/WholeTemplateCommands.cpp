@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialogs/Prompts.h"
+#include "editor/FileNames.h"
 #include "layout/TidyLayout.h"
 #include "project/FileIo.h"
 #include "render/Fit.h"
@@ -44,10 +45,14 @@ QString PictureSaveFilter() {
 }
 
 bool SavePictureCommand(const TRmg& t, Prompts& prompts) {
-    QString path = prompts.SaveFileName(PictureSaveFilter());
-    if (path.isEmpty())
+    const SaveChoice choice = prompts.SaveFileName(PictureSaveFilter(), Prompts::ReplaceQuestion::Ask);
+    if (choice.path.isEmpty())
         return false;
-    path = WithPictureExtension(path);
+    const PictureFormat chosenFormat =
+        choice.filter.contains(QStringLiteral("*.svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
+    const QString path = WithPictureExtension(choice.path, chosenFormat);
+    if (!MayReplace(choice, path, prompts))
+        return false;
     const std::optional<WholePicture> picture = LargestWholePicture(t, kMaxPictureSide);
     if (!picture) {
         prompts.Error(QCoreApplication::translate("WholeTemplateCommands",

@@ -39,9 +39,11 @@ bool TidyLayoutCommand(TemplateDocument& doc, Prompts& prompts, const TidyRunner
 QString PictureSaveFilter();
 
 // Asks for a file name and writes the whole template's picture there, with
-// one free node around the zones, as SVG when the name ends in ".svg" and
-// as PNG otherwise (".png" appended to a name without either). The file is
-// written whole or not at all; a failure is shown. True when written.
+// one free node around the zones, as SVG when the name ends in ".svg", as
+// PNG when it ends in ".png"; a name ending in neither gets the extension of
+// the filter chosen in the dialog. Replacing a file the dialog has not asked
+// about asks first. The file is written whole or not at all; a failure is
+// shown. True when written.
 bool SavePictureCommand(const TRmg& t, Prompts& prompts);
 
 }  // namespace zw

@@ -78,7 +78,7 @@ void TForm1::ShowHelpText(const QString& text) {
         help_ = new HelpWindow(this);
         help_->move(geometry().center() - help_->rect().center());  // over the main window
     }
-    help_->ShowText(QString::fromUtf8(kHelpFileName), text);
+    help_->ShowText(HelpFileName(InterfaceLanguage()), text);
     help_->show();
     help_->raise();
     help_->activateWindow();

@@ -16,11 +16,11 @@ PictureFormat PictureFormatOf(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
 }
 
-QString WithPictureExtension(const QString& fileName) {
+QString WithPictureExtension(const QString& fileName, PictureFormat whenNone) {
     if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
         fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         return fileName;
-    return fileName + QStringLiteral(".png");
+    return fileName + (whenNone == PictureFormat::Svg ? QStringLiteral(".svg") : QStringLiteral(".png"));
 }
 
 bool PictureWithinBudget(QSize size) {

@@ -29,8 +29,9 @@ bool PictureWithinBudget(QSize size);
 // SVG for a name ending in ".svg" (in any case), PNG for every other.
 PictureFormat PictureFormatOf(const QString& fileName);
 
-// The name with ".png" appended unless it already ends in ".png" or ".svg".
-QString WithPictureExtension(const QString& fileName);
+// The name with the extension of `whenNone` (".png" or ".svg") appended
+// unless it already ends in ".png" or ".svg", in any letter case.
+QString WithPictureExtension(const QString& fileName, PictureFormat whenNone = PictureFormat::Png);
 
 // The SVG document of PaintTemplate's picture, titled `title`.
 QByteArray RenderTemplateSvg(const TRmg* t, const ViewState& view, QSize size, const QString& title);

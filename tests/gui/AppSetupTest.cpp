@@ -21,19 +21,22 @@ struct ProgramRun {
     int exitCode = -1;
     QString out, err;
 };
-ProgramRun RunProgram(const QStringList& args, const QString& lang = QStringLiteral("C.UTF-8")) {
+// A platform that does not exist: creating the application object (or any
+// window) aborts the program, after Qt names the platform on stderr.
+const QString kNoPlatform = QStringLiteral("no-such-platform");
+
+ProgramRun RunProgram(const QStringList& args, const QString& lang = QStringLiteral("C.UTF-8"),
+                      const QString& platform = kNoPlatform, int waitMs = 20000) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), lang);
-    // A platform that does not exist: creating the application object (or
-    // any window) would abort the program.
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZW_BIN_DIR "/zonewright"), args);
     ProgramRun r;
-    if (!p.waitForFinished(20000)) {
+    if (!p.waitForFinished(waitMs)) {
         p.kill();
         p.waitForFinished();
         return r;
@@ -116,4 +119,70 @@ TEST(CommandLine, AFileNamedLikeAnOptionOpensAsAPath) {
     QDir::setCurrent(cwd);
     EXPECT_TRUE(h.prompts.errors.isEmpty());
     EXPECT_EQ(w.windowTitle(), Caption("Option-like"));
+}
+
+// Unknown options are usage errors, wherever they stand: the parser's
+// message and the usage line on stderr, exit 2, and no window (the program
+// never reaches its platform). After "--", or written as a path, a name
+// that looks like an option is a file.
+TEST(CommandLine, UnknownOptionsAreUsageErrors) {
+    struct Case {
+        QStringList args;
+        const char* lang;
+        QString usage;
+    };
+    const QString russian = QStringLiteral("использование: zonewright [ПРОЕКТ.tpz]");
+    const Case cases[] = {
+        {{QStringLiteral("--bogus")}, "C.UTF-8", russian},
+        {{QStringLiteral("a.tpz"), QStringLiteral("--bogus")}, "ru_RU.UTF-8", russian},
+        {{QStringLiteral("-x"), QStringLiteral("a.tpz")}, "C.UTF-8", russian},
+        {{QStringLiteral("--bogus")}, "en_US.UTF-8", QStringLiteral("usage: zonewright [PROJECT.tpz]")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString() + " " + c.lang);
+        const ProgramRun run = RunProgram(c.args, QString::fromLatin1(c.lang));
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        const QStringList lines = run.err.split(u'\n');
+        ASSERT_EQ(lines.size(), 3) << run.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("zonewright: "))) << lines[0].toStdString();
+        EXPECT_TRUE(
+            lines[0].contains(c.args.contains(QStringLiteral("-x")) ? QStringLiteral("x") : QStringLiteral("bogus")));
+        EXPECT_EQ(lines[1], c.usage);
+        EXPECT_FALSE(run.err.contains(kNoPlatform)) << "no window";
+    }
+    EXPECT_TRUE(RunProgram({QStringLiteral("--bogus")}, QStringLiteral("ru_RU.UTF-8"))
+                    .err.startsWith(QStringLiteral("zonewright: Неизвестный параметр")))
+        << "Qt's message in Russian";
+
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("./--bogus")}, QStringList{QStringLiteral("--"), QStringLiteral("--bogus")}}) {
+        const ProgramRun run = RunProgram(args);
+        EXPECT_NE(run.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(kNoPlatform)) << "went on to the window: " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("использование")));
+    }
+}
+
+// Without XDG_RUNTIME_DIR Qt warns once the graphical application starts;
+// the editor keeps that noise off stderr (any other message stays).
+TEST(CommandLine, NoRuntimeFolderWarningAtStart) {
+    QTemporaryDir home;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // The file association written at start goes to a folder of the test's.
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZW_BIN_DIR "/zonewright"), {});
+    ASSERT_TRUE(p.waitForStarted());
+    // The window is up long before this; the program then waits for events.
+    EXPECT_FALSE(p.waitForFinished(3000)) << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished();
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_FALSE(err.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << err.toStdString();
 }

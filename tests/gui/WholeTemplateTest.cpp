@@ -223,6 +223,50 @@ TEST(WholeTemplate, SavePictureByTheNamesExtension) {
     EXPECT_FALSE(w.Document().History().CanStepBack());
 }
 
+// A name without an extension takes the chosen filter's; a file the dialog
+// did not ask about is replaced only after our question.
+TEST(WholeTemplate, SavePictureFormatFromTheFilterAndAskBeforeReplacing) {
+    QTemporaryDir dir;
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.Document().Replace(Spread());
+    const QString bare = dir.filePath("scheme"), svg = dir.filePath("scheme.svg");
+    const QString svgFilter = U("Изображение SVG (*.svg)");
+    const auto save = [&](const QString& typed, std::deque<zw::Prompts::Answer> answers) {
+        h.prompts.files = {typed};
+        h.prompts.chosenFilters = {svgFilter};
+        h.prompts.answers = std::move(answers);
+        h.prompts.questions.clear();
+        w.Button(25)->click();
+    };
+    const auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    save(bare, {});
+    EXPECT_TRUE(contents(svg).startsWith("<?xml"));
+    EXPECT_FALSE(QFile::exists(bare + ".png"));
+    EXPECT_TRUE(h.prompts.questions.isEmpty());
+
+    QFile old(svg);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const QString question = U("Файл %1 уже существует. Заменить его?").arg(QDir::toNativeSeparators(svg));
+    save(bare, {zw::Prompts::Answer::No});
+    EXPECT_EQ(h.prompts.questions, QStringList{question});
+    EXPECT_EQ(contents(svg), QByteArray("old"));
+    save(bare, {zw::Prompts::Answer::Yes});
+    EXPECT_EQ(h.prompts.questions, QStringList{question});
+    EXPECT_TRUE(contents(svg).startsWith("<?xml"));
+
+    // The very name the dialog asked about: no second question.
+    save(svg, {});
+    EXPECT_TRUE(h.prompts.questions.isEmpty());
+    EXPECT_TRUE(h.prompts.errors.isEmpty());
+}
+
 TEST(WholeTemplate, SavePictureFailureIsShownAndOldFileKept) {
     QTemporaryDir dir;
     Harness h;
