@@ -2217,8 +2217,10 @@ help file: missing (%1)
 Проект, имя которого начинается с «-», указывается как ./ИМЯ или после --.
 
 параметры:
-  -h, --help   показать эту справку и выйти
-  --version    показать название и версию и выйти
+  -h, --help              показать эту справку и выйти
+  --version               показать название и версию и выйти
+  --no-file-association   не делать редактор программой для файлов .tpz
+                          (так же при ZONEWRIGHT_NO_FILE_ASSOCIATION=1)
 </source>
         <translation>usage: zonewright [PROJECT.tpz]
 
@@ -2226,8 +2228,10 @@ Starts the template editor and opens PROJECT.tpz when it is given.
 A project whose name starts with &quot;-&quot; is given as ./NAME or after --.
 
 options:
-  -h, --help   print this help and exit
-  --version    print the name and version and exit
+  -h, --help              show this help and exit
+  --version               show the name and version and exit
+  --no-file-association   do not make the editor the program for .tpz files
+                          (likewise with ZONEWRIGHT_NO_FILE_ASSOCIATION=1)
 </translation>
     </message>
 </context>

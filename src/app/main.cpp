@@ -27,8 +27,10 @@ const char* const kUsage =
                       "Проект, имя которого начинается с «-», указывается как ./ИМЯ или после --.\n"
                       "\n"
                       "параметры:\n"
-                      "  -h, --help   показать эту справку и выйти\n"
-                      "  --version    показать название и версию и выйти\n");
+                      "  -h, --help              показать эту справку и выйти\n"
+                      "  --version               показать название и версию и выйти\n"
+                      "  --no-file-association   не делать редактор программой для файлов .tpz\n"
+                      "                          (так же при ZONEWRIGHT_NO_FILE_ASSOCIATION=1)\n");
 
 // The help file the help button opens, or where it should be.
 // Needs the application object, for the program's folder.
@@ -49,6 +51,9 @@ void PrintHelpFile() {
 struct StartOptions {
     bool help = false;
     bool version = false;
+    // Whether the start makes the editor the user's program for .tpz files:
+    // not when run from a build folder or a script that says so.
+    bool fileAssociation = true;
     QStringList files;
     QString error;  // the parser's message for a wrong command line
 };
@@ -57,7 +62,6 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    // Recognised ahead of the association's switch; it does nothing yet.
     const QCommandLineOption noFileAssociation(QStringLiteral("no-file-association"));
     parser.addOptions({help, version, noFileAssociation});
     StartOptions options;
@@ -67,6 +71,8 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
     }
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
+    options.fileAssociation = !parser.isSet(noFileAssociation) &&
+                              qEnvironmentVariable("ZONEWRIGHT_NO_FILE_ASSOCIATION") != QStringLiteral("1");
     options.files = parser.positionalArguments();
     return options;
 }
@@ -80,11 +86,11 @@ QStringList RawArguments(int argc, char** argv) {
 
 // --help, --version and a wrong command line are answered before any
 // window (or the graphical application object) exists, so they work
-// without a display. Returns -1 to go on and start the editor with `files`.
-int AnswerCommandLine(int argc, char** argv, QStringList& files) {
+// without a display. Returns -1 to go on and start the editor with `start`.
+int AnswerCommandLine(int argc, char** argv, StartOptions& start) {
     const StartOptions options = ParseStartOptions(RawArguments(argc, argv));
     if (options.error.isEmpty() && !options.help && !options.version) {
-        files = options.files;
+        start = options;
         return -1;
     }
     if (options.error.isEmpty() && options.version && !options.help) {
@@ -112,8 +118,8 @@ int AnswerCommandLine(int argc, char** argv, QStringList& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QStringList files;
-    if (const int answered = AnswerCommandLine(argc, argv, files); answered >= 0)
+    StartOptions start;
+    if (const int answered = AnswerCommandLine(argc, argv, start); answered >= 0)
         return answered;
 
     zw::QuietRuntimeDirWarning();
@@ -125,9 +131,9 @@ int main(int argc, char** argv) {
 
     zw::MainWindowEnvironment env;
     env.prompts = &prompts;
-    env.association = association.get();
+    env.association = start.fileAssociation ? association.get() : nullptr;
     env.programPath = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-    env.arguments = files;
+    env.arguments = start.files;
 
     zw::TForm1 form(env);
     prompts.SetParent(&form);

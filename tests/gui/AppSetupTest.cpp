@@ -1,10 +1,13 @@
 // What the program sets up before its first window, and the command-line
 // options it answers without any window.
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "GuiSupport.h"
 #include "editor/AppSetup.h"
@@ -185,4 +188,46 @@ TEST(CommandLine, NoRuntimeFolderWarningAtStart) {
     p.waitForFinished();
     const QString err = QString::fromUtf8(p.readAllStandardError());
     EXPECT_FALSE(err.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << err.toStdString();
+}
+
+// A start writes the .tpz association into the user's folders, unless the
+// option or the environment variable says not to (a build folder, a script).
+TEST(CommandLine, TheFileAssociationCanBeSkipped) {
+    struct Case {
+        const char* what;
+        QStringList args;
+        const char* variable;
+        bool written;
+    } cases[] = {
+        {"plain start", {}, nullptr, true},
+        {"option", {QStringLiteral("--no-file-association")}, nullptr, false},
+        {"variable", {}, "1", false},
+        {"variable other than 1", {}, "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("ZONEWRIGHT_NO_FILE_ASSOCIATION"));
+        if (c.variable)
+            env.insert(QStringLiteral("ZONEWRIGHT_NO_FILE_ASSOCIATION"), QString::fromLatin1(c.variable));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ZW_BIN_DIR "/zonewright"), c.args);
+        ASSERT_TRUE(p.waitForStarted());
+        const QString list = home.filePath(QStringLiteral("config/mimeapps.list"));
+        // The association is written before the window shows; a start that
+        // skips it is given the same time and more.
+        for (int waited = 0; waited < (c.written ? 20000 : 3000) && !QFileInfo::exists(list); waited += 100)
+            p.waitForFinished(100);
+        EXPECT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+        p.kill();
+        p.waitForFinished();
+        EXPECT_EQ(QFileInfo::exists(list), c.written);
+        EXPECT_EQ(QDir(home.filePath(QStringLiteral("data"))).exists(), c.written);
+    }
 }
