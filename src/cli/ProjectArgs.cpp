@@ -9,18 +9,19 @@
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
+#include "project/LocalPath.h"
 
 namespace zw::cli {
 
 bool LoadProjectOrReport(const QString& path, TRmg& t, Io io) {
-    const Result<std::string> bytes = ReadWholeFile(path.toStdString(), kMaxProjectFileSize);
+    const Result<std::string> bytes = ReadWholeFile(LocalPath(path), kMaxProjectFileSize);
     if (!bytes) {
         Report(io, bytes.error());
         return false;
     }
     Result<TRmg> project = ReadProject(*bytes);
     if (!project) {
-        Report(io, path.toStdString() + ": " + project.error());
+        Report(io, LocalPath(path) + ": " + project.error());
         return false;
     }
     t = std::move(*project);

@@ -15,6 +15,7 @@
 #include "project/ProjectFile.h"
 #include "render/Fit.h"
 #include "render/PictureFile.h"
+#include "project/LocalPath.h"
 
 namespace zw::cli {
 
@@ -138,14 +139,14 @@ int RunRender(const QStringList& args, Io io) {
     Result<RenderOptions> options = ReadOptions(parser);
     if (!options) return UsageError(io, kRenderSynopsis, options.error());
     RenderOptions& o = *options;
-    if (SameExistingFile(o.project.toStdString(), o.output.toStdString()))
+    if (SameExistingFile(LocalPath(o.project), LocalPath(o.output)))
         return UsageError(io, kRenderSynopsis, translate("Cli", "ПРОЕКТ.tpz и изображение — один и тот же файл"));
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         io.err << "zonewright-cli render: " << translate("Cli", "для рисования нужен графический объект приложения")
                << "\n";
         return kFileError;
     }
-    if (const std::string problem = WriteTargetProblem(o.output.toStdString()); !problem.empty()) {
+    if (const std::string problem = WriteTargetProblem(LocalPath(o.output)); !problem.empty()) {
         Report(io, problem);
         return kFileError;
     }
@@ -161,17 +162,17 @@ int RunRender(const QStringList& args, Io io) {
     // old file as it was.
     const Result<QByteArray> picture = EncodePicture(&project, o.view, o.size, PictureFormatOf(o.output));
     if (!picture) {
-        Report(io, "render: " + picture.error() + " (" + o.output.toStdString() + ")");
+        Report(io, "render: " + picture.error() + " (" + LocalPath(o.output) + ")");
         return kFileError;
     }
     if (const Result<> written = WriteWholeFile(
-            o.output.toStdString(), std::string_view(picture->constData(), static_cast<size_t>(picture->size())));
+            LocalPath(o.output), std::string_view(picture->constData(), static_cast<size_t>(picture->size())));
         !written) {
         Report(io, "render: " + written.error());
         return kFileError;
     }
     io.out << WithArgs(translate("Cli", "записан %1 (%2x%3, масштаб %4, начало %5,%6)"),
-                       {o.output.toStdString(), std::to_string(o.size.width()), std::to_string(o.size.height()),
+                       {LocalPath(o.output), std::to_string(o.size.width()), std::to_string(o.size.height()),
                         std::to_string(o.view.ZoomLevel), std::to_string(o.view.ViewOriginX),
                         std::to_string(o.view.ViewOriginY)})
            << "\n";

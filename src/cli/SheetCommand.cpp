@@ -22,6 +22,7 @@
 #include "render/Fit.h"
 #include "render/HoverContent.h"
 #include "render/PictureFile.h"
+#include "project/LocalPath.h"
 
 namespace zw::cli {
 
@@ -382,14 +383,14 @@ int RunSheet(const QStringList& args, Io io) {
     if (positional.size() != 2)
         return UsageError(io, kSheetSynopsis, translate("Cli", "ожидаются ФАЙЛ и РЕЗУЛЬТАТ.html"));
     const QString path = positional[0], output = positional[1];
-    if (SameExistingFile(path.toStdString(), output.toStdString()))
+    if (SameExistingFile(LocalPath(path), LocalPath(output)))
         return UsageError(io, kSheetSynopsis, translate("Cli", "ФАЙЛ и РЕЗУЛЬТАТ.html — один и тот же файл"));
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         io.err << "zonewright-cli sheet: " << translate("Cli", "для рисования нужен графический объект приложения")
                << "\n";
         return kFileError;
     }
-    if (const std::string problem = WriteTargetProblem(output.toStdString()); !problem.empty()) {
+    if (const std::string problem = WriteTargetProblem(LocalPath(output)); !problem.empty()) {
         Report(io, problem);
         return kFileError;
     }
@@ -399,12 +400,12 @@ int RunSheet(const QStringList& args, Io io) {
     if (const int code = LoadOneTemplate(path, chosen, kSheetSynopsis, io, t); code >= 0) return code;
     const QByteArray page = TemplateSheet(t.tmpl, t.losses).toUtf8();
     if (const Result<> written =
-            WriteWholeFile(output.toStdString(), std::string_view(page.constData(), static_cast<size_t>(page.size())));
+            WriteWholeFile(LocalPath(output), std::string_view(page.constData(), static_cast<size_t>(page.size())));
         !written) {
         Report(io, "sheet: " + written.error());
         return kFileError;
     }
-    io.out << "wrote " << output.toStdString() << "\n";
+    io.out << "wrote " << LocalPath(output) << "\n";
     return kOk;
 }
 

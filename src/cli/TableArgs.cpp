@@ -8,6 +8,7 @@
 #include "model/Cp1251.h"
 #include "project/FileLock.h"
 #include "table/TableFile.h"
+#include "project/LocalPath.h"
 
 namespace zw::cli {
 
@@ -68,14 +69,14 @@ int FindListed(const std::vector<TTemplateInside>& list, const QString& arg)
 
 bool LoadTableOrReport(const QString& path, std::string& table, Io io)
 {
-    Result<std::string> read = LoadTable(path.toStdString());
+    Result<std::string> read = LoadTable(LocalPath(path));
     if (!read) {
         Report(io, read.error());
         return false;
     }
     table = std::move(*read);
     if (const std::string problem = TextTableProblem(table); !problem.empty()) {
-        Report(io, path.toStdString() + ": " + problem);
+        Report(io, LocalPath(path) + ": " + problem);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "project/ProjectFile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
+#include "project/LocalPath.h"
 
 namespace zw::cli {
 
@@ -18,7 +19,7 @@ constexpr std::string_view kProjectSignature = "TMPLv099";
 }  // namespace
 
 int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
-    const std::string name = path.toStdString();
+    const std::string name = LocalPath(path);
     // Read once, with the larger of the two limits: a pipe cannot be read twice.
     Result<std::string> read = LoadTable(name);
     if (!read) {
@@ -117,7 +118,7 @@ int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, c
         }
         return UsageError(io, synopsis,
                           WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
-                                   {EscapeControls(path.toStdString()), std::to_string(file.list.size()), which}));
+                                   {EscapeControls(LocalPath(path)), std::to_string(file.list.size()), which}));
     }
     if (const Result<> imported = ImportListedTemplate(file, k, out); !imported) {
         Report(io, imported.error());

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "project/LocalPath.h"
+
 namespace zw {
 
 namespace {
@@ -42,13 +44,24 @@ Prompts::Answer QtPrompts::ConfirmWithCancel(const QString& text) {
     return Answer::Cancel;
 }
 
+// The dialog lists a file whose name is not UTF-8 with U+FFFD in place of
+// those bytes; such a choice would open or replace another file, so it is
+// refused with a message and counts as cancelled.
+QString QtPrompts::Representable(const QString& path) {
+    if (const std::string problem = UnrepresentablePathProblem(path); !problem.empty()) {
+        Error(QString::fromStdString(problem));
+        return QString();
+    }
+    return path;
+}
+
 QString QtPrompts::OpenFileName(const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
+    return Representable(QFileDialog::getOpenFileName(parent_, QString(), QString(), filter));
 }
 
 QString QtPrompts::SaveFileName(const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, QString(), QString(), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return Representable(QFileDialog::getSaveFileName(parent_, QString(), QString(), filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite));
 }
 
 }  // namespace zw

@@ -39,6 +39,8 @@ public:
     QString SaveFileName(const QString& filter) override;
 
 private:
+    QString Representable(const QString& path);
+
     QWidget* parent_;
 };
 

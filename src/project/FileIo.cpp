@@ -1,5 +1,6 @@
 #include "project/FileIo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,17 +15,38 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <sys/file.h>
+
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <optional>
 #include <random>
+
+#include "project/FileLock.h"
 #endif
 
 namespace zw {
 
 Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
+    const auto cannotOpen = [&](const std::string& reason) {
+        return Fail(WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"), {path, reason}));
+    };
+#if defined(Q_OS_UNIX)
+    // By its bytes: a name that is not UTF-8 is still this file.
+    QFile f;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return cannotOpen(std::system_category().message(errno));
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return cannotOpen(f.errorString().toStdString());
+    }
+#else
     QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return Fail(
-            WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"), {path, f.errorString().toStdString()}));
+    if (!f.open(QIODevice::ReadOnly)) return cannotOpen(f.errorString().toStdString());
+#endif
     const auto tooLarge = [&] {
         return Fail(WithArgs(translate("FileIo", "Не удалось прочитать файл %1: файл больше %2 байт"),
                              {path, std::to_string(maxBytes)}));
@@ -63,6 +85,8 @@ std::string WriteFailed(const std::string& path, const std::string& reason) {
 #if defined(Q_OS_UNIX)
 
 namespace {
+
+constexpr size_t kSuffixLength = 8;
 
 // The reason as the system words it ("No space left on device").
 std::string SystemReason(int code) { return std::system_category().message(code); }
@@ -133,7 +157,7 @@ std::string TargetReason(const std::string& target, bool& exists, struct stat& s
 std::string RandomSuffix() {
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
-    std::string s(8, '0');
+    std::string s(kSuffixLength, '0');
     for (char& c : s) c = kChars[random() % (sizeof kChars - 1)];
     return s;
 }
@@ -142,48 +166,165 @@ std::string RandomSuffix() {
 // file then has what the file system gives every file.
 bool Unsupported(int code) { return code == EPERM || code == EOPNOTSUPP || code == ENOSYS; }
 
-}  // namespace
+// Our temporary files beside a target are named ".<base>.<suffix>.tmp",
+// where <base> is the target's name cut to 40 bytes.
+std::string TempBase(const std::string& name) { return name.size() > 40 ? name.substr(0, 40) : name; }
 
-Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync sync) {
+bool IsOurTemporary(const std::string& entry, const std::string& base) {
+    const size_t fixed = 1 + base.size() + 1 + kSuffixLength + 4;
+    if (entry.size() != fixed || entry[0] != '.' || entry.compare(1, base.size(), base) != 0 ||
+        entry[1 + base.size()] != '.' || entry.compare(fixed - 4, 4, ".tmp") != 0)
+        return false;
+    const size_t from = 2 + base.size();
+    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(from),
+                       entry.begin() + static_cast<std::ptrdiff_t>(from + kSuffixLength),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the temporaries a killed writer of the same target left behind:
+// only our exact naming pattern, only files older than a stale lock, and
+// only those no running writer holds (a writer keeps its temporary locked).
+void RemoveStaleTemporaries(const std::string& folder, const std::string& base) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    const time_t now = ::time(nullptr);
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string entry = e->d_name;
+        if (!IsOurTemporary(entry, base)) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            (now - st.st_mtime) * 1000 <= FileLock::kStaleAfterMs)
+            continue;
+        const int fd = ::openat(dirFd, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dirFd, entry.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// A temporary file beside the target, locked while we write it. Where the
+// system has unnamed files (O_TMPFILE) it gets a name only just before it
+// replaces the target, so a writer killed meanwhile leaves nothing behind.
+class TempFile {
+public:
+    TempFile(const std::string& folder, const std::string& base, mode_t mode, bool unnamed)
+        : folder_(folder), base_(base) {
+#if defined(O_TMPFILE)
+        if (unnamed) fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd_ >= 0) {
+            ::flock(fd_, LOCK_EX | LOCK_NB);
+            return;
+        }
+#else
+        (void)unnamed;
+#endif
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            name_ = NewName();
+            fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ < 0 && errno != EEXIST) break;
+        }
+        if (fd_ < 0)
+            name_.clear();
+        else
+            ::flock(fd_, LOCK_EX | LOCK_NB);
+    }
+    ~TempFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!name_.empty()) ::unlink(name_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int Fd() const { return fd_; }
+    bool Unnamed() const { return fd_ >= 0 && name_.empty(); }
+
+    // Gives an unnamed file its temporary name (with the lock kept); a
+    // named one has it already. False with errno set.
+    bool Name() {
+        if (!name_.empty()) return true;
+        const std::string byFd = "/proc/self/fd/" + std::to_string(fd_);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string name = NewName();
+            if (::linkat(AT_FDCWD, byFd.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                name_ = name;
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    }
+    const std::string& Path() const { return name_; }
+    // After a successful rename the name belongs to the target.
+    void Committed() { name_.clear(); }
+    int Close() {
+        const int closed = ::close(fd_);
+        fd_ = -1;
+        return closed;
+    }
+
+private:
+    std::string NewName() const { return folder_ + "." + base_ + "." + RandomSuffix() + ".tmp"; }
+
+    std::string folder_, base_, name_;
+    int fd_ = -1;
+};
+
+// Moves `from` to `to` only when `to` does not exist, in one step: EEXIST
+// when it does (also when it appeared a moment ago).
+int RenameNoReplace(const std::string& from, const std::string& to) {
+#if defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+#endif
+    // A file system without it: a hard link cannot replace either.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+Result<> Write(const std::string& path, std::string_view data, WriteSync sync, bool replace, bool* existed,
+               bool unnamed = true) {
     const auto fail = [&](const std::string& reason) -> Result<> { return Fail(WriteFailed(path, reason)); };
     std::string target;
     int code = 0;
     if (!ResolveLinks(path, target, code)) return fail(SystemReason(code));
     bool exists = false;
     struct stat old {};
+    if (!replace) {
+        if (::lstat(target.c_str(), &old) == 0) {
+            if (existed) *existed = true;
+            return fail(SystemReason(EEXIST));
+        }
+    }
     if (const std::string reason = TargetReason(target, exists, old); !reason.empty()) return fail(reason);
 
     // The temporary file lives in the target's folder, so the rename cannot
     // cross file systems. Its name is short whatever the target's length.
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.size() > 40) base.resize(40);
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "." + base + "." + RandomSuffix() + ".tmp";
-        // A new file gets the usual mode (the umask applies); a replacing one
-        // stays private until it gets the old file's mode.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0)
+    const std::string base = TempBase(slash == std::string::npos ? target : target.substr(slash + 1));
+    RemoveStaleTemporaries(folder, base);
+    // A new file gets the usual mode (the umask applies); a replacing one
+    // stays private until it gets the old file's mode.
+    std::optional<TempFile> temp(std::in_place, folder, base, exists ? 0600 : 0666, unnamed);
+    if (temp->Fd() < 0)
         return Fail(WithArgs(translate("FileIo", "Не удалось создать файл %1: %2"), {path, SystemReason(errno)}));
     const auto abandon = [&](int reason) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
+        temp.reset();
         return fail(SystemReason(reason));
     };
 
     for (size_t done = 0; done < data.size();) {
         const size_t chunk = std::min<size_t>(data.size() - done, size_t{1} << 30);
-        const ssize_t n = ::write(fd, data.data() + done, chunk);
+        const ssize_t n = ::write(temp->Fd(), data.data() + done, chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return abandon(errno);
         if (n == 0) return abandon(ENOSPC);
         done += static_cast<size_t>(n);
     }
+    const int fd = temp->Fd();
     if (exists) {
         // Owner first: changing it may clear the setuid and setgid bits.
         if (::geteuid() == 0) {
@@ -197,10 +338,27 @@ Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSyn
     }
     const bool durable = sync == WriteSync::kAlways || exists;
     if (durable && ::fsync(fd) != 0 && errno != EINVAL) return abandon(errno);
-    const int closed = ::close(fd);
-    fd = -1;
+#if defined(SYNC_FILE_RANGE_WRITE)
+    // Not waited for here: the disk starts on it while the caller writes
+    // the next file, and FlushFilesToDisk waits for them all.
+    if (!durable) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    if (!temp->Name()) {
+        // The system could not name the unnamed file (no /proc): write it
+        // again, as a named temporary.
+        if (!temp->Unnamed()) return abandon(errno);
+        temp.reset();
+        return Write(path, data, sync, replace, existed, false);
+    }
+    const int closed = temp->Close();
     if (closed != 0 && errno != EINTR) return abandon(errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(errno);
+    if (replace) {
+        if (::rename(temp->Path().c_str(), target.c_str()) != 0) return abandon(errno);
+    } else if (const int refused = RenameNoReplace(temp->Path(), target); refused != 0) {
+        if (refused == EEXIST && existed) *existed = true;
+        return abandon(refused);
+    }
+    temp->Committed();
     if (durable) {
         // The new directory entry; some file systems cannot sync a folder,
         // and the file is in place either way.
@@ -211,6 +369,17 @@ Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSyn
         }
     }
     return {};
+}
+
+}  // namespace
+
+Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSync sync) {
+    return Write(path, data, sync, true, nullptr);
+}
+
+Result<> WriteNewFile(const std::string& path, std::string_view data, WriteSync sync, bool& existed) {
+    existed = false;
+    return Write(path, data, sync, false, &existed);
 }
 
 std::string WriteTargetProblem(const std::string& path) {
@@ -227,6 +396,44 @@ std::string ResolveWriteTarget(const std::string& path) {
     std::string target;
     int code = 0;
     return ResolveLinks(path, target, code) ? target : path;
+}
+
+int64_t ExistingFileSize(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+}
+
+bool MakeFolders(const std::string& path, std::vector<std::string>& made, std::string& error) {
+    made.clear();
+    std::vector<std::string> missing;
+    std::string current = path;
+    while (current.size() > 1 && current.back() == '/') current.pop_back();
+    for (;;) {
+        struct stat st {};
+        if (::stat(current.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) break;
+            error = WithArgs(translate("FileIo", "Не удалось создать папку %1: %2"), {path, SystemReason(ENOTDIR)});
+            return false;
+        }
+        missing.push_back(current);
+        const size_t slash = current.rfind('/');
+        if (slash == std::string::npos || slash == 0) break;
+        current.resize(slash);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0777) != 0 && errno != EEXIST) {
+            error = WithArgs(translate("FileIo", "Не удалось создать папку %1: %2"), {path, SystemReason(errno)});
+            RemoveEmptyFolders(made);
+            made.clear();
+            return false;
+        }
+        made.push_back(*it);
+    }
+    return true;
+}
+
+void RemoveEmptyFolders(const std::vector<std::string>& folders) {
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) ::rmdir(it->c_str());
 }
 
 bool SameExistingFile(const std::string& a, const std::string& b) {
@@ -253,6 +460,13 @@ Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSyn
     return {};
 }
 
+Result<> WriteNewFile(const std::string& path, std::string_view data, WriteSync sync, bool& existed) {
+    existed = QFileInfo::exists(QString::fromStdString(path));
+    if (existed)
+        return Fail(WriteFailed(path, QFile(QString::fromStdString(path)).errorString().toStdString()));
+    return WriteWholeFile(path, data, sync);
+}
+
 std::string WriteTargetProblem(const std::string& path) {
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists()) return {};
@@ -270,6 +484,20 @@ std::string ResolveWriteTarget(const std::string& path) {
     return info.isSymLink() ? info.symLinkTarget().toStdString() : path;
 }
 
+int64_t ExistingFileSize(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.exists() ? info.size() : -1;
+}
+
+bool MakeFolders(const std::string& path, std::vector<std::string>& made, std::string& error) {
+    made.clear();
+    if (QDir().mkpath(QString::fromStdString(path))) return true;
+    error = WithArgs(translate("FileIo", "Не удалось создать папку %1: %2"), {path, std::string()});
+    return false;
+}
+
+void RemoveEmptyFolders(const std::vector<std::string>&) {}
+
 bool SameExistingFile(const std::string& a, const std::string& b) {
     const QString ca = QFileInfo(QString::fromStdString(a)).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(QString::fromStdString(b)).canonicalFilePath();
@@ -277,22 +505,28 @@ bool SameExistingFile(const std::string& a, const std::string& b) {
 
 #endif
 
-bool FlushFolderToDisk(const std::string& folder, std::string& error) {
-#if defined(Q_OS_LINUX)
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::syncfs(fd) != 0) {
-        const int code = errno;
-        if (fd >= 0) ::close(fd);
+bool FlushFilesToDisk(const std::vector<std::string>& files, const std::string& folder, std::string& error) {
+#if defined(Q_OS_UNIX)
+    const auto failed = [&](const std::string& path, int code) {
         error = WithArgs(translate("FileIo", "Не удалось записать на диск файлы в %1: %2"),
-                         {folder, std::generic_category().message(code)});
+                         {path, std::generic_category().message(code)});
         return false;
+    };
+    for (const std::string& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) return failed(file, errno);
+        const int synced = ::fsync(fd);
+        const int code = errno;
+        ::close(fd);
+        if (synced != 0 && code != EINVAL) return failed(file, code);
     }
-    ::close(fd);
-#elif defined(Q_OS_UNIX)
-    (void)folder;
-    (void)error;
-    ::sync();
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return failed(folder, errno);
+    // Some file systems cannot sync a folder; the files are on the disk.
+    ::fsync(dir);
+    ::close(dir);
 #else
+    (void)files;
     (void)folder;
     (void)error;
 #endif
