@@ -19,6 +19,9 @@
 #include <sys/file.h>
 
 #include <cctype>
+#include <chrono>
+#include <map>
+#include <mutex>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -170,38 +173,83 @@ bool Unsupported(int code) { return code == EPERM || code == EOPNOTSUPP || code 
 // where <base> is the target's name cut to 40 bytes.
 std::string TempBase(const std::string& name) { return name.size() > 40 ? name.substr(0, 40) : name; }
 
-bool IsOurTemporary(const std::string& entry, const std::string& base) {
-    const size_t fixed = 1 + base.size() + 1 + kSuffixLength + 4;
-    if (entry.size() != fixed || entry[0] != '.' || entry.compare(1, base.size(), base) != 0 ||
-        entry[1 + base.size()] != '.' || entry.compare(fixed - 4, 4, ".tmp") != 0)
-        return false;
-    const size_t from = 2 + base.size();
-    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(from),
-                       entry.begin() + static_cast<std::ptrdiff_t>(from + kSuffixLength),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+// The target's base name in one of our temporary names
+// (".<base>.<suffix>.tmp"), or empty when the name is not one of ours.
+std::string TemporaryBase(const std::string& entry) {
+    const size_t tail = 1 + kSuffixLength + 4;  // ".<suffix>.tmp"
+    if (entry.size() < 1 + 1 + tail || entry.size() > 1 + 40 + tail || entry[0] != '.' ||
+        entry.compare(entry.size() - 4, 4, ".tmp") != 0 || entry[entry.size() - tail] != '.')
+        return {};
+    const auto suffix = entry.begin() + static_cast<std::ptrdiff_t>(entry.size() - tail + 1);
+    if (!std::all_of(suffix, suffix + static_cast<std::ptrdiff_t>(kSuffixLength),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        return {};
+    return entry.substr(1, entry.size() - 1 - tail);
+}
+
+bool OldEnoughToBeStale(const struct stat& st) {
+    return (::time(nullptr) - st.st_mtime) * 1000 > FileLock::kStaleAfterMs;
+}
+
+// What a folder held of our stale temporaries when it was last looked at,
+// by the base name of their target. A folder is read again once its list is
+// as old as a stale lock, so writing many files into one folder reads it
+// rarely, not once a file.
+struct FolderScan {
+    std::chrono::steady_clock::time_point at;
+    std::multimap<std::string, std::string> stale;  // base -> entry
+};
+
+FolderScan ScanFolder(const std::string& folder) {
+    FolderScan scan{std::chrono::steady_clock::now(), {}};
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return scan;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string entry = e->d_name;
+        std::string base = TemporaryBase(entry);
+        if (base.empty()) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            OldEnoughToBeStale(st))
+            scan.stale.emplace(std::move(base), entry);
+    }
+    ::closedir(dir);
+    return scan;
 }
 
 // Removes the temporaries a killed writer of the same target left behind:
 // only our exact naming pattern, only files older than a stale lock, and
 // only those no running writer holds (a writer keeps its temporary locked).
 void RemoveStaleTemporaries(const std::string& folder, const std::string& base) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
-    const time_t now = ::time(nullptr);
-    const int dirFd = ::dirfd(dir);
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string entry = e->d_name;
-        if (!IsOurTemporary(entry, base)) continue;
+    static std::mutex mutex;
+    static std::map<std::string, FolderScan> scans;
+    // The folder by its identity (a relative name means another folder once
+    // the working folder changes); its birth time tells a new folder from
+    // an old one whose number it reuses.
+    struct statx id {};
+    if (::statx(AT_FDCWD, folder.empty() ? "." : folder.c_str(), 0, STATX_INO | STATX_BTIME, &id) != 0) return;
+    const std::string key = std::to_string(id.stx_dev_major) + ":" + std::to_string(id.stx_dev_minor) + ":" +
+                            std::to_string(id.stx_ino) + ":" + std::to_string(id.stx_btime.tv_sec) + "." +
+                            std::to_string(id.stx_btime.tv_nsec);
+    const std::lock_guard<std::mutex> hold(mutex);
+    auto it = scans.find(key);
+    if (it == scans.end() ||
+        std::chrono::steady_clock::now() - it->second.at > std::chrono::milliseconds(FileLock::kStaleAfterMs)) {
+        if (scans.size() > 64) scans.clear();
+        it = scans.insert_or_assign(key, ScanFolder(folder)).first;
+    }
+    auto [from, to] = it->second.stale.equal_range(base);
+    for (auto e = from; e != to; ++e) {
+        const std::string path = folder + e->second;
         struct stat st {};
-        if (::fstatat(dirFd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            (now - st.st_mtime) * 1000 <= FileLock::kStaleAfterMs)
-            continue;
-        const int fd = ::openat(dirFd, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !OldEnoughToBeStale(st)) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dirFd, entry.c_str(), 0);
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
         ::close(fd);
     }
-    ::closedir(dir);
+    it->second.stale.erase(from, to);
 }
 
 // A temporary file beside the target, locked while we write it. Where the

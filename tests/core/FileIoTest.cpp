@@ -297,8 +297,13 @@ TEST_F(FileIo, ManyWritersOfNewFilesNeverReplaceOneAnother) {
 
 TEST_F(FileIo, OnlyOurOwnStaleUnlockedTemporariesOfTheTargetAreRemoved) {
     std::string error;
+    // Made as a killed writer leaves them (the writer reads a folder's
+    // temporaries when it first writes there).
     const auto make = [&](const QString& name, int ageSeconds) {
-        ASSERT_TRUE(Write(P(name), "left", error)) << error;
+        QFile f(P(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left");
+        f.close();
         const timespec old[2] = {{::time(nullptr) - ageSeconds, 0}, {::time(nullptr) - ageSeconds, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, P(name).toLocal8Bit().constData(), old, 0), 0);
     };
