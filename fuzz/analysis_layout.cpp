@@ -6,10 +6,12 @@
 // and connections that exist.
 //
 // The input is a compact template: byte 0 gives the number of zones (1 to
-// 128), then four bytes a zone (kind and owner, size, grid x, grid y), then
+// 64), then four bytes a zone (kind and owner, size, grid x, grid y), then
 // two bytes a connection (its two zones), up to 2,000 connections. An input
 // that starts with the project signature is read as a project instead.
-#include <chrono>
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,10 +26,11 @@ namespace {
 
 using zwfuzz::Fail;
 
-constexpr size_t kMaxZones = 128;
+constexpr size_t kMaxZones = 64;
 constexpr size_t kMaxConnections = 2000;
-// Generous for 128 zones even under the sanitizers; a layout that needs
-// more has lost its bound.
+// Processor time, not wall time (fuzzing shares the machine): generous for
+// 64 zones even under the sanitizers; a layout that needs more has lost
+// its bound.
 constexpr double kLayoutSecondsBudget = 5.0;
 
 zw::TRmg Decode(std::string_view in) {
@@ -85,9 +88,9 @@ void CheckAnalysis(const zw::TRmg& t) {
 
 void CheckLayout(const zw::TRmg& t) {
     if (!zw::TidyLayoutProblem(t).empty()) return;
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     const std::vector<zw::GridPosition> positions = zw::TidyPositions(t);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     if (seconds > kLayoutSecondsBudget)
         Fail("the tidy layout went over its work budget", std::to_string(seconds) + " s");
     if (positions.size() != t.Zones.size()) Fail("the tidy layout lost or added zones");

@@ -45,7 +45,7 @@ for target in "$root"/build-fuzz/bin/fuzz_*; do
   # its corpus holds generated tables of 50 to 250 KB, and the shared real
   # tables join them here when they are present (they are never copied
   # into the repository). The layout target's inputs are compact templates
-  # of up to 128 zones and 2,000 connections.
+  # of up to 64 zones and 2,000 connections.
   max_len=()
   case "$name" in
     table_import)
