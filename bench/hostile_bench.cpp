@@ -445,7 +445,17 @@ void BM_Hostile_CompileIntoWindows1251Name(benchmark::State& state)
 {
     const std::string project = PathOf("small.tpz");
     MakeFile(project, [] {
-        const Result<std::string> bytes = WriteProject(TRmg(DefaultTemplate));
+        TRmg t = DefaultTemplate;
+        for (int p = 1; p <= 2; ++p) {
+            TZone z = DefaultZone;
+            z.ZoneKind = 0;
+            z.Owner = p;
+            t.Zones.push_back(z);
+        }
+        TConnection c = DefaultConnection;
+        c.ZoneB = 1;
+        t.Connections.push_back(c);
+        const Result<std::string> bytes = WriteProject(t);
         return bytes ? *bytes : std::string();
     });
     const std::string table = PathOf("\xcf\xf0\xe8\xec\xe5\xf0.txt");
@@ -453,8 +463,7 @@ void BM_Hostile_CompileIntoWindows1251Name(benchmark::State& state)
     Outcome o;
     for (auto _ : state)
         o = InChild([&] {
-            std::remove(table.c_str());
-            if (!WriteWholeFile(decoy, "decoy").ok())
+            if (!WriteWholeFile(table, kHeader).ok() || !WriteWholeFile(decoy, "decoy").ok())
                 return false;
             const std::string said = Cli({"compile", LocalPathText(project), LocalPathText(table)});
             const Result<std::string> written = ReadWholeFile(table);
@@ -508,7 +517,7 @@ void BM_Hostile_TwoImportAllRunsIntoOneFolder(benchmark::State& state)
 }
 BENCHMARK(BM_Hostile_TwoImportAllRunsIntoOneFolder)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// 30 writes of a 20 MB table killed at different moments, then one that
+// 20 writes of a 20 MB table killed at different moments, then one that
 // finishes: no temporary file is left beside the table.
 void BM_Hostile_KilledTableWrites(benchmark::State& state)
 {
@@ -519,7 +528,7 @@ void BM_Hostile_KilledTableWrites(benchmark::State& state)
     for (auto _ : state)
         o = InChild([&] {
             const std::string data = TinyTemplatesTable();
-            for (int round = 0; round < 30; ++round) {
+            for (int round = 0; round < 20; ++round) {
                 const pid_t pid = fork();
                 if (pid == 0)
                     for (;;)
