@@ -18,18 +18,18 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstring>
-#include <sstream>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "cli/Commands.h"
 #include "model/Check.h"
-#include "project/LocalPath.h"
 #include "model/Limits.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
@@ -410,8 +410,7 @@ BENCHMARK(BM_Hostile_RefuseProjectAtPayloadCap)->Iterations(1)->UseManualTime()-
 
 // --- Writing: file names, races, kills and full disks ----------------------
 
-std::string Cli(const QStringList& args, std::string* out = nullptr)
-{
+std::string Cli(const QStringList& args, std::string* out = nullptr) {
     std::ostringstream o, e;
     const int code = cli::RunCli(args, {o, e});
     if (out)
@@ -421,8 +420,7 @@ std::string Cli(const QStringList& args, std::string* out = nullptr)
 
 // A table of `count` small templates named T0, T1, ..., each of `zones`
 // zones in a ring.
-std::string RingsTable(int count, int zones)
-{
+std::string RingsTable(int count, int zones) {
     std::string table = kHeader;
     for (int k = 0; k < count; ++k) {
         TRmg t = DefaultTemplate;
@@ -441,8 +439,7 @@ std::string RingsTable(int count, int zones)
 // `compile` into a table whose name is Windows-1251 bytes, beside a file
 // named as Qt would read those bytes: the named table gets the template,
 // the other file keeps its bytes.
-void BM_Hostile_CompileIntoWindows1251Name(benchmark::State& state)
-{
+void BM_Hostile_CompileIntoWindows1251Name(benchmark::State& state) {
     const std::string project = PathOf("small.tpz");
     MakeFile(project, [] {
         TRmg t = DefaultTemplate;
@@ -480,8 +477,7 @@ BENCHMARK(BM_Hostile_CompileIntoWindows1251Name)->Iterations(1)->UseManualTime()
 // Two `import --all` runs of 300 templates each into one folder at once:
 // every file a run reports holds that run's project (A's templates have an
 // even number of zones, B's an odd one).
-void BM_Hostile_TwoImportAllRunsIntoOneFolder(benchmark::State& state)
-{
+void BM_Hostile_TwoImportAllRunsIntoOneFolder(benchmark::State& state) {
     const std::string a = PathOf("rings-a.txt"), b = PathOf("rings-b.txt");
     MakeFile(a, [] { return RingsTable(300, 4); });
     MakeFile(b, [] { return RingsTable(300, 5); });
@@ -494,8 +490,7 @@ void BM_Hostile_TwoImportAllRunsIntoOneFolder(benchmark::State& state)
                 pids[run] = fork();
                 if (pids[run] == 0) {
                     std::string out;
-                    Cli({"import", LocalPathText(run == 0 ? a : b), "--all", LocalPathText(folder)},
-                        &out);
+                    Cli({"import", LocalPathText(run == 0 ? a : b), "--all", LocalPathText(folder)}, &out);
                     _exit(WriteWholeFile(PathOf(run == 0 ? "race-a.out" : "race-b.out"), out).ok() ? 0 : 1);
                 }
             }
@@ -519,8 +514,7 @@ BENCHMARK(BM_Hostile_TwoImportAllRunsIntoOneFolder)->Iterations(1)->UseManualTim
 
 // 20 writes of a 20 MB table killed at different moments, then one that
 // finishes: no temporary file is left beside the table.
-void BM_Hostile_KilledTableWrites(benchmark::State& state)
-{
+void BM_Hostile_KilledTableWrites(benchmark::State& state) {
     const std::string folder = PathOf("killed");
     mkdir(folder.c_str(), 0755);
     const std::string table = folder + "/table.txt";
@@ -554,14 +548,12 @@ BENCHMARK(BM_Hostile_KilledTableWrites)->Iterations(1)->UseManualTime()->Unit(be
 
 // `import --all` into a new folder on a full disk: refused, and the folder
 // it made is gone again. Needs a tmpfs mount (root).
-void BM_Hostile_ImportAllOnFullDisk(benchmark::State& state)
-{
+void BM_Hostile_ImportAllOnFullDisk(benchmark::State& state) {
     const std::string disk = PathOf("small-disk");
     mkdir(disk.c_str(), 0755);
     if (mount("zwbench", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=65536") != 0) {
         state.SkipWithError("mounting a tmpfs is not allowed here");
-        for (auto _ : state) {
-        }
+        for (auto _ : state) {}
         rmdir(disk.c_str());
         return;
     }
@@ -572,8 +564,7 @@ void BM_Hostile_ImportAllOnFullDisk(benchmark::State& state)
         o = InChild([&] {
             const int fd = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const std::string page(4096, 'f');
-            while (write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size())) {
-            }
+            while (write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size())) {}
             close(fd);
             const std::string said = Cli({"import", LocalPathText(table), "--all", LocalPathText(disk + "/new")});
             return said.rfind("3:", 0) == 0 && access((disk + "/new").c_str(), F_OK) != 0;
@@ -587,8 +578,7 @@ BENCHMARK(BM_Hostile_ImportAllOnFullDisk)->Iterations(1)->UseManualTime()->Unit(
 // `import --all` of 300 templates while 256 MiB of another file wait to be
 // written: only our own files are flushed, so the time does not grow with
 // the other data.
-void BM_Hostile_ImportAllBesideDirtyData(benchmark::State& state)
-{
+void BM_Hostile_ImportAllBesideDirtyData(benchmark::State& state) {
     const std::string table = PathOf("rings-a.txt");
     MakeFile(table, [] { return RingsTable(300, 4); });
     const std::string folder = PathOf("dirty-import"), dirty = PathOf("dirty.bin");
@@ -619,9 +609,9 @@ struct RemoveFolder {
     RemoveFolder() { Folder(); }
     ~RemoveFolder()
     {
-        for (const char* f : {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt",
-                              "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz", "small.tpz",
-                              "rings-a.txt", "rings-b.txt"})
+        for (const char* f :
+             {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt", "largest.tpz",
+              "largest.txt", "largest-out.txt", "payload-cap.tpz", "small.tpz", "rings-a.txt", "rings-b.txt"})
             std::remove(PathOf(f).c_str());
         rmdir(Folder().c_str());
     }

@@ -10,10 +10,10 @@
 // two bytes a connection (its two zones), up to 2,000 connections. An input
 // that starts with the project signature is read as a project instead.
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -60,12 +60,14 @@ zw::TRmg Decode(std::string_view in) {
     }
     t.PlayerCountIndex = 0;
     for (const zw::TZone& z : t.Zones)
-        if (z.Owner >= 2) t.PlayerCountIndex = std::max(t.PlayerCountIndex, z.Owner - 2);
+        if (z.Owner >= 2)
+            t.PlayerCountIndex = std::max(t.PlayerCountIndex, z.Owner - 2);
     return t;
 }
 
 bool SameFindings(const std::vector<zw::Finding>& a, const std::vector<zw::Finding>& b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i].id != b[i].id || a[i].message != b[i].message || a[i].zones != b[i].zones ||
             a[i].connections != b[i].connections || !(a[i].arguments == b[i].arguments))
@@ -75,11 +77,14 @@ bool SameFindings(const std::vector<zw::Finding>& a, const std::vector<zw::Findi
 
 void CheckAnalysis(const zw::TRmg& t) {
     const std::vector<zw::Finding> first = zw::Analyse(t);
-    if (!SameFindings(first, zw::Analyse(t))) Fail("the analysis differs between two runs");
+    if (!SameFindings(first, zw::Analyse(t)))
+        Fail("the analysis differs between two runs");
     for (const zw::Finding& f : first) {
-        if (f.id.empty() || f.message.empty()) Fail("a finding without id or message");
+        if (f.id.empty() || f.message.empty())
+            Fail("a finding without id or message");
         for (int z : f.zones)
-            if (z < 0 || static_cast<size_t>(z) >= t.Zones.size()) Fail("a finding names a missing zone", f.id);
+            if (z < 0 || static_cast<size_t>(z) >= t.Zones.size())
+                Fail("a finding names a missing zone", f.id);
         for (int c : f.connections)
             if (c < 0 || static_cast<size_t>(c) >= t.Connections.size())
                 Fail("a finding names a missing connection", f.id);
@@ -87,24 +92,27 @@ void CheckAnalysis(const zw::TRmg& t) {
 }
 
 void CheckLayout(const zw::TRmg& t) {
-    if (!zw::TidyLayoutProblem(t).empty()) return;
+    if (!zw::TidyLayoutProblem(t).empty())
+        return;
     const std::clock_t start = std::clock();
     const std::vector<zw::GridPosition> positions = zw::TidyPositions(t);
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     if (seconds > kLayoutSecondsBudget)
         Fail("the tidy layout went over its work budget", std::to_string(seconds) + " s");
-    if (positions.size() != t.Zones.size()) Fail("the tidy layout lost or added zones");
+    if (positions.size() != t.Zones.size())
+        Fail("the tidy layout lost or added zones");
     for (size_t a = 0; a < positions.size(); ++a)
         for (size_t b = a + 1; b < positions.size(); ++b) {
             const int64_t dx = std::abs(int64_t{positions[a].X} - positions[b].X);
             const int64_t dy = std::abs(int64_t{positions[a].Y} - positions[b].Y);
             if (std::max(dx, dy) < 2)
-                Fail("two zones on the same or neighbouring nodes",
-                     std::to_string(a) + " and " + std::to_string(b));
+                Fail("two zones on the same or neighbouring nodes", std::to_string(a) + " and " + std::to_string(b));
         }
-    if (zw::TidyPositions(t) != positions) Fail("the tidy layout differs between two runs");
+    if (zw::TidyPositions(t) != positions)
+        Fail("the tidy layout differs between two runs");
     zw::TRmg laid = t;
-    if (!zw::ApplyTidyLayout(laid).ok()) Fail("a template the layout accepts was refused");
+    if (!zw::ApplyTidyLayout(laid).ok())
+        Fail("a template the layout accepts was refused");
     for (size_t z = 0; z < laid.Zones.size(); ++z)
         if (laid.Zones[z].GridX != positions[z].X || laid.Zones[z].GridY != positions[z].Y)
             Fail("ApplyTidyLayout placed a zone elsewhere than TidyPositions");
@@ -114,11 +122,13 @@ void CheckLayout(const zw::TRmg& t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view in(reinterpret_cast<const char*>(data), size);
-    if (in.empty()) return 0;
+    if (in.empty())
+        return 0;
     zw::TRmg t;
     if (in.substr(0, 8) == "TMPLv099") {
         zw::Result<zw::TRmg> project = zw::ReadProject(std::string(in));
-        if (!project || project->Zones.size() > kMaxZones) return 0;
+        if (!project || project->Zones.size() > kMaxZones)
+            return 0;
         t = std::move(*project);
     } else {
         t = Decode(in);

@@ -10,10 +10,10 @@
 #include "project/DataFiles.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
-#include "project/LocalPath.h"
 
 namespace zw::cli {
 
@@ -22,7 +22,8 @@ namespace {
 // The table to compile into: the file, or the program's header.txt (beside
 // it, or installed in ../share/zonewright) when the file is missing or empty.
 bool LoadTarget(const QString& tablePath, std::string& table, Io io) {
-    if (ExistingFileSize(LocalPath(tablePath)) > 0) return LoadTableOrReport(tablePath, table, io);
+    if (ExistingFileSize(LocalPath(tablePath)) > 0)
+        return LoadTableOrReport(tablePath, table, io);
     return LoadTableOrReport(FindDataFile(QCoreApplication::applicationDirPath(), "header.txt"), table, io);
 }
 

@@ -9,8 +9,8 @@
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"
-#include "table/TableFile.h"
 #include "project/LocalPath.h"
+#include "table/TableFile.h"
 
 namespace zw::cli {
 

@@ -64,7 +64,8 @@ int WriteOneOfAll(const std::string& path, const TRmg& t, bool force, Io io) {
     }
     // A new file has no older version to lose, so only a replaced one waits
     // for the disk here; the new ones reach it together at the end.
-    if (force) return WriteProjectOrReport(path, t, WriteSync::kReplacedOnly, io) ? kOk : kFileError;
+    if (force)
+        return WriteProjectOrReport(path, t, WriteSync::kReplacedOnly, io) ? kOk : kFileError;
     bool existed = false;
     if (const Result<> written = WriteNewFile(path, *bytes, WriteSync::kReplacedOnly, existed); !written) {
         if (existed)
@@ -93,7 +94,8 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
     std::vector<std::string> paths;
     paths.reserve(names.size());
-    for (const std::string& name : names) paths.push_back(prefix + name);
+    for (const std::string& name : names)
+        paths.push_back(prefix + name);
 
     // Everything that would stop the run is found before the first file is written.
     const auto refuse = [&](int code) {
@@ -128,7 +130,8 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
             continue;
         }
         code = WriteOneOfAll(paths[k], t, force, io);
-        if (code != kOk) break;
+        if (code != kOk)
+            break;
         written.push_back(paths[k]);
         io.out << (k + 1) << '\t' << EscapeControls(paths[k]) << '\n';
     }
@@ -139,8 +142,10 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
         return kFileError;
     }
     // A folder of ours that nothing could be written into goes again.
-    if (written.empty()) RemoveEmptyFolders(madeFolders);
-    if (code != kOk) return code;
+    if (written.empty())
+        RemoveEmptyFolders(madeFolders);
+    if (code != kOk)
+        return code;
     return allImported ? kOk : kFileError;
 }
 

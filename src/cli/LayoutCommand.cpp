@@ -9,8 +9,8 @@
 #include "i18n/Translate.h"
 #include "layout/TidyLayout.h"
 #include "project/FileIo.h"
-#include "project/ProjectFile.h"
 #include "project/LocalPath.h"
+#include "project/ProjectFile.h"
 
 namespace zw::cli {
 

@@ -8,8 +8,8 @@
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
-#include "project/ProjectFile.h"
 #include "project/LocalPath.h"
+#include "project/ProjectFile.h"
 
 namespace zw::cli {
 

@@ -12,10 +12,10 @@
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "render/Fit.h"
 #include "render/PictureFile.h"
-#include "project/LocalPath.h"
 
 namespace zw::cli {
 

@@ -19,10 +19,10 @@
 #include "model/Ranges.h"
 #include "model/Tables.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "render/Fit.h"
 #include "render/HoverContent.h"
 #include "render/PictureFile.h"
-#include "project/LocalPath.h"
 
 namespace zw::cli {
 

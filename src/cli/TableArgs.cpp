@@ -7,8 +7,8 @@
 #include "i18n/Translate.h"
 #include "model/Cp1251.h"
 #include "project/FileLock.h"
-#include "table/TableFile.h"
 #include "project/LocalPath.h"
+#include "table/TableFile.h"
 
 namespace zw::cli {
 

@@ -5,10 +5,10 @@
 #include "cli/CommandLine.h"
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
-#include "project/LocalPath.h"
 
 namespace zw::cli {
 
@@ -116,9 +116,10 @@ int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, c
             if (i) which += ", ";
             which += EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
         }
-        return UsageError(io, synopsis,
-                          WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
-                                   {EscapeControls(LocalPath(path)), std::to_string(file.list.size()), which}));
+        return UsageError(
+            io, synopsis,
+            WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
+                     {EscapeControls(LocalPath(path)), std::to_string(file.list.size()), which}));
     }
     if (const Result<> imported = ImportListedTemplate(file, k, out); !imported) {
         Report(io, imported.error());

@@ -19,12 +19,12 @@
 #include <sys/file.h>
 
 #include <cctype>
-#include <chrono>
-#include <map>
-#include <mutex>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 
@@ -41,14 +41,16 @@ Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
     // By its bytes: a name that is not UTF-8 is still this file.
     QFile f;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return cannotOpen(std::system_category().message(errno));
+    if (fd < 0)
+        return cannotOpen(std::system_category().message(errno));
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return cannotOpen(f.errorString().toStdString());
     }
 #else
     QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return cannotOpen(f.errorString().toStdString());
+    if (!f.open(QIODevice::ReadOnly))
+        return cannotOpen(f.errorString().toStdString());
 #endif
     const auto tooLarge = [&] {
         return Fail(WithArgs(translate("FileIo", "Не удалось прочитать файл %1: файл больше %2 байт"),
@@ -203,12 +205,14 @@ struct FolderScan {
 FolderScan ScanFolder(const std::string& folder) {
     FolderScan scan{std::chrono::steady_clock::now(), {}};
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return scan;
+    if (!dir)
+        return scan;
     const int dirFd = ::dirfd(dir);
     while (const dirent* e = ::readdir(dir)) {
         const std::string entry = e->d_name;
         std::string base = TemporaryBase(entry);
-        if (base.empty()) continue;
+        if (base.empty())
+            continue;
         struct stat st {};
         if (::fstatat(dirFd, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             OldEnoughToBeStale(st))
@@ -228,7 +232,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& base) 
     // the working folder changes); its birth time tells a new folder from
     // an old one whose number it reuses.
     struct statx id {};
-    if (::statx(AT_FDCWD, folder.empty() ? "." : folder.c_str(), 0, STATX_INO | STATX_BTIME, &id) != 0) return;
+    if (::statx(AT_FDCWD, folder.empty() ? "." : folder.c_str(), 0, STATX_INO | STATX_BTIME, &id) != 0)
+        return;
     const std::string key = std::to_string(id.stx_dev_major) + ":" + std::to_string(id.stx_dev_minor) + ":" +
                             std::to_string(id.stx_ino) + ":" + std::to_string(id.stx_btime.tv_sec) + "." +
                             std::to_string(id.stx_btime.tv_nsec);
@@ -236,17 +241,21 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& base) 
     auto it = scans.find(key);
     if (it == scans.end() ||
         std::chrono::steady_clock::now() - it->second.at > std::chrono::milliseconds(FileLock::kStaleAfterMs)) {
-        if (scans.size() > 64) scans.clear();
+        if (scans.size() > 64)
+            scans.clear();
         it = scans.insert_or_assign(key, ScanFolder(folder)).first;
     }
     auto [from, to] = it->second.stale.equal_range(base);
     for (auto e = from; e != to; ++e) {
         const std::string path = folder + e->second;
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !OldEnoughToBeStale(st)) continue;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !OldEnoughToBeStale(st))
+            continue;
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
         ::close(fd);
     }
     it->second.stale.erase(from, to);
@@ -260,7 +269,8 @@ public:
     TempFile(const std::string& folder, const std::string& base, mode_t mode, bool unnamed)
         : folder_(folder), base_(base) {
 #if defined(O_TMPFILE)
-        if (unnamed) fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (unnamed)
+            fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (fd_ >= 0) {
             ::flock(fd_, LOCK_EX | LOCK_NB);
             return;
@@ -271,7 +281,8 @@ public:
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             name_ = NewName();
             fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd_ < 0 && errno != EEXIST) break;
+            if (fd_ < 0 && errno != EEXIST)
+                break;
         }
         if (fd_ < 0)
             name_.clear();
@@ -279,8 +290,10 @@ public:
             ::flock(fd_, LOCK_EX | LOCK_NB);
     }
     ~TempFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!name_.empty()) ::unlink(name_.c_str());
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!name_.empty())
+            ::unlink(name_.c_str());
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
@@ -291,7 +304,8 @@ public:
     // Gives an unnamed file its temporary name (with the lock kept); a
     // named one has it already. False with errno set.
     bool Name() {
-        if (!name_.empty()) return true;
+        if (!name_.empty())
+            return true;
         const std::string byFd = "/proc/self/fd/" + std::to_string(fd_);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string name = NewName();
@@ -299,7 +313,8 @@ public:
                 name_ = name;
                 return true;
             }
-            if (errno != EEXIST) return false;
+            if (errno != EEXIST)
+                return false;
         }
         return false;
     }
@@ -323,11 +338,14 @@ private:
 // when it does (also when it appeared a moment ago).
 int RenameNoReplace(const std::string& from, const std::string& to) {
 #if defined(RENAME_NOREPLACE)
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
 #endif
     // A file system without it: a hard link cannot replace either.
-    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
     ::unlink(from.c_str());
     return 0;
 }
@@ -342,7 +360,8 @@ Result<> Write(const std::string& path, std::string_view data, WriteSync sync, b
     struct stat old {};
     if (!replace) {
         if (::lstat(target.c_str(), &old) == 0) {
-            if (existed) *existed = true;
+            if (existed)
+                *existed = true;
             return fail(SystemReason(EEXIST));
         }
     }
@@ -389,21 +408,25 @@ Result<> Write(const std::string& path, std::string_view data, WriteSync sync, b
 #if defined(SYNC_FILE_RANGE_WRITE)
     // Not waited for here: the disk starts on it while the caller writes
     // the next file, and FlushFilesToDisk waits for them all.
-    if (!durable) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (!durable)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
     if (!temp->Name()) {
         // The system could not name the unnamed file (no /proc): write it
         // again, as a named temporary.
-        if (!temp->Unnamed()) return abandon(errno);
+        if (!temp->Unnamed())
+            return abandon(errno);
         temp.reset();
         return Write(path, data, sync, replace, existed, false);
     }
     const int closed = temp->Close();
     if (closed != 0 && errno != EINTR) return abandon(errno);
     if (replace) {
-        if (::rename(temp->Path().c_str(), target.c_str()) != 0) return abandon(errno);
+        if (::rename(temp->Path().c_str(), target.c_str()) != 0)
+            return abandon(errno);
     } else if (const int refused = RenameNoReplace(temp->Path(), target); refused != 0) {
-        if (refused == EEXIST && existed) *existed = true;
+        if (refused == EEXIST && existed)
+            *existed = true;
         return abandon(refused);
     }
     temp->Committed();
@@ -455,17 +478,20 @@ bool MakeFolders(const std::string& path, std::vector<std::string>& made, std::s
     made.clear();
     std::vector<std::string> missing;
     std::string current = path;
-    while (current.size() > 1 && current.back() == '/') current.pop_back();
+    while (current.size() > 1 && current.back() == '/')
+        current.pop_back();
     for (;;) {
         struct stat st {};
         if (::stat(current.c_str(), &st) == 0) {
-            if (S_ISDIR(st.st_mode)) break;
+            if (S_ISDIR(st.st_mode))
+                break;
             error = WithArgs(translate("FileIo", "Не удалось создать папку %1: %2"), {path, SystemReason(ENOTDIR)});
             return false;
         }
         missing.push_back(current);
         const size_t slash = current.rfind('/');
-        if (slash == std::string::npos || slash == 0) break;
+        if (slash == std::string::npos || slash == 0)
+            break;
         current.resize(slash);
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
@@ -481,7 +507,8 @@ bool MakeFolders(const std::string& path, std::vector<std::string>& made, std::s
 }
 
 void RemoveEmptyFolders(const std::vector<std::string>& folders) {
-    for (auto it = folders.rbegin(); it != folders.rend(); ++it) ::rmdir(it->c_str());
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+        ::rmdir(it->c_str());
 }
 
 bool SameExistingFile(const std::string& a, const std::string& b) {
@@ -539,7 +566,8 @@ int64_t ExistingFileSize(const std::string& path) {
 
 bool MakeFolders(const std::string& path, std::vector<std::string>& made, std::string& error) {
     made.clear();
-    if (QDir().mkpath(QString::fromStdString(path))) return true;
+    if (QDir().mkpath(QString::fromStdString(path)))
+        return true;
     error = WithArgs(translate("FileIo", "Не удалось создать папку %1: %2"), {path, std::string()});
     return false;
 }
@@ -562,14 +590,17 @@ bool FlushFilesToDisk(const std::vector<std::string>& files, const std::string& 
     };
     for (const std::string& file : files) {
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) return failed(file, errno);
+        if (fd < 0)
+            return failed(file, errno);
         const int synced = ::fsync(fd);
         const int code = errno;
         ::close(fd);
-        if (synced != 0 && code != EINVAL) return failed(file, code);
+        if (synced != 0 && code != EINVAL)
+            return failed(file, code);
     }
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return failed(folder, errno);
+    if (dir < 0)
+        return failed(folder, errno);
     // Some file systems cannot sync a folder; the files are on the disk.
     ::fsync(dir);
     ::close(dir);

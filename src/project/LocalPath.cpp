@@ -43,12 +43,15 @@ size_t Utf8SequenceAt(std::string_view s, size_t i, char32_t& cp) {
     } else {
         return 0;
     }
-    if (i + n > s.size()) return 0;
+    if (i + n > s.size())
+        return 0;
     for (size_t k = 1; k < n; ++k) {
-        if ((b(k) & 0xC0) != 0x80) return 0;
+        if ((b(k) & 0xC0) != 0x80)
+            return 0;
         cp = (cp << 6) | (b(k) & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
     return n;
 }
 
@@ -81,7 +84,8 @@ std::string LocalPath(const QString& text) {
             continue;
         }
         qsizetype n = 1;
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) n = 2;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            n = 2;
         bytes += text.mid(i, n).toStdString();
         i += n - 1;
     }
@@ -92,7 +96,8 @@ bool IsUtf8(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
         char32_t cp = 0;
         const size_t n = Utf8SequenceAt(bytes, i, cp);
-        if (n == 0) return false;
+        if (n == 0)
+            return false;
         i += n;
     }
     return true;
@@ -100,12 +105,14 @@ bool IsUtf8(std::string_view bytes) {
 
 QStringList LocalArguments(int argc, char** argv) {
     QStringList args;
-    for (int i = 1; i < argc; ++i) args << LocalPathText(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args << LocalPathText(argv[i]);
     return args;
 }
 
 std::string UnrepresentablePathProblem(const QString& path) {
-    if (!path.contains(QChar::ReplacementCharacter)) return {};
+    if (!path.contains(QChar::ReplacementCharacter))
+        return {};
 #if defined(Q_OS_UNIX)
     const QFileInfo info(path);
     const QString name = info.fileName();

@@ -1,8 +1,8 @@
 // File names whose bytes are not UTF-8 (Windows-1251 names of tables copied
 // from Windows) name exactly the file they name, in every command, whatever
 // the locale; and import --all never replaces a file it did not make.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -31,7 +31,8 @@ void RemoveTree(const std::string& path) {
     if (DIR* d = ::opendir(path.c_str())) {
         while (const dirent* e = ::readdir(d)) {
             const std::string name = e->d_name;
-            if (name != "." && name != "..") RemoveTree(path + "/" + name);
+            if (name != "." && name != "..")
+                RemoveTree(path + "/" + name);
         }
         ::closedir(d);
         ::rmdir(path.c_str());
@@ -131,11 +132,13 @@ TEST_F(FileNames, TwoImportAllRunsIntoOneFolderNeverReplaceEachOther) {
         // every file there and writes nothing. Never may both succeed.
         EXPECT_TRUE(ra.code == 3 || rb.code == 3) << ra.code << " " << rb.code;
         for (const auto& [run, zones] : {std::pair{&ra, size_t{2}}, std::pair{&rb, size_t{3}}}) {
-            if (run->code == 3) EXPECT_NE(run->err.find("уже существует"), std::string::npos) << run->err;
+            if (run->code == 3)
+                EXPECT_NE(run->err.find("уже существует"), std::string::npos) << run->err;
             for (const QString& line : QString::fromStdString(run->out).split('\n', Qt::SkipEmptyParts)) {
                 const Result<TRmg> project = LoadProjectFile(line.section('\t', 1).toStdString());
                 ASSERT_TRUE(project.ok()) << project.error();
-                EXPECT_EQ(project->Zones.size() % 2, zones % 2) << "a reported file was replaced: " << line.toStdString();
+                EXPECT_EQ(project->Zones.size() % 2, zones % 2)
+                    << "a reported file was replaced: " << line.toStdString();
             }
         }
     }
@@ -143,7 +146,8 @@ TEST_F(FileNames, TwoImportAllRunsIntoOneFolderNeverReplaceEachOther) {
 
 TEST_F(FileNames, ImportAllOnAFullDiskLeavesNoFolderOfItsOwn) {
     SmallDisk disk;
-    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Why();
     Write(dir.filePath("a.txt"), TableOf(2, 3));
     ASSERT_TRUE(disk.Fill());
     const CliRun r = Cli({"import", dir.filePath("a.txt"), "--all", disk.Path("new/deeper")});

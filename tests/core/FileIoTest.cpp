@@ -1,9 +1,9 @@
 // The one writer every save, compile, delete, import and render goes
 // through: whole or nothing, the reason as the system words it, modes and
 // owners kept, links followed, devices refused.
-#include <gtest/gtest.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -223,13 +223,13 @@ TEST_F(FileIo, ATargetInAMissingFolderFailsWithTheReason) {
     EXPECT_EQ(Contents(longName), "x");
 }
 
-
 // The names in a folder, as bytes.
 std::vector<std::string> RawEntries(const QString& folder) {
     std::vector<std::string> names;
     if (DIR* d = ::opendir(folder.toLocal8Bit().constData())) {
         while (const dirent* e = ::readdir(d))
-            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names.emplace_back(e->d_name);
         ::closedir(d);
     }
     std::sort(names.begin(), names.end());
@@ -247,7 +247,8 @@ TEST_F(FileIo, ANameThatIsNotUtf8IsWrittenAndReadByItsBytes) {
     }
     EXPECT_EQ(RawEntries(dir.path()), (std::vector<std::string>{"bad\xff\xfe.txt", "\xcf\xf0\xe8.txt"}));
     // QTemporaryDir cannot name them to remove them.
-    for (const std::string& name : RawEntries(dir.path())) ::unlink((dir.path().toStdString() + "/" + name).c_str());
+    for (const std::string& name : RawEntries(dir.path()))
+        ::unlink((dir.path().toStdString() + "/" + name).c_str());
 }
 
 TEST_F(FileIo, WriteNewFileNeverReplacesAndSaysSo) {
@@ -285,14 +286,16 @@ TEST_F(FileIo, ManyWritersOfNewFilesNeverReplaceOneAnother) {
         }
         pids.push_back(pid);
     }
-    for (const pid_t pid : pids) ::waitpid(pid, nullptr, 0);
+    for (const pid_t pid : pids)
+        ::waitpid(pid, nullptr, 0);
     int owners[kChildren] = {};
     for (int n = 0; n < kNames; ++n) {
         const std::string owner = Contents(P(QString("p%1.tpz").arg(n)));
         ASSERT_EQ(owner.size(), 1u);
         ++owners[owner[0] - 'a'];
     }
-    for (int c = 0; c < kChildren; ++c) EXPECT_EQ(std::to_string(owners[c]), Contents(P(QString("claims%1").arg(c))));
+    for (int c = 0; c < kChildren; ++c)
+        EXPECT_EQ(std::to_string(owners[c]), Contents(P(QString("claims%1").arg(c))));
 }
 
 TEST_F(FileIo, OnlyOurOwnStaleUnlockedTemporariesOfTheTargetAreRemoved) {
@@ -327,7 +330,8 @@ TEST_F(FileIo, AWriteKilledAtAnyMomentLeavesNoTemporaryFile) {
     for (int round = 0; round < 12; ++round) {
         const pid_t pid = ::fork();
         if (pid == 0) {
-            for (;;) (void)WriteWholeFile(target, data, WriteSync::kReplacedOnly);
+            for (;;)
+                (void)WriteWholeFile(target, data, WriteSync::kReplacedOnly);
         }
         ::usleep(static_cast<useconds_t>(20000 + 7000 * round));
         ::kill(pid, SIGKILL);

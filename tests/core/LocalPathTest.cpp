@@ -20,17 +20,18 @@ TEST(LocalPath, EveryByteComesBackUnderEveryLocale) {
         "\xd0\x9f\xd1\x80\xd0\xb8.txt",  // UTF-8 "При.txt"
         "\xcf\xf0\xe8.txt",              // Windows-1251 "При.txt"
         "bad\xff\xfe.txt",
-        "\xc0\xaf",                      // an overlong '/'
-        "\xed\xa0\x80",                  // an encoded surrogate
-        "\xe2\x82",                      // cut short
-        "\xf4\x90\x80\x80",              // above U+10FFFF
-        "\xf0\x9f\x98\x80 \xef\xbf\xbd", // a pair of surrogates in Qt, and a real U+FFFD
+        "\xc0\xaf",                       // an overlong '/'
+        "\xed\xa0\x80",                   // an encoded surrogate
+        "\xe2\x82",                       // cut short
+        "\xf4\x90\x80\x80",               // above U+10FFFF
+        "\xf0\x9f\x98\x80 \xef\xbf\xbd",  // a pair of surrogates in Qt, and a real U+FFFD
     };
     for (const char* locale : {"C", "C.UTF-8"}) {
         std::setlocale(LC_ALL, locale);
         for (const std::string& bytes : cases) {
             EXPECT_EQ(LocalPath(LocalPathText(bytes)), bytes) << locale << ": " << bytes;
-            if (IsUtf8(bytes)) EXPECT_EQ(LocalPathText(bytes), QString::fromUtf8(bytes.c_str())) << bytes;
+            if (IsUtf8(bytes))
+                EXPECT_EQ(LocalPathText(bytes), QString::fromUtf8(bytes.c_str())) << bytes;
         }
     }
     std::setlocale(LC_ALL, "C");

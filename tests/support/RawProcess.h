@@ -26,10 +26,13 @@ inline RawRun RunWithBytes(const std::string& program, const std::vector<std::st
     const std::string out = dir.filePath("out").toStdString(), err = dir.filePath("err").toStdString();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) ::_exit(127);
-        for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
+            ::_exit(127);
+        for (const std::string& e : env)
+            ::putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
