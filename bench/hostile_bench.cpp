@@ -7,7 +7,9 @@
 // children start small.
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -19,14 +21,18 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "analysis/Analyse.h"
+#include "cli/Commands.h"
 #include "model/Check.h"
 #include "model/Limits.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
@@ -719,6 +725,200 @@ void BM_Hostile_ListOfAnEndlessFifo(benchmark::State& state)
         close(fd);
 }
 BENCHMARK(BM_Hostile_ListOfAnEndlessFifo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// --- Writing: file names, races, kills and full disks ----------------------
+
+std::string Cli(const QStringList& args, std::string* out = nullptr) {
+    std::ostringstream o, e;
+    const int code = cli::RunCli(args, {o, e});
+    if (out)
+        *out = o.str();
+    return std::to_string(code) + ": " + e.str();
+}
+
+// A table of `count` small templates named T0, T1, ..., each of `zones`
+// zones in a ring.
+std::string RingsTable(int count, int zones) {
+    std::string table = kHeader;
+    for (int k = 0; k < count; ++k) {
+        TRmg t = DefaultTemplate;
+        t.Zones.assign(static_cast<size_t>(zones), DefaultZone);
+        for (int i = 0; i < zones; ++i) {
+            TConnection c = DefaultConnection;
+            c.ZoneA = i;
+            c.ZoneB = (i + 1) % zones;
+            t.Connections.push_back(c);
+        }
+        (void)CompileIntoTable(table, t, "T" + std::to_string(k));
+    }
+    return table;
+}
+
+// `compile` into a table whose name is Windows-1251 bytes, beside a file
+// named as Qt would read those bytes: the named table gets the template,
+// the other file keeps its bytes.
+void BM_Hostile_CompileIntoWindows1251Name(benchmark::State& state) {
+    const std::string project = PathOf("small.tpz");
+    MakeFile(project, [] {
+        TRmg t = DefaultTemplate;
+        for (int p = 1; p <= 2; ++p) {
+            TZone z = DefaultZone;
+            z.ZoneKind = 0;
+            z.Owner = p;
+            t.Zones.push_back(z);
+        }
+        TConnection c = DefaultConnection;
+        c.ZoneB = 1;
+        t.Connections.push_back(c);
+        const Result<std::string> bytes = WriteProject(t);
+        return bytes ? *bytes : std::string();
+    });
+    const std::string table = PathOf("\xcf\xf0\xe8\xec\xe5\xf0.txt");
+    const std::string decoy = PathOf("\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd.txt");
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            if (!WriteWholeFile(table, kHeader).ok() || !WriteWholeFile(decoy, "decoy").ok())
+                return false;
+            const std::string said = Cli({"compile", LocalPathText(project), LocalPathText(table)});
+            const Result<std::string> written = ReadWholeFile(table);
+            const Result<std::string> other = ReadWholeFile(decoy);
+            return said.rfind("0:", 0) == 0 && written && ScanTemplates(*written).size() == 1 && other &&
+                   *other == "decoy";
+        });
+    Report(state, o, FileMiB(project));
+    std::remove(table.c_str());
+    std::remove(decoy.c_str());
+}
+BENCHMARK(BM_Hostile_CompileIntoWindows1251Name)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two `import --all` runs of 300 templates each into one folder at once:
+// every file a run reports holds that run's project (A's templates have an
+// even number of zones, B's an odd one).
+void BM_Hostile_TwoImportAllRunsIntoOneFolder(benchmark::State& state) {
+    const std::string a = PathOf("rings-a.txt"), b = PathOf("rings-b.txt");
+    MakeFile(a, [] { return RingsTable(300, 4); });
+    MakeFile(b, [] { return RingsTable(300, 5); });
+    const std::string folder = PathOf("import-race");
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            pid_t pids[2];
+            for (int run = 0; run < 2; ++run) {
+                pids[run] = fork();
+                if (pids[run] == 0) {
+                    std::string out;
+                    Cli({"import", LocalPathText(run == 0 ? a : b), "--all", LocalPathText(folder)}, &out);
+                    _exit(WriteWholeFile(PathOf(run == 0 ? "race-a.out" : "race-b.out"), out).ok() ? 0 : 1);
+                }
+            }
+            for (const pid_t pid : pids)
+                waitpid(pid, nullptr, 0);
+            bool ok = true;
+            for (int run = 0; run < 2; ++run) {
+                const Result<std::string> out = ReadWholeFile(PathOf(run == 0 ? "race-a.out" : "race-b.out"));
+                std::istringstream lines(out ? *out : std::string());
+                for (std::string line; std::getline(lines, line);) {
+                    const Result<TRmg> t = LoadProjectFile(line.substr(line.find('\t') + 1));
+                    ok = ok && t && static_cast<int>(t->Zones.size() % 2) == run;
+                }
+            }
+            return ok;
+        });
+    Report(state, o, FileMiB(a) + FileMiB(b));
+    std::system(("rm -rf '" + folder + "' '" + PathOf("race-a.out") + "' '" + PathOf("race-b.out") + "'").c_str());
+}
+BENCHMARK(BM_Hostile_TwoImportAllRunsIntoOneFolder)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 20 writes of a 20 MB table killed at different moments, then one that
+// finishes: no temporary file is left beside the table.
+void BM_Hostile_KilledTableWrites(benchmark::State& state) {
+    const std::string folder = PathOf("killed");
+    mkdir(folder.c_str(), 0755);
+    const std::string table = folder + "/table.txt";
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            const std::string data = TinyTemplatesTable();
+            for (int round = 0; round < 20; ++round) {
+                const pid_t pid = fork();
+                if (pid == 0)
+                    for (;;)
+                        (void)WriteWholeFile(table, data);
+                usleep(static_cast<useconds_t>(5000 + 3000 * round));
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+            if (!WriteWholeFile(table, data).ok())
+                return false;
+            int entries = 0;
+            if (DIR* d = opendir(folder.c_str())) {
+                while (const dirent* e = readdir(d))
+                    entries += e->d_name[0] != '.' || (e->d_name[1] != '\0' && std::strcmp(e->d_name, "..") != 0);
+                closedir(d);
+            }
+            return entries == 1;
+        });
+    Report(state, o, 20);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+BENCHMARK(BM_Hostile_KilledTableWrites)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// `import --all` into a new folder on a full disk: refused, and the folder
+// it made is gone again. Needs a tmpfs mount (root).
+void BM_Hostile_ImportAllOnFullDisk(benchmark::State& state) {
+    const std::string disk = PathOf("small-disk");
+    mkdir(disk.c_str(), 0755);
+    if (mount("zwbench", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=65536") != 0) {
+        state.SkipWithError("mounting a tmpfs is not allowed here");
+        for (auto _ : state) {}
+        rmdir(disk.c_str());
+        return;
+    }
+    const std::string table = PathOf("rings-a.txt");
+    MakeFile(table, [] { return RingsTable(300, 4); });
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            const int fd = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const std::string page(4096, 'f');
+            while (write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size())) {}
+            close(fd);
+            const std::string said = Cli({"import", LocalPathText(table), "--all", LocalPathText(disk + "/new")});
+            return said.rfind("3:", 0) == 0 && access((disk + "/new").c_str(), F_OK) != 0;
+        });
+    Report(state, o, FileMiB(table));
+    umount2(disk.c_str(), MNT_DETACH);
+    rmdir(disk.c_str());
+}
+BENCHMARK(BM_Hostile_ImportAllOnFullDisk)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// `import --all` of 300 templates while 256 MiB of another file wait to be
+// written: only our own files are flushed, so the time does not grow with
+// the other data.
+void BM_Hostile_ImportAllBesideDirtyData(benchmark::State& state) {
+    const std::string table = PathOf("rings-a.txt");
+    MakeFile(table, [] { return RingsTable(300, 4); });
+    const std::string folder = PathOf("dirty-import"), dirty = PathOf("dirty.bin");
+    Outcome o;
+    for (auto _ : state) {
+        std::system(("rm -rf '" + folder + "'").c_str());
+        {
+            // Written without a sync, so it waits in the page cache.
+            const int fd = open(dirty.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const std::string chunk(kMiB, 'd');
+            for (int i = 0; i < 256; ++i)
+                (void)!write(fd, chunk.data(), chunk.size());
+            close(fd);
+        }
+        o = InChild([&] {
+            return Cli({"import", LocalPathText(table), "--all", LocalPathText(folder)}).rfind("0:", 0) == 0;
+        });
+    }
+    Report(state, o, FileMiB(table));
+    std::system(("rm -rf '" + folder + "'").c_str());
+    std::remove(dirty.c_str());
+}
+BENCHMARK(BM_Hostile_ImportAllBesideDirtyData)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Removes the inputs when the program ends (the folder's name is made first,
 // so it outlives this).
@@ -726,11 +926,11 @@ struct RemoveFolder {
     RemoveFolder() { Folder(); }
     ~RemoveFolder()
     {
-        for (const char* f : {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt",
-                              "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz", "largest.html",
-                              "largest.svg"})
-                              "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz", "huge-name.tpz",
-                              "huge-name.html", "far-apart.tpz", "far-apart.png", "no-memory.png", "endless.fifo"})
+        for (const char* f :
+             {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt", "largest.tpz",
+              "largest.txt", "largest-out.txt", "payload-cap.tpz", "largest.html", "largest.svg", "huge-name.tpz",
+              "huge-name.html", "far-apart.tpz", "far-apart.png", "no-memory.png", "endless.fifo", "small.tpz",
+              "rings-a.txt", "rings-b.txt"})
             std::remove(PathOf(f).c_str());
         rmdir(Folder().c_str());
     }

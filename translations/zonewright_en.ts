@@ -719,10 +719,6 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
         <translation>the table holds several templates named %1 (%2); give --replace &apos;#N&apos; to replace one of them, or --add to add one more.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку %1</source>
-        <translation>Could not create the folder %1</translation>
-    </message>
-    <message>
         <source>%1 заменил бы ТАБЛИЦУ</source>
         <translation>%1 would replace TABLE</translation>
     </message>
@@ -1049,6 +1045,14 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>Не удалось записать на диск файлы в %1: %2</source>
         <translation>Could not write the files in %1 to the disk: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку %1: %2</source>
+        <translation>Could not create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Имя файла %1 нельзя представить как текст: в нём есть байты не в кодировке UTF-8. Переименуйте файл.</source>
+        <translation>The file name %1 cannot be shown as text: it holds bytes that are not UTF-8. Rename the file.</translation>
     </message>
 </context>
 <context>

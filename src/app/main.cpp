@@ -14,7 +14,9 @@
 #include "editor/ProjectCommands.h"
 #include "editor/WidgetDialogHost.h"
 #include "i18n/Language.h"
+#include "i18n/Translate.h"
 #include "project/DataFiles.h"
+#include "project/LocalPath.h"
 #include "render/QuietMessages.h"
 
 namespace {
@@ -115,12 +117,32 @@ int AnswerCommandLine(int argc, char** argv, StartOptions& start) {
     return 0;
 }
 
+// A file name whose bytes are not UTF-8 would reach the window as another
+// name (Qt reads those bytes as U+FFFD), so it is refused before any window
+// opens, with exit code 3 as the command-line tool refuses a file.
+int RefuseUnrepresentableNames(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (zw::IsUtf8(argv[i]))
+            continue;
+        const std::string shown = QString::fromUtf8(argv[i]).toStdString();
+        QCoreApplication core(argc, argv);
+        zw::InstallTranslations(core, zw::ChooseLanguage(zw::CurrentLocaleEnvironment()));
+        const std::string line =
+            "zonewright: " + zw::WithArgs(zw::translate("FileIo", zw::kUnrepresentableName), {shown}) + "\n";
+        std::fputs(line.c_str(), stderr);
+        return 3;
+    }
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     StartOptions start;
     if (const int answered = AnswerCommandLine(argc, argv, start); answered >= 0)
         return answered;
+    if (const int refused = RefuseUnrepresentableNames(argc, argv); refused >= 0)
+        return refused;
 
     zw::QuietRuntimeDirWarning();
     QApplication app(argc, argv);

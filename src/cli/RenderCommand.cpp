@@ -12,6 +12,7 @@
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "render/Fit.h"
 #include "render/PictureFile.h"
@@ -116,7 +117,7 @@ Result<> FitView(const TRmg& t, RenderOptions& o) {
 // sits whole in memory; a PNG image is encoded whole first. Either way a
 // failure leaves any old file as it was.
 Result<> WritePicture(const TRmg& project, const RenderOptions& o) {
-    const std::string path = o.output.toStdString();
+    const std::string path = LocalPath(o.output);
     if (PictureFormatOf(o.output) == PictureFormat::Svg)
         return WriteWholeFileFrom(path, [&](const ByteSink& sink) {
             WriteTemplateSvg(sink, &project, o.view, o.size, QString::fromStdString(project.Name));
@@ -156,14 +157,14 @@ int RunRender(const QStringList& args, Io io) {
     Result<RenderOptions> options = ReadOptions(parser);
     if (!options) return UsageError(io, kRenderSynopsis, options.error());
     RenderOptions& o = *options;
-    if (SameExistingFile(o.project.toStdString(), o.output.toStdString()))
+    if (SameExistingFile(LocalPath(o.project), LocalPath(o.output)))
         return UsageError(io, kRenderSynopsis, translate("Cli", "ПРОЕКТ.tpz и изображение — один и тот же файл"));
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         io.err << "zonewright-cli render: " << translate("Cli", "для рисования нужен графический объект приложения")
                << "\n";
         return kFileError;
     }
-    if (const std::string problem = WriteTargetProblem(o.output.toStdString()); !problem.empty()) {
+    if (const std::string problem = WriteTargetProblem(LocalPath(o.output)); !problem.empty()) {
         Report(io, problem);
         return kFileError;
     }
@@ -201,7 +202,7 @@ int RunRender(const QStringList& args, Io io) {
                                std::to_string(project.Zones.size())}));
     }
     io.out << WithArgs(translate("Cli", "записан %1 (%2x%3, масштаб %4, начало %5,%6)"),
-                       {o.output.toStdString(), std::to_string(o.size.width()), std::to_string(o.size.height()),
+                       {LocalPath(o.output), std::to_string(o.size.width()), std::to_string(o.size.height()),
                         std::to_string(o.view.ZoomLevel), std::to_string(o.view.ViewOriginX),
                         std::to_string(o.view.ViewOriginY)})
            << "\n";

@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kProjectSignature = "TMPLv099";
 }  // namespace
 
 int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
-    const std::string name = path.toStdString();
+    const std::string name = LocalPath(path);
     // Read once, with the larger of the two limits (a table's), then taken as a project or a table.
     Result<std::string> read = LoadTable(name);
     if (!read) {
@@ -113,9 +114,10 @@ int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, c
             if (i) which += ", ";
             which += EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
         }
-        return UsageError(io, synopsis,
-                          WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
-                                   {EscapeControls(path.toStdString()), std::to_string(file.list.size()), which}));
+        return UsageError(
+            io, synopsis,
+            WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
+                     {EscapeControls(LocalPath(path)), std::to_string(file.list.size()), which}));
     }
     TableLines lines(file.table);
     if (const Result<> imported = ImportListedTemplate(file, k, lines, out); !imported) {

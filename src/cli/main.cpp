@@ -5,6 +5,7 @@
 
 #include "cli/Commands.h"
 #include "i18n/Language.h"
+#include "project/LocalPath.h"
 #include "render/QuietMessages.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
     // The tool speaks the language the locale chooses, Qt's own messages
     // (the command-line parser's) included.
     zw::InstallTranslations(*app, zw::ChooseLanguage(zw::CurrentLocaleEnvironment()));
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // File names as the bytes the system gave, whatever their encoding
+    // (Qt's own list reads bytes that are not UTF-8 as U+FFFD).
+    const QStringList args = zw::LocalArguments(argc, argv);
     return zw::cli::RunCli(args, {std::cout, std::cerr});
 }

@@ -51,6 +51,8 @@ public:
     SaveChoice SaveFileName(const QString& filter, ReplaceQuestion question) override;
 
 private:
+    QString Representable(const QString& path);
+
     QWidget* parent_;
 };
 

@@ -12,6 +12,7 @@
 #include "GuiSupport.h"
 #include "editor/AppSetup.h"
 #include "i18n/Language.h"
+#include "support/RawProcess.h"
 
 using namespace zw::test;
 
@@ -229,5 +230,17 @@ TEST(CommandLine, TheFileAssociationCanBeSkipped) {
         p.waitForFinished();
         EXPECT_EQ(QFileInfo::exists(list), c.written);
         EXPECT_EQ(QDir(home.filePath(QStringLiteral("data"))).exists(), c.written);
+    }
+}
+
+// Qt would read the bytes that are not UTF-8 as U+FFFD and the window would
+// open (and later save) another file; the name is refused before any window.
+TEST(AppSetup, AFileNameThatIsNotUtf8IsRefusedWithExitCode3) {
+    for (const char* locale : {"LC_ALL=C", "LC_ALL=C.UTF-8"}) {
+        const zw::test::RawRun r = zw::test::RunWithBytes(ZW_BIN_DIR "/zonewright", {"/tmp/bad\xff\xfe.tpz"},
+                                                          {locale, "QT_QPA_PLATFORM=no-such-platform"});
+        EXPECT_EQ(r.code, 3) << locale << r.err;
+        EXPECT_NE(r.err.find("UTF-8"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("/tmp/bad\xef\xbf\xbd\xef\xbf\xbd.tpz"), std::string::npos) << r.err;
     }
 }
