@@ -26,11 +26,6 @@ namespace {
 // The help is a text file of a few kilobytes; anything far larger is not it.
 constexpr size_t kMaxHelpFileBytes = 16 << 20;
 
-// Whether `bytes` are a template table: text that lists a template.
-bool IsTemplateTable(std::string_view bytes) {
-    return TextTableProblem(bytes).empty() && !ScanTemplates(bytes).empty();
-}
-
 }  // namespace
 
 Result<TRmg> ReadProjectForWindow(const QString& path) {

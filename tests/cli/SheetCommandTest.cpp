@@ -189,6 +189,8 @@ TEST_F(Sheet, ImportLossesAreWarningsNotFindings) {
         EXPECT_FALSE(findings.contains(loss.toHtmlEscaped())) << loss.toStdString();
     }
     EXPECT_FALSE(page.contains("import-loss"));
+}
+
 // The contested zones as stats and the problems panel show them: their
 // count and their numbers.
 TEST_F(Sheet, ContestedZonesWithTheirCount) {
