@@ -652,7 +652,7 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
     </message>
     <message>
         <source>  монстры</source>
-        <translation>  monsters</translation>
+        <translation>  monster strength</translation>
     </message>
     <message>
         <source>Территория:</source>
@@ -668,11 +668,11 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
     </message>
     <message>
         <source>  переходов</source>
-        <translation>  connections</translation>
+        <translation>  connections crossed</translation>
     </message>
     <message>
         <source>  охрана</source>
-        <translation>  guard</translation>
+        <translation>  guard total</translation>
     </message>
     <message>
         <source>путь с наименьшей охраной проходит через стража прохода</source>
@@ -1555,7 +1555,7 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     </message>
     <message>
         <source>Путь к игроку %1: переходов / охрана</source>
-        <translation>Route to player %1: connections / guard</translation>
+        <translation>Route to player %1: connections crossed / guard total</translation>
     </message>
     <message>
         <source>* путь с наименьшей охраной проходит через стража прохода</source>
@@ -2317,7 +2317,7 @@ options:
     </message>
     <message>
         <source>В шаблоне нет стартовых локаций игроков.</source>
-        <translation>The template has no start zones of players.</translation>
+        <translation>No player has a start zone in this template.</translation>
     </message>
     <message>
         <source>Стартовые локации</source>
@@ -2329,11 +2329,11 @@ options:
     </message>
     <message>
         <source>монстры</source>
-        <translation>monsters</translation>
+        <translation>monster strength</translation>
     </message>
     <message>
         <source>Территория</source>
-        <translation>Terrain</translation>
+        <translation>Territory</translation>
     </message>
     <message>
         <source>локации</source>
@@ -2345,7 +2345,7 @@ options:
     </message>
     <message>
         <source>номера локаций</source>
-        <translation>zone numbers</translation>
+        <translation>its zones</translation>
     </message>
     <message>
         <source>Путь к игроку %1</source>
@@ -2353,11 +2353,11 @@ options:
     </message>
     <message>
         <source>переходов</source>
-        <translation>connections</translation>
+        <translation>connections crossed</translation>
     </message>
     <message>
         <source>охрана</source>
-        <translation>guard</translation>
+        <translation>guard total</translation>
     </message>
     <message>
         <source>* путь с наименьшей охраной проходит через стража прохода</source>
@@ -2373,7 +2373,7 @@ options:
     </message>
     <message>
         <source>Симметрия проверена не до конца: часть равноценных игроков может быть не найдена</source>
-        <translation>The symmetry was not checked to the end: some equivalent players may not have been found</translation>
+        <translation>The search for equivalent players stopped early: some may not have been found</translation>
     </message>
     <message>
         <source>Локации игрока с его городом</source>
