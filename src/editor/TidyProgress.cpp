@@ -28,7 +28,16 @@ std::optional<std::vector<GridPosition>> TidyWithProgress(QWidget* parent, const
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
+    // Shown after the delay whatever the progress says: a busy dialog's own
+    // timer would wait for a value that never comes.
     dialog.setMinimumDuration(kTidyProgressDelayMs);
+    QTimer show;
+    show.setSingleShot(true);
+    QObject::connect(&show, &QTimer::timeout, &dialog, [&dialog, &done] {
+        if (!done.load())
+            dialog.show();
+    });
+    show.start(kTidyProgressDelayMs);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&cancel] { cancel.store(true); });
 
     QEventLoop loop;
