@@ -136,7 +136,7 @@ bool ImportFirst(const std::string& path, bool refused)
     if (list.empty())
         return false;
     GraphLayout layout;
-    std::vector<std::string> losses;
+    ImportLosses losses;
     const Result<TRmg> t = ImportChosen(*table, list[0], layout, &losses);
     return refused ? !t && !t.error().empty() : t.ok();
 }

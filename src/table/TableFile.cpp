@@ -164,7 +164,7 @@ std::string_view BlockOf(std::string_view table, const TTemplateInside& entry)
 }  // namespace
 
 Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout,
-                          std::vector<std::string>* losses)
+                          ImportLosses* losses)
 {
     const std::string_view block = BlockOf(table, entry);
     // Table lines are counted by their LF bytes.
@@ -176,7 +176,7 @@ Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, 
     } catch (const std::bad_alloc&) {
         layout.Random.State = generator;  // as if this import had not run
         if (losses)
-            losses->clear();
+            *losses = {};
         return Fail(translate("TableFile", "Недостаточно памяти; шаблон не импортирован."));
     }
 }

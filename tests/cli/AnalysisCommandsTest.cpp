@@ -195,7 +195,7 @@ TEST_F(AnalysisCommands, LintTableTemplatesWithImportLosses) {
     // What the import reports it could not keep.
     GraphLayout layout;
     TRmg imported;
-    std::vector<std::string> losses;
+    ImportLosses losses;
     ASSERT_TRUE(Ok(ImportChosen(bytes, ScanTemplates(bytes).front(), layout, &losses), imported));
 
     CliRun r = Cli({"lint", table});
@@ -204,7 +204,7 @@ TEST_F(AnalysisCommands, LintTableTemplatesWithImportLosses) {
     QStringList expected{table +
                          "#1 First: предупреждение: [isolated] Локация 3 не соединена ни с одной другой "
                          "локацией (локации 3)"};
-    for (const std::string& loss : losses)
+    for (const std::string& loss : losses.lines)
         expected << table + "#1 First: предупреждение: [import-loss] " + QString::fromStdString(loss);
     expected << table + "#1 First: сведения: [symmetry] Равноценные игроки: 1, 2 (локации 1, 2)"
              << table +

@@ -250,7 +250,9 @@ TEST(ProblemsPanel, ImportLossesAreListedUntilTheDocumentIsReplaced) {
     {
         zw::GraphLayout layout;
         zw::TRmg t;
-        ASSERT_TRUE(Ok(zw::ImportChosen(table, entry, layout, &losses), t));
+        zw::ImportLosses lost;
+        ASSERT_TRUE(Ok(zw::ImportChosen(table, entry, layout, &lost), t));
+        losses = lost.lines;
     }
     if (losses.empty())
         GTEST_SKIP() << "this build's import keeps every column";
