@@ -274,6 +274,10 @@
         <source>Разницу дают локации %1.</source>
         <translation>The difference comes from zones %1.</translation>
     </message>
+    <message>
+        <source>Локация %1 не соединена ни с одной другой локацией (переходы не перенесены при импорте, см. import-loss)</source>
+        <translation>Zone %1 is not connected to any other zone (its passages were not carried over by the import, see import-loss)</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
