@@ -903,30 +903,6 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
         <translation>; to pick a template by its number, write &apos;#%1&apos;</translation>
     </message>
     <message>
-        <source>Проверяет шаблоны: что помешает их компилировать или играть по ним, что почти всегда ошибка и равны ли силы игроков. ФАЙЛ, начинающийся как проект, читается как проект; любой другой файл читается как таблица, и проверяются все её шаблоны (каждый импортируется и расставляется, как командой &apos;import&apos;).
-
-Текст: по строке на находку,
-  ФАЙЛ[#N НАЗВАНИЕ]: важность: [id] сообщение (локации 3, 7; переходы 2)
-где #N НАЗВАНИЕ указывает шаблон таблицы, локации и переходы нумеруются с 1, как их показывает редактор, а перевод строки в сообщении заменяется пробелом. Важность: ошибка, предупреждение, сведения.
-
---json: один массив объектов с ключами file, template (номер в таблице, null для проекта), name, id, severity (error, warning, info), message (переводы строк как \r), zones и connections (номера с 1).
-
-Id: players, zone-dialog, name, size-range (ошибки); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (предупреждения); symmetry, symmetry-incomplete (сведения).
-
-Файл, который не удалось прочитать, таблица без шаблонов или без запрошенного шаблона и шаблон, который не удалось импортировать, выводят по строке в stderr; остальные файлы всё равно проверяются. Код завершения: 3, если что-то не удалось прочитать, иначе 1, если среди находок есть ошибка, иначе 0.</source>
-        <translation>Checks templates for what would stop them from compiling or working in the game, what is almost always a mistake, and the balance between the players. A FILE that starts like a project is read as one; any other file is read as a table, whose templates are all checked (each imported and laid out as by &apos;import&apos;).
-
-Text: one line per finding,
-  FILE[#N NAME]: severity: [id] message (zones 3, 7; connections 2)
-where #N NAME names a table&apos;s template, zones and connections are numbered from 1 as the editor shows them, and a line break in the message is a space. Severities: error, warning, info.
-
---json: one array of objects with the keys file, template (the number in the table, null for a project), name, id, severity (error, warning, info), message (line breaks as \r), zones and connections (numbers from 1).
-
-Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (warnings); symmetry, symmetry-incomplete (info).
-
-A file that cannot be read, a table that lists no template or not the one asked for, and a template the import refuses each print one line on stderr; the other files are still checked. Exit code: 3 when anything could not be read, else 1 when a finding is an error, else 0.</translation>
-    </message>
-    <message>
         <source>Локации игрока с его городом</source>
         <translation>Player&apos;s zones with their town</translation>
     </message>
@@ -945,6 +921,30 @@ A file that cannot be read, a table that lists no template or not the one asked 
 A player&apos;s territory is the zones strictly nearer (in connections crossed) to the player&apos;s start zones than to any other player&apos;s, the start zones included; a zone at the same nearest distance from several players is contested and belongs to none of them. Zones count the territory&apos;s zones; size, castles (towns with a fort), towns (without a fort), mines (wood, mercury, ore, sulfur, crystals, gems, gold) and treasure (over the three treasure groups, (low + high) / 2 x density) are totals over it. Toward each other player: the fewest connections crossed between the start zones, and the route guard, the smallest total over the routes of each connection&apos;s weakest passage (a wide passage counts 0); the table marks with * a route of that total through a border guard.
 
 --json: one object with &apos;players&apos;, an array of objects with the keys player, startZones, ownedTownZones (the player&apos;s zones other than start zones that hold the player&apos;s town: territory and routes count from them as from the start zones), territory and contested (zone numbers from 1, as the editor shows them), zones, size, castles, towns, mines (seven numbers), treasure, distance, routeGuard and borderGuard (objects keyed by the other player&apos;s number; null when no route joins them), and start (the first start zone&apos;s size, castles, towns, mines, treasure and monsterStrength 0..3); &apos;symmetry&apos;, the classes of equivalent players (arrays of player numbers, single players included); and &apos;symmetryComplete&apos;, false when the search for equivalent players gave up on a template too complex for it.</translation>
+    </message>
+    <message>
+        <source>Проверяет шаблоны: что помешает их компилировать или играть по ним, что почти всегда ошибка и равны ли силы игроков. ФАЙЛ, начинающийся как проект, читается как проект; любой другой файл читается как таблица, и проверяются все её шаблоны (каждый импортируется и расставляется, как командой &apos;import&apos;).
+
+Текст: по строке на находку,
+  ФАЙЛ[#N НАЗВАНИЕ]: важность: [id] сообщение (локации 3, 7; переходы 2)
+где #N НАЗВАНИЕ указывает шаблон таблицы, локации и переходы нумеруются с 1, как их показывает редактор, а перевод строки в сообщении заменяется пробелом. Важность: ошибка, предупреждение, сведения.
+
+--json: один массив объектов с ключами file, template (номер в таблице, null для проекта), name, id, severity (error, warning, info), message (переводы строк как \r), zones и connections (номера с 1).
+
+Id: players, zone-dialog, name, size-range (ошибки); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (предупреждения); symmetry, symmetry-incomplete (сведения).
+
+Файл, который не удалось прочитать, таблица без шаблонов или без запрошенного шаблона и шаблон, который не удалось импортировать, выводят по строке в stderr; остальные файлы всё равно проверяются. Название из --template, которое носят несколько шаблонов таблицы, — неверный вызов: выводятся их номера, а остальные файлы всё равно проверяются. Код завершения: 2 при неверном вызове (в том числе при таком названии), иначе 3, если что-то не удалось прочитать, иначе 1, если среди находок есть ошибка, иначе 0.</source>
+        <translation>Checks templates for what would stop them from compiling or working in the game, what is almost always a mistake, and the balance between the players. A FILE that starts like a project is read as one; any other file is read as a table, whose templates are all checked (each imported and laid out as by &apos;import&apos;).
+
+Text: one line per finding,
+  FILE[#N NAME]: severity: [id] message (zones 3, 7; connections 2)
+where #N NAME names a table&apos;s template, zones and connections are numbered from 1 as the editor shows them, and a line break in the message is a space. Severities: error, warning, info.
+
+--json: one array of objects with the keys file, template (the number in the table, null for a project), name, id, severity (error, warning, info), message (line breaks as \r), zones and connections (numbers from 1).
+
+Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (warnings); symmetry, symmetry-incomplete (info).
+
+A file that cannot be read, a table that lists no template or not the one asked for, and a template the import refuses each print one line on stderr; the other files are still checked. A --template name that several templates of a table share is wrong usage: their numbers are printed, and the other files are still checked. Exit code: 2 for wrong usage (such a name included), else 3 when anything could not be read, else 1 when a finding is an error, else 0.</translation>
     </message>
 </context>
 <context>
