@@ -66,10 +66,12 @@ void CheckConnections(const TRmg& t, const ZoneGraph& g, const std::vector<int>&
             const bool byImport = std::binary_search(losingPassages.begin(), losingPassages.end(), static_cast<int>(z));
             out.push_back(Make(
                 finding_id::kIsolated, Severity::Warning,
-                byImport ? Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1 не соединена ни с одной другой локацией "
-                                                            "(переходы не перенесены при импорте, см. import-loss)"),
-                              {zone})
-                         : Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1 не соединена ни с одной другой локацией"), {zone}),
+                byImport
+                    ? Tr(QT_TRANSLATE_NOOP("Analysis",
+                                           "Локация %1 не соединена ни с одной другой локацией "
+                                           "(переходы не перенесены при импорте, см. import-loss)"),
+                         {zone})
+                    : Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1 не соединена ни с одной другой локацией"), {zone}),
                 {{"zone", zone}}, {static_cast<int>(z)}));
         }
 

@@ -31,7 +31,8 @@ bool ImportOne(const std::string& table, const TTemplateInside& entry, GraphLayo
         return false;
     }
     t = std::move(*imported);
-    for (const std::string& loss : losses.lines) Warn(io, what + loss);
+    for (const std::string& loss : losses.lines)
+        Warn(io, what + loss);
     if (tidy) {
         if (const Result<> laidOut = ApplyTidyLayout(t); !laidOut) {
             Report(io, what + laidOut.error());

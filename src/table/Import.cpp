@@ -479,11 +479,12 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
 
     if (losses) {
         if (survey.unusedCells > 0)
-            losses->lines.push_back(WithArgs(translate("Import",
-                                                 "Не перенесены ячейки столбцов, для которых в проекте нет полей. "
-                                                 "Столбцы: %1; непустых ячеек: %2; строки таблицы: %3."),
-                                       {UnusedColumnsText(survey.unusedColumns), std::to_string(survey.unusedCells),
-                                        survey.unusedLines.Text()}));
+            losses->lines.push_back(
+                WithArgs(translate("Import",
+                                   "Не перенесены ячейки столбцов, для которых в проекте нет полей. "
+                                   "Столбцы: %1; непустых ячеек: %2; строки таблицы: %3."),
+                         {UnusedColumnsText(survey.unusedColumns), std::to_string(survey.unusedCells),
+                          survey.unusedLines.Text()}));
         if (passages.LostEntries() > 0) {
             losses->lines.push_back(
                 WithArgs(translate("Import",

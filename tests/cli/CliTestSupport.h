@@ -53,7 +53,8 @@ inline void Write(const QString& path, const std::string& data) {
 inline void SetFirstRowCell(std::string& table, int column, const std::string& value) {
     const TTemplateInside entry = ScanTemplates(table).front();
     size_t begin = static_cast<size_t>(entry.StartOffset);
-    for (int c = 0; c < column; ++c) begin = table.find('\t', begin) + 1;
+    for (int c = 0; c < column; ++c)
+        begin = table.find('\t', begin) + 1;
     table.replace(begin, table.find('\t', begin) - begin, value);
 }
 

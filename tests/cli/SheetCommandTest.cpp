@@ -198,8 +198,9 @@ TEST_F(Sheet, ZoneIsolatedByTheImportSaysSo) {
     const test::CliRun r = Cli({"sheet", tablePath, Path("cut.html")});
     ASSERT_EQ(r.code, kOk) << r.err;
     const QString page = QString::fromStdString(test::Read(Path("cut.html")));
-    EXPECT_TRUE(page.contains("Локация 1 не соединена ни с одной другой локацией (переходы не перенесены при импорте, "
-                              "см. import-loss)"));
+    EXPECT_TRUE(
+        page.contains("Локация 1 не соединена ни с одной другой локацией (переходы не перенесены при импорте, "
+                      "см. import-loss)"));
     EXPECT_TRUE(page.contains("Локация 2 не соединена ни с одной другой локацией<"));
 }
 
