@@ -7,22 +7,32 @@
 // children start small.
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "analysis/Analyse.h"
+#include "cli/Commands.h"
 #include "model/Check.h"
 #include "model/Limits.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
@@ -97,6 +107,62 @@ Outcome InChild(const std::function<bool()>& work)
     out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     out.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return out;
+}
+
+// The command-line program beside this one, run as a child with its output
+// in a file: `ok` when it exits with `code` and its error output holds
+// `errPart` in one line. `limitData` (bytes, 0 for none) caps the child's
+// data segment, as a machine short of memory would.
+Outcome InProgram(const std::vector<std::string>& args, int code, const std::string& errPart, rlim_t limitData = 0)
+{
+    Outcome out;
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string program = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
+    program = program.substr(0, program.rfind('/') + 1) + "zonewright-cli";
+    if (access(program.c_str(), X_OK) != 0)
+        return out;
+    const std::string errPath = PathOf("program-stderr.txt");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(devNull, 1);
+        dup2(err, 2);
+        if (limitData > 0) {
+            const rlimit limit{limitData, limitData};
+            setrlimit(RLIMIT_DATA, &limit);
+        }
+        std::vector<char*> argv{program.data()};
+        std::vector<std::string> copies = args;
+        for (std::string& a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out.ran = WIFEXITED(status) && WEXITSTATUS(status) != 127;
+    std::string err;
+    if (FILE* f = std::fopen(errPath.c_str(), "rb")) {
+        char buffer[1 << 16];
+        const size_t got = std::fread(buffer, 1, sizeof buffer, f);
+        err.assign(buffer, got);
+        std::fclose(f);
+    }
+    size_t lines = 0;
+    for (const char c : err)
+        lines += c == '\n';
+    out.ok = out.ran && WEXITSTATUS(status) == code && lines == 1 && err.find(errPart) != std::string::npos;
+    out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    out.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    std::remove(errPath.c_str());
     return out;
 }
 
@@ -475,6 +541,384 @@ void BM_Hostile_RenderSvgLargestProject(benchmark::State& state)
     CliCase(state, {"render", PathOf("largest.tpz"), PathOf("largest.svg"), "--fit"}, "largest.svg");
 }
 BENCHMARK(BM_Hostile_RenderSvgLargestProject)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// `zonewright-cli lint` of a table, as its steps, without the analysis'
+// symmetry search: load, list, import every template with a fresh layout
+// (its line numbers counted once for the run), analyse.
+bool LintSteps(const std::string& path)
+{
+    const Result<std::string> table = LoadTable(path);
+    if (!table)
+        return false;
+    const std::vector<TTemplateInside> list = ScanTemplates(*table);
+    TableLines lines(*table);
+    AnalysisOptions options;
+    options.symmetry.maxWork = 0;
+    size_t findings = 0;
+    for (const TTemplateInside& entry : list) {
+        GraphLayout layout;
+        Result<TRmg> t = ImportChosen(lines, entry, layout, &options.importLosses);
+        if (!t)
+            return false;
+        findings += Analyse(*t, options).size();
+    }
+    return !list.empty() && findings > 0;
+}
+
+// `zonewright-cli import --all`, as its steps without the files: load, list,
+// import every template with the run's layout, encode each project.
+bool ImportAllSteps(const std::string& path)
+{
+    const Result<std::string> table = LoadTable(path);
+    if (!table)
+        return false;
+    const std::vector<TTemplateInside> list = ScanTemplates(*table);
+    TableLines lines(*table);
+    GraphLayout layout;
+    std::vector<std::string> losses;
+    for (const TTemplateInside& entry : list) {
+        const Result<TRmg> t = ImportChosen(lines, entry, layout, &losses);
+        if (!t || !WriteProject(*t))
+            return false;
+    }
+    return !list.empty();
+}
+
+void BM_Hostile_LintTinyTemplates20MB(benchmark::State& state)
+{
+    const std::string path = PathOf("tiny.txt");
+    MakeFile(path, TinyTemplatesTable);
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] { return LintSteps(path); });
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_LintTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ImportAllTinyTemplates20MB(benchmark::State& state)
+{
+    const std::string path = PathOf("tiny.txt");
+    MakeFile(path, TinyTemplatesTable);
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] { return ImportAllSteps(path); });
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_ImportAllTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole program, symmetry search and output included.
+void BM_Hostile_LintProgramTinyTemplates20MB(benchmark::State& state)
+{
+    const std::string path = PathOf("tiny.txt");
+    MakeFile(path, TinyTemplatesTable);
+    Outcome o;
+    for (auto _ : state) {
+        o = InProgram({"lint", path}, 1, "");
+        o.ok = o.ran;  // findings on stdout, none on stderr
+    }
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_LintProgramTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A small project whose name is 30 million characters: refused by `sheet`
+// as it is read.
+std::string HugeNameProject()
+{
+    // The payload as the writer would lay it out (which refuses such a
+    // name): a UTF-8 name, then the header, the players and two zero counts.
+    constexpr uint32_t kNameBytes = 30'000'000;
+    std::string payload = "\x14";
+    for (int b = 0; b < 4; ++b)
+        payload += static_cast<char>((kNameBytes >> (8 * b)) & 0xFF);
+    payload.append(kNameBytes, 'n');
+    payload.append(44 + 8, '\0');
+    uLongf packed = compressBound(static_cast<uLong>(payload.size()));
+    std::string file = "TMPLv099";
+    file.resize(8 + packed);
+    if (compress2(reinterpret_cast<Bytef*>(file.data() + 8), &packed, reinterpret_cast<const Bytef*>(payload.data()),
+                  static_cast<uLong>(payload.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    file.resize(8 + packed);
+    return file;
+}
+
+void BM_Hostile_SheetOfProjectNamed30MChars(benchmark::State& state)
+{
+    const std::string path = PathOf("huge-name.tpz");
+    MakeFile(path, HugeNameProject);
+    Outcome o;
+    for (auto _ : state)
+        o = InProgram({"sheet", path, PathOf("huge-name.html")}, 3, "4096");
+    Report(state, o, FileMiB(path) + 30'000'060.0 / kMiB);
+}
+BENCHMARK(BM_Hostile_SheetOfProjectNamed30MChars)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two zones 270 nodes apart: the whole picture would be 16,380 pixels square.
+std::string FarApartProject()
+{
+    TRmg t = DefaultTemplate;
+    t.Zones = {DefaultZone, DefaultZone};
+    t.Zones[1].GridX = 270;
+    t.Zones[1].GridY = 270;
+    Result<std::string> bytes = WriteProject(t);
+    return bytes ? std::move(*bytes) : std::string();
+}
+
+void BM_Hostile_RenderFitOfFarApartZones(benchmark::State& state)
+{
+    const std::string path = PathOf("far-apart.tpz");
+    MakeFile(path, FarApartProject);
+    Outcome o;
+    for (auto _ : state)
+        o = InProgram({"render", path, PathOf("far-apart.png"), "--fit"}, 3, "--size");
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_RenderFitOfFarApartZones)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 8000 x 8000 (within the pixel budget) with 160 MB of data segment: too
+// little for the picture, said once.
+void BM_Hostile_RenderWithoutMemoryForThePicture(benchmark::State& state)
+{
+    const std::string path = PathOf("far-apart.tpz");
+    MakeFile(path, FarApartProject);
+    Outcome o;
+    for (auto _ : state)
+        o = InProgram({"render", path, PathOf("no-memory.png"), "--size", "8000x8000"}, 3, "8000x8000",
+                      rlim_t{160} << 20);
+    Report(state, o, FileMiB(path));
+}
+BENCHMARK(BM_Hostile_RenderWithoutMemoryForThePicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Inputs that never end: `list` refuses them before reading.
+void EndlessInput(benchmark::State& state, const std::string& path)
+{
+    Outcome o;
+    for (auto _ : state)
+        o = InProgram({"list", path}, 3, path);
+    Report(state, o, 0);
+}
+
+void BM_Hostile_ListOfTheZeroDevice(benchmark::State& state) { EndlessInput(state, "/dev/zero"); }
+BENCHMARK(BM_Hostile_ListOfTheZeroDevice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Hostile_ListOfTheRandomDevice(benchmark::State& state) { EndlessInput(state, "/dev/urandom"); }
+BENCHMARK(BM_Hostile_ListOfTheRandomDevice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A FIFO with a writer that never stops.
+void BM_Hostile_ListOfAnEndlessFifo(benchmark::State& state)
+{
+    const std::string path = PathOf("endless.fifo");
+    mkfifo(path.c_str(), 0600);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const int fd = open(path.c_str(), O_WRONLY);
+        static char zeros[1 << 16];
+        while (fd >= 0 && write(fd, zeros, sizeof zeros) > 0) {
+        }
+        _exit(0);
+    }
+    EndlessInput(state, path);
+    kill(writer, SIGKILL);
+    // A writer still waiting for a reader is let go by opening for reading.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    waitpid(writer, nullptr, 0);
+    if (fd >= 0)
+        close(fd);
+}
+BENCHMARK(BM_Hostile_ListOfAnEndlessFifo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// --- Writing: file names, races, kills and full disks ----------------------
+
+std::string Cli(const QStringList& args, std::string* out = nullptr) {
+    std::ostringstream o, e;
+    const int code = cli::RunCli(args, {o, e});
+    if (out)
+        *out = o.str();
+    return std::to_string(code) + ": " + e.str();
+}
+
+// A table of `count` small templates named T0, T1, ..., each of `zones`
+// zones in a ring.
+std::string RingsTable(int count, int zones) {
+    std::string table = kHeader;
+    for (int k = 0; k < count; ++k) {
+        TRmg t = DefaultTemplate;
+        t.Zones.assign(static_cast<size_t>(zones), DefaultZone);
+        for (int i = 0; i < zones; ++i) {
+            TConnection c = DefaultConnection;
+            c.ZoneA = i;
+            c.ZoneB = (i + 1) % zones;
+            t.Connections.push_back(c);
+        }
+        (void)CompileIntoTable(table, t, "T" + std::to_string(k));
+    }
+    return table;
+}
+
+// `compile` into a table whose name is Windows-1251 bytes, beside a file
+// named as Qt would read those bytes: the named table gets the template,
+// the other file keeps its bytes.
+void BM_Hostile_CompileIntoWindows1251Name(benchmark::State& state) {
+    const std::string project = PathOf("small.tpz");
+    MakeFile(project, [] {
+        TRmg t = DefaultTemplate;
+        for (int p = 1; p <= 2; ++p) {
+            TZone z = DefaultZone;
+            z.ZoneKind = 0;
+            z.Owner = p;
+            t.Zones.push_back(z);
+        }
+        TConnection c = DefaultConnection;
+        c.ZoneB = 1;
+        t.Connections.push_back(c);
+        const Result<std::string> bytes = WriteProject(t);
+        return bytes ? *bytes : std::string();
+    });
+    const std::string table = PathOf("\xcf\xf0\xe8\xec\xe5\xf0.txt");
+    const std::string decoy = PathOf("\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd.txt");
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            if (!WriteWholeFile(table, kHeader).ok() || !WriteWholeFile(decoy, "decoy").ok())
+                return false;
+            const std::string said = Cli({"compile", LocalPathText(project), LocalPathText(table)});
+            const Result<std::string> written = ReadWholeFile(table);
+            const Result<std::string> other = ReadWholeFile(decoy);
+            return said.rfind("0:", 0) == 0 && written && ScanTemplates(*written).size() == 1 && other &&
+                   *other == "decoy";
+        });
+    Report(state, o, FileMiB(project));
+    std::remove(table.c_str());
+    std::remove(decoy.c_str());
+}
+BENCHMARK(BM_Hostile_CompileIntoWindows1251Name)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two `import --all` runs of 300 templates each into one folder at once:
+// every file a run reports holds that run's project (A's templates have an
+// even number of zones, B's an odd one).
+void BM_Hostile_TwoImportAllRunsIntoOneFolder(benchmark::State& state) {
+    const std::string a = PathOf("rings-a.txt"), b = PathOf("rings-b.txt");
+    MakeFile(a, [] { return RingsTable(300, 4); });
+    MakeFile(b, [] { return RingsTable(300, 5); });
+    const std::string folder = PathOf("import-race");
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            pid_t pids[2];
+            for (int run = 0; run < 2; ++run) {
+                pids[run] = fork();
+                if (pids[run] == 0) {
+                    std::string out;
+                    Cli({"import", LocalPathText(run == 0 ? a : b), "--all", LocalPathText(folder)}, &out);
+                    _exit(WriteWholeFile(PathOf(run == 0 ? "race-a.out" : "race-b.out"), out).ok() ? 0 : 1);
+                }
+            }
+            for (const pid_t pid : pids)
+                waitpid(pid, nullptr, 0);
+            bool ok = true;
+            for (int run = 0; run < 2; ++run) {
+                const Result<std::string> out = ReadWholeFile(PathOf(run == 0 ? "race-a.out" : "race-b.out"));
+                std::istringstream lines(out ? *out : std::string());
+                for (std::string line; std::getline(lines, line);) {
+                    const Result<TRmg> t = LoadProjectFile(line.substr(line.find('\t') + 1));
+                    ok = ok && t && static_cast<int>(t->Zones.size() % 2) == run;
+                }
+            }
+            return ok;
+        });
+    Report(state, o, FileMiB(a) + FileMiB(b));
+    std::system(("rm -rf '" + folder + "' '" + PathOf("race-a.out") + "' '" + PathOf("race-b.out") + "'").c_str());
+}
+BENCHMARK(BM_Hostile_TwoImportAllRunsIntoOneFolder)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 20 writes of a 20 MB table killed at different moments, then one that
+// finishes: no temporary file is left beside the table.
+void BM_Hostile_KilledTableWrites(benchmark::State& state) {
+    const std::string folder = PathOf("killed");
+    mkdir(folder.c_str(), 0755);
+    const std::string table = folder + "/table.txt";
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            const std::string data = TinyTemplatesTable();
+            for (int round = 0; round < 20; ++round) {
+                const pid_t pid = fork();
+                if (pid == 0)
+                    for (;;)
+                        (void)WriteWholeFile(table, data);
+                usleep(static_cast<useconds_t>(5000 + 3000 * round));
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+            if (!WriteWholeFile(table, data).ok())
+                return false;
+            int entries = 0;
+            if (DIR* d = opendir(folder.c_str())) {
+                while (const dirent* e = readdir(d))
+                    entries += e->d_name[0] != '.' || (e->d_name[1] != '\0' && std::strcmp(e->d_name, "..") != 0);
+                closedir(d);
+            }
+            return entries == 1;
+        });
+    Report(state, o, 20);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+BENCHMARK(BM_Hostile_KilledTableWrites)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// `import --all` into a new folder on a full disk: refused, and the folder
+// it made is gone again. Needs a tmpfs mount (root).
+void BM_Hostile_ImportAllOnFullDisk(benchmark::State& state) {
+    const std::string disk = PathOf("small-disk");
+    mkdir(disk.c_str(), 0755);
+    if (mount("zwbench", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=65536") != 0) {
+        state.SkipWithError("mounting a tmpfs is not allowed here");
+        for (auto _ : state) {}
+        rmdir(disk.c_str());
+        return;
+    }
+    const std::string table = PathOf("rings-a.txt");
+    MakeFile(table, [] { return RingsTable(300, 4); });
+    Outcome o;
+    for (auto _ : state)
+        o = InChild([&] {
+            const int fd = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const std::string page(4096, 'f');
+            while (write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size())) {}
+            close(fd);
+            const std::string said = Cli({"import", LocalPathText(table), "--all", LocalPathText(disk + "/new")});
+            return said.rfind("3:", 0) == 0 && access((disk + "/new").c_str(), F_OK) != 0;
+        });
+    Report(state, o, FileMiB(table));
+    umount2(disk.c_str(), MNT_DETACH);
+    rmdir(disk.c_str());
+}
+BENCHMARK(BM_Hostile_ImportAllOnFullDisk)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// `import --all` of 300 templates while 256 MiB of another file wait to be
+// written: only our own files are flushed, so the time does not grow with
+// the other data.
+void BM_Hostile_ImportAllBesideDirtyData(benchmark::State& state) {
+    const std::string table = PathOf("rings-a.txt");
+    MakeFile(table, [] { return RingsTable(300, 4); });
+    const std::string folder = PathOf("dirty-import"), dirty = PathOf("dirty.bin");
+    Outcome o;
+    for (auto _ : state) {
+        std::system(("rm -rf '" + folder + "'").c_str());
+        {
+            // Written without a sync, so it waits in the page cache.
+            const int fd = open(dirty.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const std::string chunk(kMiB, 'd');
+            for (int i = 0; i < 256; ++i)
+                (void)!write(fd, chunk.data(), chunk.size());
+            close(fd);
+        }
+        o = InChild([&] {
+            return Cli({"import", LocalPathText(table), "--all", LocalPathText(folder)}).rfind("0:", 0) == 0;
+        });
+    }
+    Report(state, o, FileMiB(table));
+    std::system(("rm -rf '" + folder + "'").c_str());
+    std::remove(dirty.c_str());
+}
+BENCHMARK(BM_Hostile_ImportAllBesideDirtyData)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Removes the inputs when the program ends (the folder's name is made first,
 // so it outlives this).
@@ -482,9 +926,11 @@ struct RemoveFolder {
     RemoveFolder() { Folder(); }
     ~RemoveFolder()
     {
-        for (const char* f : {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt",
-                              "largest.tpz", "largest.txt", "largest-out.txt", "payload-cap.tpz", "largest.html",
-                              "largest.svg"})
+        for (const char* f :
+             {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt", "largest.tpz",
+              "largest.txt", "largest-out.txt", "payload-cap.tpz", "largest.html", "largest.svg", "huge-name.tpz",
+              "huge-name.html", "far-apart.tpz", "far-apart.png", "no-memory.png", "endless.fifo", "small.tpz",
+              "rings-a.txt", "rings-b.txt"})
             std::remove(PathOf(f).c_str());
         rmdir(Folder().c_str());
     }

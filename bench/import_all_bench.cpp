@@ -13,6 +13,7 @@
 #include "cli/Commands.h"
 #include "project/FileIo.h"
 #include "table/TableFile.h"
+#include "GeneratedTables.h"
 
 using namespace zw;
 
@@ -121,5 +122,27 @@ void BM_ImportAllReplacingWithForce(benchmark::State& state) {
         if (RunImportAll(f.table, out, true) != 0) state.SkipWithError("import --all failed");
 }
 BENCHMARK(BM_ImportAllReplacingWithForce)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The whole command on tables of 1,000 to 16,000 one-zone templates: the
+// time per template must stay the same (within 2x). (The steps without the
+// files, up to 200,000 templates, are in table_bench.)
+void BM_ImportAllProgramPerTemplate(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString table = dir.filePath("many.txt");
+    if (!WriteWholeFile(table.toStdString(), bench::TemplatesTable(static_cast<int>(state.range(0)), 1)))
+        std::abort();
+    int run = 0;
+    for (auto _ : state) {
+        const QString out = dir.filePath(QString("out%1").arg(run++));
+        if (RunImportAll(table, out, false) != 0) state.SkipWithError("import --all failed");
+        state.PauseTiming();
+        QDir(out).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.counters["s_per_template"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ImportAllProgramPerTemplate)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

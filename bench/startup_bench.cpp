@@ -31,7 +31,7 @@ public:
     Answer Confirm(const QString&) override { return Answer::No; }
     Answer ConfirmWithCancel(const QString&) override { return Answer::No; }
     QString OpenFileName(const QString&) override { return {}; }
-    QString SaveFileName(const QString&) override { return {}; }
+    zw::SaveChoice SaveFileName(const QString&, ReplaceQuestion) override { return {}; }
 };
 
 // Set when the watched widget has painted.

@@ -7,13 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 
+#include "analysis/Analyse.h"
+#include "cli/Commands.h"
 #include "project/FileIo.h"
+#include "project/ProjectFile.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Import.h"
 #include "table/TableFile.h"
+#include "GeneratedTables.h"
 
 using namespace zw;
 
@@ -107,6 +112,91 @@ void BM_ImportWithLayout(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportWithLayout)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+
+// The steps of `lint` without the symmetry search: list, import each
+// template with a fresh layout and one count of the table's lines, analyse.
+size_t LintSteps(const std::string& table)
+{
+    const std::vector<TTemplateInside> list = ScanTemplates(table);
+    TableLines lines(table);
+    AnalysisOptions options;
+    options.symmetry.maxWork = 0;
+    size_t findings = 0;
+    for (const TTemplateInside& entry : list) {
+        GraphLayout layout;
+        const Result<TRmg> t = ImportChosen(lines, entry, layout, &options.importLosses);
+        if (t)
+            findings += Analyse(*t, options).size();
+    }
+    return findings;
+}
+
+// The steps of `import --all` without the files: list, import each template
+// with the run's layout, encode the project.
+size_t ImportAllSteps(const std::string& table)
+{
+    const std::vector<TTemplateInside> list = ScanTemplates(table);
+    TableLines lines(table);
+    GraphLayout layout;
+    std::vector<std::string> losses;
+    size_t bytes = 0;
+    for (const TTemplateInside& entry : list) {
+        const Result<TRmg> t = ImportChosen(lines, entry, layout, &losses);
+        const Result<std::string> project = t ? WriteProject(*t) : Result<std::string>(Fail("import"));
+        bytes += project ? project->size() : 0;
+    }
+    return bytes;
+}
+
+// Time per template must stay the same (within 2x) from 1,000 to 200,000
+// one-zone templates (200,000 are about 20 MB).
+void PerTemplate(benchmark::State& state, const std::string& table, size_t (*steps)(const std::string&))
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(steps(table));
+    state.counters["table_MiB"] = static_cast<double>(table.size()) / (1 << 20);
+    state.counters["s_per_template"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+
+void BM_LintStepsPerTemplate(benchmark::State& state)
+{
+    PerTemplate(state, bench::TemplatesTable(static_cast<int>(state.range(0)), 1), LintSteps);
+}
+BENCHMARK(BM_LintStepsPerTemplate)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportAllStepsPerTemplate(benchmark::State& state)
+{
+    PerTemplate(state, bench::TemplatesTable(static_cast<int>(state.range(0)), 1), ImportAllSteps);
+}
+BENCHMARK(BM_ImportAllStepsPerTemplate)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
+
+// `zonewright-cli lint` of tables of ten-zone templates, symmetry search and
+// output included.
+void BM_LintProgramTenZoneTemplates(benchmark::State& state)
+{
+    const std::string path = "/tmp/zw_bench_lint_" + std::to_string(getpid()) + ".txt";
+    const std::string table = bench::TemplatesTable(static_cast<int>(state.range(0)), 10);
+    (void)WriteWholeFile(path, table);
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        const int code = cli::RunCli({"lint", QString::fromStdString(path)}, {out, err});
+        if (code == 3)
+            state.SkipWithError("lint could not read the table");
+    }
+    std::remove(path.c_str());
+    state.counters["table_MiB"] = static_cast<double>(table.size()) / (1 << 20);
+    state.counters["s_per_template"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LintProgramTenZoneTemplates)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // Reads a "Name:   N kB" line of /proc/self/status.
 long StatusKiB(const char* key)

@@ -2,7 +2,8 @@
 # CMakeLists.txt, after the targets).
 #
 #   bin/zonewright, bin/zonewright-cli
-#   share/zonewright/header.txt, share/zonewright/Readme&help.txt
+#   share/zonewright/header.txt, share/zonewright/Readme&help.txt (Russian),
+#   share/zonewright/Readme&help.en.txt (English)
 #       (the programs look beside themselves first, then in ../share/zonewright)
 #   share/applications/org.zonewright.Zonewright.desktop
 #   share/mime/packages/org.zonewright.Zonewright.xml
@@ -17,7 +18,7 @@ set(ZW_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/zonewright)
 set(ZW_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS zonewright zonewright-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES resources/header.txt "resources/Readme&help.txt" DESTINATION ${ZW_DATA_INSTALL_DIR})
+install(FILES resources/header.txt "resources/Readme&help.txt" "resources/Readme&help.en.txt" DESTINATION ${ZW_DATA_INSTALL_DIR})
 install(FILES packaging/org.zonewright.Zonewright.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/org.zonewright.Zonewright.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES packaging/org.zonewright.Zonewright.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -4,7 +4,7 @@ set -euo pipefail
 # The last line: what the package test uses (cpack's dpkg-shlibdeps, and the
 # validators of the desktop entry, the MIME package, AppStream data and
 # manual pages, and Debian's package checker).
-packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev zlib1g-dev
+packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev zlib1g-dev libboost-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core
           xdg-utils qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
           dpkg-dev desktop-file-utils shared-mime-info appstream man-db groff-base lintian)

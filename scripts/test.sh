@@ -41,9 +41,20 @@ for target in "$root"/build-fuzz/bin/fuzz_*; do
   name=$(basename "$target"); name=${name#fuzz_}
   work=$(mktemp -d)
   echo "-- $name"
-  # Tables are read whole, so the table target gets inputs of real size.
+  # Tables are read whole, so the table target gets inputs of real size:
+  # its corpus holds generated tables of 50 to 250 KB, and the shared real
+  # tables join them here when they are present (they are never copied
+  # into the repository). The layout target's inputs are compact templates
+  # of up to 64 zones and 2,000 connections.
   max_len=()
-  if [ "$name" = table_import ]; then max_len=(-max_len=300000); fi
+  case "$name" in
+    table_import)
+      max_len=(-max_len=300000)
+      if [ -d "$root/../shared/data/rmg" ]; then
+        find "$root/../shared/data/rmg" -maxdepth 1 -name '*.txt' -size -300k -exec cp {} "$work/" \;
+      fi ;;
+    analysis_layout) max_len=(-max_len=5000) ;;
+  esac
   if ! "$target" -max_total_time="$fuzz_seconds" "${max_len[@]}" -print_final_stats=0 -artifact_prefix="$work/" \
        "$work" "$root/fuzz/corpus/$name" > "$work/log" 2>&1; then
     tail -40 "$work/log"; failed=1

@@ -603,10 +603,6 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
         <translation>--size must be WxH, each 1..%1, not &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>локации слишком далеко друг от друга для одного изображения (%1x%2 пикселей); укажите --origin и --size</source>
-        <translation>the zones lie too far apart for one picture (%1x%2 pixels); choose --origin and --size instead</translation>
-    </message>
-    <message>
         <source>Масштаб (по умолчанию 2; при 0 сетка крупнее всего).</source>
         <translation>Zoom level (default 2; 0 shows the grid largest).</translation>
     </message>
@@ -725,10 +721,6 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
     <message>
         <source>в таблице несколько шаблонов с названием %1 (%2); укажите --replace &apos;#N&apos;, чтобы заменить один из них, или --add, чтобы добавить ещё один.</source>
         <translation>the table holds several templates named %1 (%2); give --replace &apos;#N&apos; to replace one of them, or --add to add one more.</translation>
-    </message>
-    <message>
-        <source>Не удалось создать папку %1</source>
-        <translation>Could not create the folder %1</translation>
     </message>
     <message>
         <source>%1 заменил бы ТАБЛИЦУ</source>
@@ -946,6 +938,14 @@ Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, sel
 
 A file that cannot be read, a table that lists no template or not the one asked for, and a template the import refuses each print one line on stderr; the other files are still checked. A --template name that several templates of a table share is wrong usage: their numbers are printed, and the other files are still checked. Exit code: 2 for wrong usage (such a name included), else 3 when anything could not be read, else 1 when a finding is an error, else 0.</translation>
     </message>
+    <message>
+        <source>локации слишком далеко друг от друга для одного изображения (%1x%2 пикселей, а можно не больше %3 мегапикселей); укажите --size вместе с --fit или --origin и --size</source>
+        <translation>the zones are too far apart for one picture (%1x%2 pixels, at most %3 megapixels allowed); give --size with --fit, or --origin and --size</translation>
+    </message>
+    <message>
+        <source>изображение %1x%2 пикселей больше допустимых %3 мегапикселей; укажите меньший --size</source>
+        <translation>a picture of %1x%2 pixels is larger than the %3 megapixels allowed; give a smaller --size</translation>
+    </message>
 </context>
 <context>
     <name>Compile</name>
@@ -1050,6 +1050,14 @@ A file that cannot be read, a table that lists no template or not the one asked 
         <source>Не удалось записать на диск файлы в %1: %2</source>
         <translation>Could not write the files in %1 to the disk: %2</translation>
     </message>
+    <message>
+        <source>Не удалось создать папку %1: %2</source>
+        <translation>Could not create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Имя файла %1 нельзя представить как текст: в нём есть байты не в кодировке UTF-8. Переименуйте файл.</source>
+        <translation>The file name %1 cannot be shown as text: it holds bytes that are not UTF-8. Rename the file.</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
@@ -1068,6 +1076,13 @@ A file that cannot be read, a table that lists no template or not the one asked 
     <message>
         <source>Не удалось заблокировать файл %1.</source>
         <translation>Could not lock the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>Файл %1 уже существует. Заменить его?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1284,14 @@ A file that cannot be read, a table that lists no template or not the one asked 
         <source>Не удалось закодировать изображение в PNG</source>
         <translation>Could not encode the picture as PNG</translation>
     </message>
+    <message>
+        <source>Изображение %1x%2 пикселей больше допустимых %3 мегапикселей</source>
+        <translation>A picture of %1x%2 pixels is larger than the %3 megapixels allowed</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для изображения %1x%2 пикселей</source>
+        <translation>Not enough memory for a picture of %1x%2 pixels</translation>
+    </message>
 </context>
 <context>
     <name>ProjectCommands</name>
@@ -1287,6 +1310,18 @@ A file that cannot be read, a table that lists no template or not the one asked 
     <message>
         <source>Файл шаблона (*.tpz);;Любой файл (*)</source>
         <translation>Template file (*.tpz);;Any file (*)</translation>
+    </message>
+    <message>
+        <source>Файл %1 — таблица шаблонов, а не проект. Чтобы взять из неё шаблон, воспользуйтесь кнопкой «%2».</source>
+        <translation>The file %1 is a template table, not a project. To take a template from it, use the button “%2”.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1:<byte value="xd"/>%2</source>
+        <translation>Could not open the file %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти, чтобы открыть файл %1</source>
+        <translation>Not enough memory to open the file %1</translation>
     </message>
 </context>
 <context>
@@ -1348,10 +1383,6 @@ A file that cannot be read, a table that lists no template or not the one asked 
         <translation>The template name is not valid UTF-8 text</translation>
     </message>
     <message>
-        <source>Название шаблона слишком длинное</source>
-        <translation>The template name is too long</translation>
-    </message>
-    <message>
         <source>Не удалось сжать данные шаблона</source>
         <translation>Could not compress the template data</translation>
     </message>
@@ -1394,6 +1425,14 @@ A file that cannot be read, a table that lists no template or not the one asked 
     <message>
         <source>Недостаточно памяти, чтобы открыть файл шаблона %1</source>
         <translation>Not enough memory to open the template file %1</translation>
+    </message>
+    <message>
+        <source>Название шаблона длиннее %1 байт; открыть можно шаблон с более коротким названием.</source>
+        <translation>The template name is longer than %1 bytes; only a template with a shorter name can be opened.</translation>
+    </message>
+    <message>
+        <source>Название шаблона длиннее %1 байт; сократите его.</source>
+        <translation>The template name is longer than %1 bytes; shorten it.</translation>
     </message>
 </context>
 <context>
@@ -1662,10 +1701,6 @@ A file that cannot be read, a table that lists no template or not the one asked 
         <translation>The last line of the table ends in LF alone; the lines of a template table must end in CR LF.</translation>
     </message>
     <message>
-        <source>Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен.</source>
-        <translation>The template table would grow beyond 2 GB; the template was not added.</translation>
-    </message>
-    <message>
         <source>Недостаточно памяти; шаблон не добавлен.</source>
         <translation>Not enough memory; the template was not added.</translation>
     </message>
@@ -1684,6 +1719,10 @@ A file that cannot be read, a table that lists no template or not the one asked 
     <message>
         <source>Шаблон «%1» не добавлен: таблица не показала бы его под этим названием.</source>
         <translation>The template &quot;%1&quot; was not added: the table would not list it under this name.</translation>
+    </message>
+    <message>
+        <source>Таблица шаблонов стала бы больше %1 МБ; шаблон не добавлен.</source>
+        <translation>The template table would grow beyond %1 MB; the template was not added.</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2175,21 @@ A file that cannot be read, a table that lists no template or not the one asked 
     </message>
 </context>
 <context>
+    <name>TidyProgress</name>
+    <message>
+        <source>Расположение локаций упорядочивается…</source>
+        <translation>Tidying the layout of the zones…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Упорядочить расположение</source>
+        <translation>Tidy the layout</translation>
+    </message>
+</context>
+<context>
     <name>WholeTemplateCommands</name>
     <message>
         <source>Изображение PNG (*.png);;Изображение SVG (*.svg)</source>
@@ -2148,26 +2202,6 @@ A file that cannot be read, a table that lists no template or not the one asked 
 </context>
 <context>
     <name>zonewright</name>
-    <message>
-        <source>использование: zonewright [ПРОЕКТ.tpz]
-
-Запускает редактор шаблонов и открывает ПРОЕКТ.tpz, если он указан.
-Проект, имя которого начинается с «-», открывается как ./ИМЯ.
-
-параметры:
-  -h, --help   показать эту справку и выйти
-  --version    показать название и версию и выйти
-</source>
-        <translation>usage: zonewright [PROJECT.tpz]
-
-Starts the template editor and opens PROJECT.tpz when it is given.
-A project whose name starts with &quot;-&quot; is opened as ./NAME.
-
-options:
-  -h, --help   print this help and exit
-  --version    print the name and version and exit
-</translation>
-    </message>
     <message>
         <source>
 файл справки: %1
@@ -2182,6 +2216,30 @@ help file: %1
 </source>
         <translation>
 help file: missing (%1)
+</translation>
+    </message>
+    <message>
+        <source>использование: zonewright [ПРОЕКТ.tpz]
+
+Запускает редактор шаблонов и открывает ПРОЕКТ.tpz, если он указан.
+Проект, имя которого начинается с «-», указывается как ./ИМЯ или после --.
+
+параметры:
+  -h, --help              показать эту справку и выйти
+  --version               показать название и версию и выйти
+  --no-file-association   не делать редактор программой для файлов .tpz
+                          (так же при ZONEWRIGHT_NO_FILE_ASSOCIATION=1)
+</source>
+        <translation>usage: zonewright [PROJECT.tpz]
+
+Starts the template editor and opens PROJECT.tpz when it is given.
+A project whose name starts with &quot;-&quot; is given as ./NAME or after --.
+
+options:
+  -h, --help              show this help and exit
+  --version               show the name and version and exit
+  --no-file-association   do not make the editor the program for .tpz files
+                          (likewise with ZONEWRIGHT_NO_FILE_ASSOCIATION=1)
 </translation>
     </message>
 </context>

@@ -11,6 +11,7 @@
 #include "project/DataFiles.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
@@ -22,8 +23,8 @@ namespace {
 // The table to compile into: the file, or the program's header.txt (beside
 // it, or installed in ../share/zonewright) when the file is missing or empty.
 bool LoadTarget(const QString& tablePath, std::string& table, Io io) {
-    const QFileInfo info(tablePath);
-    if (info.exists() && info.size() > 0) return LoadTableOrReport(tablePath, table, io);
+    if (ExistingFileSize(LocalPath(tablePath)) > 0)
+        return LoadTableOrReport(tablePath, table, io);
     return LoadTableOrReport(FindDataFile(QCoreApplication::applicationDirPath(), "header.txt"), table, io);
 }
 
@@ -69,7 +70,7 @@ int RunCompile(const QStringList& args, Io io) {
         return UsageError(io, kCompileSynopsis, translate("Cli", "--replace и --add исключают друг друга"));
     const QString projectPath = positional[0];
     const QString tablePath = positional[1];
-    if (SameExistingFile(projectPath.toStdString(), tablePath.toStdString()))
+    if (SameExistingFile(LocalPath(projectPath), LocalPath(tablePath)))
         return UsageError(io, kCompileSynopsis, translate("Cli", "ПРОЕКТ.tpz и ТАБЛИЦА — один и тот же файл"));
 
     TRmg t;
@@ -86,14 +87,14 @@ int RunCompile(const QStringList& args, Io io) {
         return hasName ? kUsage : kCheckFailed;
     }
     const std::string& nameCp1251 = *name;
-    if (const std::string problem = WriteTargetProblem(tablePath.toStdString()); !problem.empty()) {
+    if (const std::string problem = WriteTargetProblem(LocalPath(tablePath)); !problem.empty()) {
         Report(io, problem);
         return kFileError;
     }
 
     // Held from reading the table to writing it, so that no other program's
     // change in between is lost.
-    FileLock lock(tablePath.toStdString());
+    FileLock lock(LocalPath(tablePath));
     if (!LockOrReport(lock, io)) return kFileError;
     std::string table;
     if (!LoadTarget(tablePath, table, io)) return kFileError;
@@ -132,7 +133,7 @@ int RunCompile(const QStringList& args, Io io) {
         Report(io, compiled.error());
         return kFileError;
     }
-    if (const Result<> written = WriteWholeFile(tablePath.toStdString(), session.TableText); !written) {
+    if (const Result<> written = WriteWholeFile(LocalPath(tablePath), session.TableText); !written) {
         Report(io, written.error());
         return kFileError;
     }

@@ -9,6 +9,7 @@
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"
+#include "project/LocalPath.h"
 #include "table/TableFile.h"
 
 namespace zw::cli {
@@ -54,14 +55,14 @@ int RunDelete(const QStringList& args, Io io) {
     if (!all && positional.size() < 2)
         return UsageError(io, kDeleteSynopsis, translate("Cli", "ожидается ШАБЛОН... или --all"));
     const QString tablePath = positional[0];
-    if (const std::string problem = WriteTargetProblem(tablePath.toStdString()); !problem.empty()) {
+    if (const std::string problem = WriteTargetProblem(LocalPath(tablePath)); !problem.empty()) {
         Report(io, problem);
         return kFileError;
     }
 
     // Held from reading the table to writing it, so that no other program's
     // change in between is lost.
-    FileLock lock(tablePath.toStdString());
+    FileLock lock(LocalPath(tablePath));
     if (!LockOrReport(lock, io)) return kFileError;
     std::string table;
     std::vector<TTemplateInside> list;
@@ -84,7 +85,7 @@ int RunDelete(const QStringList& args, Io io) {
         for (int k : chosen)
             result = DeleteTemplate(result, list[static_cast<size_t>(k)]);
     }
-    if (const Result<> written = WriteWholeFile(tablePath.toStdString(), result); !written) {
+    if (const Result<> written = WriteWholeFile(LocalPath(tablePath), result); !written) {
         Report(io, written.error());
         return kFileError;
     }

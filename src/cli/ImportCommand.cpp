@@ -1,6 +1,4 @@
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -10,6 +8,7 @@
 #include "i18n/Translate.h"
 #include "layout/TidyLayout.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
@@ -22,10 +21,10 @@ namespace {
 // project cannot keep. `what` names the template in messages. With `tidy`,
 // the import's own layout is followed by the tidy layout, which starts from
 // it; a template too large for the tidy layout is refused.
-bool ImportOne(const std::string& table, const TTemplateInside& entry, GraphLayout& layout, TRmg& t, bool tidy,
+bool ImportOne(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout, TRmg& t, bool tidy,
                const std::string& what, Io io) {
     ImportLosses losses;
-    Result<TRmg> imported = ImportChosen(table, entry, layout, &losses);
+    Result<TRmg> imported = ImportChosen(lines, entry, layout, &losses);
     if (!imported) {
         Report(io, what + imported.error());
         return false;
@@ -52,60 +51,104 @@ bool WriteProjectOrReport(const std::string& path, const TRmg& t, WriteSync sync
     return true;
 }
 
+void ReportExisting(const std::string& path, Io io) {
+    Report(io, WithArgs(translate("Cli", "Файл %1 уже существует; --force заменяет существующие файлы."), {path}));
+}
+
+// Writes one project of `import --all`. Without `force` the file is created
+// only where none is, in one step with the check, so two runs into one
+// folder never replace each other's files.
+int WriteOneOfAll(const std::string& path, const TRmg& t, bool force, Io io) {
+    const Result<std::string> bytes = WriteProject(t);
+    if (!bytes) {
+        Report(io, bytes.error());
+        return kFileError;
+    }
+    // A new file has no older version to lose, so only a replaced one waits
+    // for the disk here; the new ones reach it together at the end.
+    if (force)
+        return WriteProjectOrReport(path, t, WriteSync::kReplacedOnly, io) ? kOk : kFileError;
+    bool existed = false;
+    if (const Result<> written = WriteNewFile(path, *bytes, WriteSync::kReplacedOnly, existed); !written) {
+        if (existed)
+            ReportExisting(path, io);
+        else
+            Report(io, written.error());
+        return kFileError;
+    }
+    return kOk;
+}
+
 int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool tidy, Io io) {
     std::string table;
     std::vector<TTemplateInside> list;
     if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
-    if (!QDir().mkpath(dirPath)) {
-        Report(io, WithArgs(translate("Cli", "Не удалось создать папку %1"), {dirPath.toStdString()}));
+    const std::string folder = LocalPath(dirPath);
+    std::vector<std::string> madeFolders;
+    if (std::string error; !MakeFolders(folder, madeFolders, error)) {
+        Report(io, error);
         return kFileError;
     }
     std::vector<std::string> templateNames;
     templateNames.reserve(list.size());
     for (const TTemplateInside& entry : list) templateNames.push_back(ListedName(entry));
     const std::vector<std::string> names = ProjectFileNames(templateNames);
-    const QDir dir(dirPath);
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
     std::vector<std::string> paths;
     paths.reserve(names.size());
-    for (const std::string& name : names) paths.push_back(dir.filePath(QString::fromStdString(name)).toStdString());
+    for (const std::string& name : names)
+        paths.push_back(prefix + name);
 
     // Everything that would stop the run is found before the first file is written.
+    const auto refuse = [&](int code) {
+        RemoveEmptyFolders(madeFolders);
+        return code;
+    };
     for (const std::string& path : paths) {
-        if (SameExistingFile(path, tablePath.toStdString()))
-            return UsageError(io, kImportSynopsis, WithArgs(translate("Cli", "%1 заменил бы ТАБЛИЦУ"), {path}));
-        if (!force && QFileInfo::exists(QString::fromStdString(path))) {
-            Report(io,
-                   WithArgs(translate("Cli", "Файл %1 уже существует; --force заменяет существующие файлы."), {path}));
-            return kFileError;
+        if (SameExistingFile(path, LocalPath(tablePath)))
+            return refuse(UsageError(io, kImportSynopsis, WithArgs(translate("Cli", "%1 заменил бы ТАБЛИЦУ"), {path})));
+        if (!force && ExistingFileSize(path) >= 0) {
+            ReportExisting(path, io);
+            return refuse(kFileError);
         }
         if (const std::string problem = WriteTargetProblem(path); !problem.empty()) {
             Report(io, problem);
-            return kFileError;
+            return refuse(kFileError);
         }
     }
 
     // One layout for the run, as in the editor: its generator goes on from
     // one template to the next.
     GraphLayout layout;
+    TableLines lines(table);
     bool allImported = true;
-    for (size_t k = 0; k < list.size(); ++k) {
+    int code = kOk;
+    std::vector<std::string> written;
+    for (size_t k = 0; k < list.size() && code == kOk; ++k) {
         const std::string what =
             WithArgs(translate("Cli", "шаблон #%1 %2: "), {std::to_string(k + 1), templateNames[k]});
         TRmg t;
-        if (!ImportOne(table, list[k], layout, t, tidy, what, io)) {
+        if (!ImportOne(lines, list[k], layout, t, tidy, what, io)) {
             allImported = false;
             continue;
         }
-        // A new file has no older version to lose, so only a replaced one
-        // waits for the disk here; the new ones reach it together below.
-        if (!WriteProjectOrReport(paths[k], t, WriteSync::kReplacedOnly, io)) return kFileError;
+        code = WriteOneOfAll(paths[k], t, force, io);
+        if (code != kOk)
+            break;
+        written.push_back(paths[k]);
         io.out << (k + 1) << '\t' << EscapeControls(paths[k]) << '\n';
     }
+    // What was written stays, even when the run stopped: it is whole.
     std::string error;
-    if (!FlushFolderToDisk(dir.absolutePath().toStdString(), error)) {
+    if (!FlushFilesToDisk(written, folder.empty() ? std::string(".") : folder, error)) {
         Report(io, error);
         return kFileError;
     }
+    // A folder of ours that nothing could be written into goes again.
+    if (written.empty())
+        RemoveEmptyFolders(madeFolders);
+    if (code != kOk)
+        return code;
     return allImported ? kOk : kFileError;
 }
 
@@ -155,8 +198,8 @@ int RunImport(const QStringList& args, Io io) {
     if (positional.size() != 3)
         return UsageError(io, kImportSynopsis, translate("Cli", "ожидаются ТАБЛИЦА, ШАБЛОН и РЕЗУЛЬТАТ.tpz"));
     const QString& tablePath = positional[0];
-    const std::string outPath = positional[2].toStdString();
-    if (SameExistingFile(tablePath.toStdString(), outPath))
+    const std::string outPath = LocalPath(positional[2]);
+    if (SameExistingFile(LocalPath(tablePath), outPath))
         return UsageError(io, kImportSynopsis, translate("Cli", "ТАБЛИЦА и РЕЗУЛЬТАТ.tpz — один и тот же файл"));
     if (const std::string problem = WriteTargetProblem(outPath); !problem.empty()) {
         Report(io, problem);
@@ -171,8 +214,9 @@ int RunImport(const QStringList& args, Io io) {
     // A fresh layout, as for the first import after the program starts, so
     // the same table always gives the same positions.
     GraphLayout layout;
+    TableLines lines(table);
     TRmg t;
-    if (!ImportOne(table, list[static_cast<size_t>(k)], layout, t, parser.isSet(tidyOption), std::string(), io))
+    if (!ImportOne(lines, list[static_cast<size_t>(k)], layout, t, parser.isSet(tidyOption), std::string(), io))
         return kFileError;
     if (!WriteProjectOrReport(outPath, t, WriteSync::kAlways, io))
         return kFileError;

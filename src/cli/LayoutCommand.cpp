@@ -9,6 +9,7 @@
 #include "i18n/Translate.h"
 #include "layout/TidyLayout.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 
 namespace zw::cli {
@@ -40,7 +41,7 @@ int RunLayout(const QStringList& args, Io io) {
         return UsageError(io, kLayoutSynopsis,
                           translate("Cli", "ожидается ПРОЕКТ.tpz и не более одного РЕЗУЛЬТАТ.tpz"));
     const QString& projectPath = positional[0];
-    const std::string outPath = (positional.size() == 2 ? positional[1] : positional[0]).toStdString();
+    const std::string outPath = LocalPath(positional.size() == 2 ? positional[1] : positional[0]);
     if (const std::string problem = WriteTargetProblem(outPath); !problem.empty()) {
         Report(io, problem);
         return kFileError;
@@ -48,7 +49,7 @@ int RunLayout(const QStringList& args, Io io) {
     TRmg t;
     if (!LoadProjectOrReport(projectPath, t, io)) return kFileError;
     if (const Result<> tidy = ApplyTidyLayout(t); !tidy) {
-        Report(io, projectPath.toStdString() + ": " + tidy.error());
+        Report(io, LocalPath(projectPath) + ": " + tidy.error());
         return kFileError;
     }
     const Result<std::string> bytes = WriteProject(t);

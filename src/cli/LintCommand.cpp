@@ -11,6 +11,7 @@
 #include "cli/TableArgs.h"
 #include "cli/TemplateFiles.h"
 #include "i18n/Translate.h"
+#include "project/LocalPath.h"
 
 namespace zw::cli {
 
@@ -61,7 +62,7 @@ private:
         std::string message = f.message;
         std::replace(message.begin(), message.end(), '\r', ' ');
         std::replace(message.begin(), message.end(), '\n', ' ');
-        os_ << EscapeControls(path.toStdString());
+        os_ << EscapeControls(LocalPath(path));
         if (file.isTable) os_ << EscapeControls(TemplateLabel(t.number, t.name));
         os_ << ": " << SeverityWord(f.severity) << ": [" << f.id << "] " << EscapeControls(message);
         if (!f.zones.empty() || !f.connections.empty()) {
@@ -189,7 +190,7 @@ int RunLint(const QStringList& args, Io io) {
         if (parser.isSet(templateOption)) {
             int k = -1;
             if (const int code = PickTemplateOrReport(file.list, parser.value(templateOption), kLintSynopsis, io, k,
-                                                      kFileError, path.toStdString() + ": ");
+                                                      kFileError, LocalPath(path) + ": ");
                 code >= 0) {
                 (code == kUsage ? run.ambiguous : run.unreadable) = true;
                 continue;
@@ -197,10 +198,11 @@ int RunLint(const QStringList& args, Io io) {
             first = static_cast<size_t>(k);
             end = first + 1;
         }
+        TableLines lines(file.table);
         for (size_t k = first; k < end; ++k) {
             LoadedTemplate t;
-            if (const Result<> imported = ImportListedTemplate(file, k, t); !imported) {
-                Report(io, path.toStdString() + TemplateLabel(t.number, t.name) + ": " + imported.error());
+            if (const Result<> imported = ImportListedTemplate(file, k, lines, t); !imported) {
+                Report(io, LocalPath(path) + TemplateLabel(t.number, t.name) + ": " + imported.error());
                 run.unreadable = true;
                 continue;
             }

@@ -8,20 +8,21 @@
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/TableFile.h"
 
 namespace zw::cli {
 
 bool LoadProjectOrReport(const QString& path, TRmg& t, Io io) {
-    const Result<std::string> bytes = ReadWholeFile(path.toStdString(), kMaxProjectFileSize);
+    const Result<std::string> bytes = ReadWholeFile(LocalPath(path), kMaxProjectFileSize);
     if (!bytes) {
         Report(io, bytes.error());
         return false;
     }
     Result<TRmg> project = ReadProject(*bytes);
     if (!project) {
-        Report(io, path.toStdString() + ": " +
+        Report(io, LocalPath(path) + ": " +
                        (IsTemplateTable(*bytes)
                             ? translate("Cli",
                                         "это таблица шаблонов; сначала импортируйте шаблон (zonewright-cli import "

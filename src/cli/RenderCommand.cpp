@@ -12,6 +12,7 @@
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "render/Fit.h"
 #include "render/PictureFile.h"
@@ -99,12 +100,14 @@ Result<> FitView(const TRmg& t, RenderOptions& o) {
         return {};
     }
     const WholePicture p = WholePictureAt(t, o.view.ZoomLevel);
-    if (p.Width > kMaxSide || p.Height > kMaxSide)
+    if (p.Width > kMaxSide || p.Height > kMaxSide || p.Width * p.Height > kMaxPicturePixels)
         return Message(QCoreApplication::translate("Cli",
                                                    "локации слишком далеко друг от друга для одного изображения "
-                                                   "(%1x%2 пикселей); укажите --origin и --size")
+                                                   "(%1x%2 пикселей, а можно не больше %3 мегапикселей); укажите "
+                                                   "--size вместе с --fit или --origin и --size")
                            .arg(p.Width)
-                           .arg(p.Height));
+                           .arg(p.Height)
+                           .arg(kMaxPicturePixels >> 20));
     o.view = p.View;
     o.size = QSize(static_cast<int>(p.Width), static_cast<int>(p.Height));
     return {};
@@ -114,7 +117,7 @@ Result<> FitView(const TRmg& t, RenderOptions& o) {
 // sits whole in memory; a PNG image is encoded whole first. Either way a
 // failure leaves any old file as it was.
 Result<> WritePicture(const TRmg& project, const RenderOptions& o) {
-    const std::string path = o.output.toStdString();
+    const std::string path = LocalPath(o.output);
     if (PictureFormatOf(o.output) == PictureFormat::Svg)
         return WriteWholeFileFrom(path, [&](const ByteSink& sink) {
             WriteTemplateSvg(sink, &project, o.view, o.size, QString::fromStdString(project.Name));
@@ -154,14 +157,14 @@ int RunRender(const QStringList& args, Io io) {
     Result<RenderOptions> options = ReadOptions(parser);
     if (!options) return UsageError(io, kRenderSynopsis, options.error());
     RenderOptions& o = *options;
-    if (SameExistingFile(o.project.toStdString(), o.output.toStdString()))
+    if (SameExistingFile(LocalPath(o.project), LocalPath(o.output)))
         return UsageError(io, kRenderSynopsis, translate("Cli", "ПРОЕКТ.tpz и изображение — один и тот же файл"));
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         io.err << "zonewright-cli render: " << translate("Cli", "для рисования нужен графический объект приложения")
                << "\n";
         return kFileError;
     }
-    if (const std::string problem = WriteTargetProblem(o.output.toStdString()); !problem.empty()) {
+    if (const std::string problem = WriteTargetProblem(LocalPath(o.output)); !problem.empty()) {
         Report(io, problem);
         return kFileError;
     }
@@ -172,6 +175,17 @@ int RunRender(const QStringList& args, Io io) {
             Report(io, "render: " + fitted.error());
             return kFileError;
         }
+    }
+    if (!PictureWithinBudget(o.size)) {
+        Report(io, "render: " + QCoreApplication::translate(
+                                    "Cli",
+                                    "изображение %1x%2 пикселей больше допустимых %3 мегапикселей; укажите "
+                                    "меньший --size")
+                                    .arg(o.size.width())
+                                    .arg(o.size.height())
+                                    .arg(kMaxPicturePixels >> 20)
+                                    .toStdString());
+        return kFileError;
     }
     if (const Result<> written = WritePicture(project, o); !written) {
         Report(io, "render: " + written.error());
@@ -188,7 +202,7 @@ int RunRender(const QStringList& args, Io io) {
                                std::to_string(project.Zones.size())}));
     }
     io.out << WithArgs(translate("Cli", "записан %1 (%2x%3, масштаб %4, начало %5,%6)"),
-                       {o.output.toStdString(), std::to_string(o.size.width()), std::to_string(o.size.height()),
+                       {LocalPath(o.output), std::to_string(o.size.width()), std::to_string(o.size.height()),
                         std::to_string(o.view.ZoomLevel), std::to_string(o.view.ViewOriginX),
                         std::to_string(o.view.ViewOriginY)})
            << "\n";

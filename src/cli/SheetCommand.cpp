@@ -22,6 +22,7 @@
 #include "model/Ranges.h"
 #include "model/Tables.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "render/Fit.h"
 #include "render/HoverContent.h"
 #include "render/Legend.h"
@@ -462,14 +463,14 @@ int RunSheet(const QStringList& args, Io io) {
     if (positional.size() != 2)
         return UsageError(io, kSheetSynopsis, translate("Cli", "ожидаются ФАЙЛ и РЕЗУЛЬТАТ.html"));
     const QString path = positional[0], output = positional[1];
-    if (SameExistingFile(path.toStdString(), output.toStdString()))
+    if (SameExistingFile(LocalPath(path), LocalPath(output)))
         return UsageError(io, kSheetSynopsis, translate("Cli", "ФАЙЛ и РЕЗУЛЬТАТ.html — один и тот же файл"));
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         io.err << "zonewright-cli sheet: " << translate("Cli", "для рисования нужен графический объект приложения")
                << "\n";
         return kFileError;
     }
-    if (const std::string problem = WriteTargetProblem(output.toStdString()); !problem.empty()) {
+    if (const std::string problem = WriteTargetProblem(LocalPath(output)); !problem.empty()) {
         Report(io, problem);
         return kFileError;
     }
@@ -479,11 +480,11 @@ int RunSheet(const QStringList& args, Io io) {
     if (const int code = LoadOneTemplate(path, chosen, kSheetSynopsis, io, t); code >= 0) return code;
     if (parser.isSet(tidyOption)) {
         if (const Result<> tidy = ApplyTidyLayout(t.tmpl); !tidy) {
-            Report(io, path.toStdString() + ": " + tidy.error());
+            Report(io, LocalPath(path) + ": " + tidy.error());
             return kFileError;
         }
     }
-    if (const Result<> written = WriteWholeFileFrom(output.toStdString(),
+    if (const Result<> written = WriteWholeFileFrom(LocalPath(output),
                                                     [&](const ByteSink& sink) {
                                                         Page page(sink);
                                                         TemplateSheet(page, t.tmpl, t.losses);
@@ -494,7 +495,7 @@ int RunSheet(const QStringList& args, Io io) {
         Report(io, "sheet: " + written.error());
         return kFileError;
     }
-    io.out << "wrote " << output.toStdString() << "\n";
+    io.out << "wrote " << LocalPath(output) << "\n";
     return kOk;
 }
 

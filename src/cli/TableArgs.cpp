@@ -8,6 +8,7 @@
 #include "i18n/Translate.h"
 #include "model/Cp1251.h"
 #include "project/FileLock.h"
+#include "project/LocalPath.h"
 #include "table/TableFile.h"
 
 namespace zw::cli {
@@ -129,14 +130,14 @@ int PickTemplateOrReport(const std::vector<TTemplateInside>& list, const QString
 
 bool LoadTableOrReport(const QString& path, std::string& table, Io io)
 {
-    Result<std::string> read = LoadTable(path.toStdString());
+    Result<std::string> read = LoadTable(LocalPath(path));
     if (!read) {
         Report(io, read.error());
         return false;
     }
     table = std::move(*read);
     if (const std::string problem = TextTableProblem(table); !problem.empty()) {
-        Report(io, path.toStdString() + ": " + problem);
+        Report(io, LocalPath(path) + ": " + problem);
         return false;
     }
     return true;

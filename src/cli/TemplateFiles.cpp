@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
+#include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
@@ -18,8 +19,8 @@ constexpr std::string_view kProjectSignature = "TMPLv099";
 }  // namespace
 
 int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
-    const std::string name = path.toStdString();
-    // Read once, with the larger of the two limits: a pipe cannot be read twice.
+    const std::string name = LocalPath(path);
+    // Read once, with the larger of the two limits (a table's), then taken as a project or a table.
     Result<std::string> read = LoadTable(name);
     if (!read) {
         Report(io, read.error());
@@ -64,12 +65,12 @@ LoadedTemplate ProjectTemplate(const TemplateFile& file) {
     return out;
 }
 
-Result<> ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate& out) {
+Result<> ImportListedTemplate(const TemplateFile& file, size_t k, TableLines& lines, LoadedTemplate& out) {
     out = LoadedTemplate();
     out.number = static_cast<int>(k + 1);
     out.name = ListedName(file.list[k]);
     GraphLayout layout;
-    Result<TRmg> imported = ImportChosen(file.table, file.list[k], layout, &out.losses);
+    Result<TRmg> imported = ImportChosen(lines, file.list[k], layout, &out.losses);
     if (!imported) return Fail(imported.error());
     out.tmpl = std::move(*imported);
     return {};
@@ -113,11 +114,13 @@ int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, c
             if (i) which += ", ";
             which += EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
         }
-        return UsageError(io, synopsis,
-                          WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
-                                   {EscapeControls(path.toStdString()), std::to_string(file.list.size()), which}));
+        return UsageError(
+            io, synopsis,
+            WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
+                     {EscapeControls(LocalPath(path)), std::to_string(file.list.size()), which}));
     }
-    if (const Result<> imported = ImportListedTemplate(file, k, out); !imported) {
+    TableLines lines(file.table);
+    if (const Result<> imported = ImportListedTemplate(file, k, lines, out); !imported) {
         Report(io, imported.error());
         return kFileError;
     }

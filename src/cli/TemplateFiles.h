@@ -14,6 +14,7 @@
 #include "model/Template.h"
 #include "table/Catalogue.h"
 #include "table/ImportLosses.h"
+#include "table/TableFile.h"
 
 namespace zw::cli {
 
@@ -43,9 +44,10 @@ LoadedTemplate ProjectTemplate(const TemplateFile& file);
 
 // Imports entry k of a table into `out` with a fresh layout, so a template
 // gives the same positions whichever others are read with it (as `import`
-// of one template). Fails when the import refuses it; `out` then still has
-// the entry's number and name.
-Result<> ImportListedTemplate(const TemplateFile& file, size_t k, LoadedTemplate& out);
+// of one template). `lines` counts the lines of file.table for the whole
+// run. Fails when the import refuses it; `out` then still has the entry's
+// number and name.
+Result<> ImportListedTemplate(const TemplateFile& file, size_t k, TableLines& lines, LoadedTemplate& out);
 
 // "#N" when there is no name.
 std::string TemplateLabel(int number, const std::string& name);

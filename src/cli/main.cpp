@@ -5,23 +5,8 @@
 
 #include "cli/Commands.h"
 #include "i18n/Language.h"
-
-namespace {
-
-QtMessageHandler qtHandler = nullptr;
-
-// Qt warns that XDG_RUNTIME_DIR is not set whenever a graphical application
-// starts without it (under cron, in containers, over ssh) and then uses a
-// private folder of its own. Drawing offscreen needs nothing from that
-// folder, so the warning is only noise on stderr; every other message
-// passes on.
-void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    qtHandler(type, context, message);
-}
-
-}  // namespace
+#include "project/LocalPath.h"
+#include "render/QuietMessages.h"
 
 int main(int argc, char** argv) {
     // Only drawing needs fonts and so a graphical application object; it
@@ -30,7 +15,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> app;
     if (render) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qtHandler = qInstallMessageHandler(QuietMessages);
+        zw::QuietRuntimeDirWarning();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -38,7 +23,8 @@ int main(int argc, char** argv) {
     // The tool speaks the language the locale chooses, Qt's own messages
     // (the command-line parser's) included.
     zw::InstallTranslations(*app, zw::ChooseLanguage(zw::CurrentLocaleEnvironment()));
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // File names as the bytes the system gave, whatever their encoding
+    // (Qt's own list reads bytes that are not UTF-8 as U+FFFD).
+    const QStringList args = zw::LocalArguments(argc, argv);
     return zw::cli::RunCli(args, {std::cout, std::cerr});
 }

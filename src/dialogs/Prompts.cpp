@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include "project/LocalPath.h"
 
 namespace zw {
 
@@ -42,13 +45,32 @@ Prompts::Answer QtPrompts::ConfirmWithCancel(const QString& text) {
     return Answer::Cancel;
 }
 
-QString QtPrompts::OpenFileName(const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
+// The dialog lists a file whose name is not UTF-8 with U+FFFD in place of
+// those bytes; such a choice would open or replace another file, so it is
+// refused with a message and counts as cancelled.
+QString QtPrompts::Representable(const QString& path) {
+    if (const std::string problem = UnrepresentablePathProblem(path); !problem.empty()) {
+        Error(QString::fromStdString(problem));
+        return QString();
+    }
+    return path;
 }
 
-QString QtPrompts::SaveFileName(const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, QString(), QString(), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+QString QtPrompts::OpenFileName(const QString& filter) {
+    return Representable(QFileDialog::getOpenFileName(parent_, QString(), QString(), filter));
+}
+
+SaveChoice QtPrompts::SaveFileName(const QString& filter, ReplaceQuestion question) {
+    const bool ask = question == ReplaceQuestion::Ask;
+    SaveChoice choice;
+    choice.path = Representable(QFileDialog::getSaveFileName(parent_, QString(), QString(), filter, &choice.filter,
+                                                             ask ? QFileDialog::Options()
+                                                                 : QFileDialog::DontConfirmOverwrite));
+    // Qt's dialog, like the desktops' own, asks about the very name it
+    // returns when that file exists, and returns it only when the user
+    // agreed. It never adds an extension: no default suffix is set.
+    choice.replaceConfirmed = ask && !choice.path.isEmpty() && QFileInfo::exists(choice.path);
+    return choice;
 }
 
 }  // namespace zw

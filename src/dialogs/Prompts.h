@@ -9,9 +9,21 @@ class QWidget;
 
 namespace zw {
 
+// What a save dialog returned.
+struct SaveChoice {
+    QString path;    // empty when the user cancelled
+    QString filter;  // the filter the user left chosen, exactly as offered
+    // The dialog itself asked whether to replace the existing file `path`,
+    // and the user agreed. Never set for any other name (one the caller
+    // forms by appending an extension).
+    bool replaceConfirmed = false;
+};
+
 class Prompts {
 public:
     enum class Answer { Yes, No, Cancel };
+    // Whether the save dialog asks before returning an existing file.
+    enum class ReplaceQuestion { Ask, DontAsk };
 
     virtual ~Prompts() = default;
     virtual void Information(const QString& text) = 0;   // OK only
@@ -19,9 +31,9 @@ public:
     virtual Answer Confirm(const QString& text) = 0;     // Yes / No
     virtual Answer ConfirmWithCancel(const QString& text) = 0;  // Yes / No / Cancel
     // Filters in Qt form, e.g. "rmg.txt (rmg.txt);;Любой файл (*)".
-    // Both return an empty string when the user cancels.
+    // Both return an empty path when the user cancels.
     virtual QString OpenFileName(const QString& filter) = 0;  // existing files only
-    virtual QString SaveFileName(const QString& filter) = 0;  // no overwrite question
+    virtual SaveChoice SaveFileName(const QString& filter, ReplaceQuestion question) = 0;
 };
 
 // QMessageBox / QFileDialog.
@@ -36,9 +48,11 @@ public:
     Answer Confirm(const QString& text) override;
     Answer ConfirmWithCancel(const QString& text) override;
     QString OpenFileName(const QString& filter) override;
-    QString SaveFileName(const QString& filter) override;
+    SaveChoice SaveFileName(const QString& filter, ReplaceQuestion question) override;
 
 private:
+    QString Representable(const QString& path);
+
     QWidget* parent_;
 };
 

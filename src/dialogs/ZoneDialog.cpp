@@ -221,6 +221,7 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     GroupBox2->setVisible(false);
     Panel4->setVisible(false);
     for (QWidget* p : TreasurePanels) p->setVisible(false);
+    opened_ = StoreZoneDialog(0, 0);
 }
 
 void TForm2::LoadZoneDialog(const TZone& zone) {
@@ -253,6 +254,7 @@ void TForm2::LoadZoneDialog(const TZone& zone) {
     ConditionEdits[2]->setValue(zone.MinTotal);
     ConditionEdits[3]->setValue(zone.MaxTotal);
     ApplyVisibility();
+    opened_ = StoreZoneDialog(0, 0);
 }
 
 TZone TForm2::StoreZoneDialog(int32_t gridX, int32_t gridY) const {
@@ -324,9 +326,14 @@ void TForm2::Button2Click() {
         reject();
 }
 
+bool TForm2::Changed() const { return ComboBox7->HasTypedText() || StoreZoneDialog(0, 0) != opened_; }
+
 void TForm2::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Cancel)) {
-        Button2Click();
+        if (Changed())
+            Button2Click();
+        else
+            reject();
         return;
     }
     QDialog::keyPressEvent(e);

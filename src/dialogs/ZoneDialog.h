@@ -36,6 +36,9 @@ public:
     void Button2Click();  // discard, after asking
     // The first failing check's message ("Ошибка\r\r..."), empty when all pass.
     QString ValidationMessage() const;
+    // Whether the controls hold anything but what the dialog was loaded with
+    // (text typed into the size box counts).
+    bool Changed() const;
 
     QComboBox* ComboBox1;          // zone kind
     HeldValueCombo* ComboBox7;     // size
@@ -61,8 +64,9 @@ public:
     QPushButton* Button2;
 
 protected:
-    // Escape discards as the discard button does, after asking; a close
-    // request from the window system discards without the question.
+    // Escape closes at once when nothing changed, and otherwise discards as
+    // the discard button does, after asking; a close request from the
+    // window system discards without the question.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -71,6 +75,7 @@ private:
 
     Prompts* prompts_;
     TZone loaded_{};  // reserved bytes are carried over from it
+    TZone opened_{};  // what the controls held when loaded, at grid (0, 0)
 };
 
 }  // namespace zw

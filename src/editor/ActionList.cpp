@@ -1,6 +1,7 @@
 #include "editor/ActionList.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "editor/MainWindow.h"
 
@@ -59,5 +60,12 @@ const ActionSpec kActions[] = {
 }  // namespace
 
 std::span<const ActionSpec> ToolbarActions() { return kActions; }
+
+QString ActionHint(int number) {
+    for (const ActionSpec& spec : kActions)
+        if (spec.number == number)
+            return QCoreApplication::translate("Actions", spec.hint);
+    return {};
+}
 
 }  // namespace zw

@@ -8,6 +8,7 @@
 #include <span>
 
 #include <QKeyCombination>
+#include <QString>
 
 class QAction;
 
@@ -39,5 +40,8 @@ struct ActionSpec {
 
 // Left to right, as on the toolbar.
 std::span<const ActionSpec> ToolbarActions();
+
+// The translated hint of the command SpeedButton<number>.
+QString ActionHint(int number);
 
 }  // namespace zw

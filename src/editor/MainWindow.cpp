@@ -101,13 +101,16 @@ void TForm1::CreateActions() {
         a->setObjectName(QStringLiteral("SpeedButton%1Action").arg(spec.number));
         const QString hint = QCoreApplication::translate("Actions", spec.hint);
         a->setText(QString(hint).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        a->setToolTip(hint);
         a->setIcon(ButtonGlyph(spec.number));
         QList<QKeySequence> keys;
         for (QKeyCombination k : spec.keys)
             if (k.key() != Qt::Key_unknown)
                 keys << QKeySequence(k);
         a->setShortcuts(keys);
+        // The hint names the first shortcut as the platform writes it.
+        a->setToolTip(keys.isEmpty()
+                          ? hint
+                          : QStringLiteral("%1 (%2)").arg(hint, keys.first().toString(QKeySequence::NativeText)));
         a->setShortcutContext(Qt::WindowShortcut);
         if (spec.kind == ActionKind::Tool) {
             a->setCheckable(true);

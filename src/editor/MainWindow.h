@@ -203,6 +203,7 @@ private:
     ProblemsPanel* problems_ = nullptr;
     bool problemsStale_ = true;
     bool problemsSized_ = false;  // given its first width when first shown
+    bool tidyRunning_ = false;    // the tidy layout is being worked out
     ImportLosses importLosses_;
     Highlight highlight_;
     QTimer* highlightTimer_ = nullptr;

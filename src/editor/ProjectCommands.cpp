@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
+#include <string_view>
+
 #include "dialogs/Prompts.h"
+#include "editor/ActionList.h"
 #include "editor/DialogHost.h"
 #include "editor/FileNames.h"
 #include "editor/HelpWindow.h"
@@ -12,6 +16,8 @@
 #include "project/DataFiles.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
+#include "table/Catalogue.h"
+#include "table/TableFile.h"
 
 namespace zw {
 
@@ -21,6 +27,32 @@ namespace {
 constexpr size_t kMaxHelpFileBytes = 16 << 20;
 
 }  // namespace
+
+Result<TRmg> ReadProjectForWindow(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    try {
+        // A file that cannot be read: the message names it and says why.
+        const Result<std::string> bytes = ReadWholeFile(path.toStdString(), kMaxProjectFileSize);
+        if (!bytes)
+            return Fail(bytes.error());
+        Result<TRmg> project = ReadProject(*bytes);
+        if (project)
+            return project;
+        if (IsTemplateTable(*bytes))
+            return Fail(QCoreApplication::translate("ProjectCommands",
+                                                    "Файл %1 — таблица шаблонов, а не проект. Чтобы взять из неё "
+                                                    "шаблон, воспользуйтесь кнопкой «%2».")
+                            .arg(shown, ActionHint(kImportActionNumber))
+                            .toStdString());
+        return Fail(QCoreApplication::translate("ProjectCommands", "Не удалось открыть файл %1:\r%2")
+                        .arg(shown, QString::fromStdString(project.error()))
+                        .toStdString());
+    } catch (const std::bad_alloc&) {
+        return Fail(QCoreApplication::translate("ProjectCommands", "Недостаточно памяти, чтобы открыть файл %1")
+                        .arg(shown)
+                        .toStdString());
+    }
+}
 
 bool AskSaveChanges(const TemplateDocument& doc, Prompts& prompts, const std::function<bool()>& save) {
     if (!doc.History().Changed())
@@ -39,10 +71,13 @@ bool AskSaveChanges(const TemplateDocument& doc, Prompts& prompts, const std::fu
 }
 
 bool SaveProject(const TRmg& t, Prompts& prompts) {
-    QString path = prompts.SaveFileName(QCoreApplication::translate("ProjectCommands", kProjectSaveFilter));
-    if (path.isEmpty())
+    const SaveChoice choice = prompts.SaveFileName(QCoreApplication::translate("ProjectCommands", kProjectSaveFilter),
+                                                   Prompts::ReplaceQuestion::Ask);
+    if (choice.path.isEmpty())
         return false;
-    path = WithExtension(path, QStringLiteral(".tpz"));
+    const QString path = WithExtension(choice.path, QStringLiteral(".tpz"));
+    if (!MayReplace(choice, path, prompts))
+        return false;
     const Result<> saved = SaveProjectFile(path.toStdString(), t);
     if (!saved)
         prompts.Error(QString::fromStdString(saved.error()));
@@ -69,7 +104,7 @@ bool LoadProject(EditorState& s, Prompts& prompts, const std::function<bool()>& 
         if (path.isEmpty())
             return false;
     }
-    Result<TRmg> read = LoadProjectFile(path.toStdString());
+    Result<TRmg> read = ReadProjectForWindow(path);
     if (!read) {
         // Nothing of the file reaches the document.
         prompts.Error(QString::fromStdString(read.error()));
@@ -99,9 +134,13 @@ void CheckTemplate(const TRmg& t, Prompts& prompts) {
                              : QString::fromStdString(r.message));
 }
 
+QString HelpFileName(Language language) {
+    return QString::fromUtf8(language == Language::English ? kEnglishHelpFileName : kHelpFileName);
+}
+
 std::optional<QString> OpenHelp(const QString& programPath, const std::function<bool(const QString&)>& openDocument,
                                 Prompts& prompts) {
-    const QString path = FindDataFile(QFileInfo(programPath).absolutePath(), QString::fromUtf8(kHelpFileName));
+    const QString path = FindDataFile(QFileInfo(programPath).absolutePath(), HelpFileName(InterfaceLanguage()));
     // Unlike a silent shell call, the user always learns what became of the
     // help: a missing file is said, and a desktop without a program for
     // text files gets the file shown by the editor itself.

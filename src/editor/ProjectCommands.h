@@ -12,6 +12,8 @@
 #include <QString>
 
 #include "editor/EditorState.h"
+#include "i18n/Language.h"
+#include "model/Result.h"
 
 namespace zw {
 
@@ -23,7 +25,11 @@ inline constexpr const char* kProjectOpenFilter =
     QT_TRANSLATE_NOOP("ProjectCommands", "Файл шаблона 0.95 (*.tpz);;Любой файл (*)");
 inline constexpr const char* kProjectSaveFilter =
     QT_TRANSLATE_NOOP("ProjectCommands", "Файл шаблона (*.tpz);;Любой файл (*)");
-inline constexpr const char* kHelpFileName = "Readme&help.txt";
+inline constexpr const char* kHelpFileName = "Readme&help.txt";            // Russian
+inline constexpr const char* kEnglishHelpFileName = "Readme&help.en.txt";  // English
+
+// The name of the help file in `language`.
+QString HelpFileName(Language language);
 
 // The save-changes question while the template counts as changed; `save`
 // runs on Yes. True when the calling command may go on (nothing to save,
@@ -31,13 +37,22 @@ inline constexpr const char* kHelpFileName = "Readme&help.txt";
 // wrote nothing.
 bool AskSaveChanges(const TemplateDocument& doc, Prompts& prompts, const std::function<bool()>& save);
 
-// Asks for a file name (".tpz" appended unless given) and writes `t` there.
+// Asks for a file name (".tpz" appended unless given) and writes `t` there,
+// asking first when that replaces a file the dialog has not asked about.
 // True when the file was written; a failure is shown.
 bool SaveProject(const TRmg& t, Prompts& prompts);
 
 // After `askSaveChanges` lets it go on: the default template with an empty
 // history, and the view back at its start. True when done.
 bool NewProject(EditorState& s, const std::function<bool()>& askSaveChanges);
+
+// The toolbar command that imports a template from a table.
+inline constexpr int kImportActionNumber = 22;
+
+// The project file at `path`, for the window: a failure says which file and
+// why; a template table given as a project is told as such, with the
+// command that imports from it.
+Result<TRmg> ReadProjectForWindow(const QString& path);
 
 // After `askSaveChanges` lets it go on: the project named on the command
 // line (once), otherwise the one chosen in the open dialog, with an empty
@@ -52,7 +67,8 @@ bool EditTemplateProperties(TemplateDocument& doc, DialogHost& dialogs);
 // The check's first failure, or that there is none, in an information box.
 void CheckTemplate(const TRmg& t, Prompts& prompts);
 
-// Opens the help file beside the program at `programPath` with
+// Opens the help file in the interface's language (InterfaceLanguage)
+// beside the program at `programPath` with
 // `openDocument` (the desktop's opener). When the desktop could not open
 // it, returns the file's text for the editor to show itself; nothing when
 // it was opened or when a box said why it could not be.

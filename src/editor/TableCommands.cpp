@@ -46,7 +46,11 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
         prompts.Information(QString::fromStdString(check.message));
         return false;
     }
-    const QString chosen = prompts.SaveFileName(QCoreApplication::translate("TableCommands", kTableFileFilter));
+    // An existing table is added to, not replaced: no question about it.
+    const QString chosen = prompts
+                               .SaveFileName(QCoreApplication::translate("TableCommands", kTableFileFilter),
+                                             Prompts::ReplaceQuestion::DontAsk)
+                               .path;
     if (chosen.isEmpty())
         return false;
     const QString target = WithExtension(chosen, QStringLiteral(".txt"));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialogs/Prompts.h"
+#include "editor/FileNames.h"
 #include "layout/TidyLayout.h"
 #include "project/FileIo.h"
 #include "render/Fit.h"
@@ -13,13 +14,18 @@ namespace zw {
 
 void FitToWindow(ViewState& view, const TRmg& t, QSize canvas) { view = FitToCanvas(t, canvas, view); }
 
-bool TidyLayoutCommand(TemplateDocument& doc, Prompts& prompts) {
-    const TRmg& current = doc.CurrentTemplate();
-    if (const std::string problem = TidyLayoutProblem(current); !problem.empty()) {
+bool TidyLayoutCommand(TemplateDocument& doc, Prompts& prompts, const TidyRunner& run) {
+    if (const std::string problem = TidyLayoutProblem(doc.CurrentTemplate()); !problem.empty()) {
         prompts.Error(QString::fromStdString(problem));
         return false;
     }
-    const std::vector<GridPosition> positions = TidyPositions(current);
+    const TRmg before = doc.CurrentTemplate();
+    const std::optional<std::vector<GridPosition>> laid = run(before);
+    // Cancelled, or the template changed while the layout was worked out.
+    if (!laid || !(doc.CurrentTemplate() == before))
+        return false;
+    const std::vector<GridPosition>& positions = *laid;
+    const TRmg& current = doc.CurrentTemplate();
     bool moves = false;
     for (size_t i = 0; i < positions.size() && i < current.Zones.size(); ++i)
         moves = moves || positions[i] != GridPosition{current.Zones[i].GridX, current.Zones[i].GridY};
@@ -39,10 +45,14 @@ QString PictureSaveFilter() {
 }
 
 bool SavePictureCommand(const TRmg& t, Prompts& prompts) {
-    QString path = prompts.SaveFileName(PictureSaveFilter());
-    if (path.isEmpty())
+    const SaveChoice choice = prompts.SaveFileName(PictureSaveFilter(), Prompts::ReplaceQuestion::Ask);
+    if (choice.path.isEmpty())
         return false;
-    path = WithPictureExtension(path);
+    const PictureFormat chosenFormat =
+        choice.filter.contains(QStringLiteral("*.svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
+    const QString path = WithPictureExtension(choice.path, chosenFormat);
+    if (!MayReplace(choice, path, prompts))
+        return false;
     const std::optional<WholePicture> picture = LargestWholePicture(t, kMaxPictureSide);
     if (!picture) {
         prompts.Error(QCoreApplication::translate("WholeTemplateCommands",

@@ -6,7 +6,11 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
 
+#include "layout/TidyLayout.h"
 #include "model/TemplateDocument.h"
 #include "render/View.h"
 
@@ -22,18 +26,24 @@ inline constexpr int kMaxPictureSide = 4096;
 // a canvas of `canvas` pixels, centred (FitToCanvas).
 void FitToWindow(ViewState& view, const TRmg& t, QSize canvas);
 
-// Re-places the zones with the tidy layout as one undoable step. A template
-// the layout refuses is told in an error box and stays as it was; a layout
-// that moves no zone records no step. True when the document changed.
-bool TidyLayoutCommand(TemplateDocument& doc, Prompts& prompts);
+// Works out the tidy positions of a template; none when the user cancelled.
+using TidyRunner = std::function<std::optional<std::vector<GridPosition>>(const TRmg&)>;
+
+// Re-places the zones with the tidy layout as one undoable step, the
+// positions worked out by `run`. A template the layout refuses is told in
+// an error box and stays as it was; a layout that moves no zone, or that
+// the user cancelled, records no step. True when the document changed.
+bool TidyLayoutCommand(TemplateDocument& doc, Prompts& prompts, const TidyRunner& run);
 
 // The file filters of the picture's save dialog.
 QString PictureSaveFilter();
 
 // Asks for a file name and writes the whole template's picture there, with
-// one free node around the zones, as SVG when the name ends in ".svg" and
-// as PNG otherwise (".png" appended to a name without either). The file is
-// written whole or not at all; a failure is shown. True when written.
+// one free node around the zones, as SVG when the name ends in ".svg", as
+// PNG when it ends in ".png"; a name ending in neither gets the extension of
+// the filter chosen in the dialog. Replacing a file the dialog has not asked
+// about asks first. The file is written whole or not at all; a failure is
+// shown. True when written.
 bool SavePictureCommand(const TRmg& t, Prompts& prompts);
 
 }  // namespace zw

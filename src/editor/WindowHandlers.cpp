@@ -15,6 +15,7 @@
 #include "editor/MainWindow.h"
 #include "editor/ProjectCommands.h"
 #include "editor/TableCommands.h"
+#include "editor/TidyProgress.h"
 #include "editor/ViewCommands.h"
 #include "editor/WholeTemplateCommands.h"
 #include "table/Layout.h"
@@ -77,7 +78,7 @@ void TForm1::ShowHelpText(const QString& text) {
         help_ = new HelpWindow(this);
         help_->move(geometry().center() - help_->rect().center());  // over the main window
     }
-    help_->ShowText(QString::fromUtf8(kHelpFileName), text);
+    help_->ShowText(HelpFileName(InterfaceLanguage()), text);
     help_->show();
     help_->raise();
     help_->activateWindow();
@@ -157,7 +158,15 @@ void TForm1::SpeedButton23Click() {
 }
 
 void TForm1::SpeedButton24Click() {
-    if (TidyLayoutCommand(state_.Document, prompts()))
+    // The layout runs while the window handles its events: a second click
+    // meanwhile starts nothing.
+    if (tidyRunning_)
+        return;
+    tidyRunning_ = true;
+    const bool changed =
+        TidyLayoutCommand(state_.Document, prompts(), [this](const TRmg& t) { return TidyWithProgress(this, t); });
+    tidyRunning_ = false;
+    if (changed)
         ForgetHover();
 }
 

@@ -73,4 +73,11 @@ bool InstallTranslations(QCoreApplication& app, Language language) {
                     QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))});
 }
 
+Language InterfaceLanguage() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    const bool english =
+        app && app->findChild<QTranslator*>(QString::fromLatin1(kProgramTranslator), Qt::FindDirectChildrenOnly);
+    return english ? Language::English : Language::Russian;
+}
+
 }  // namespace zw

@@ -35,4 +35,9 @@ LocaleEnvironment CurrentLocaleEnvironment();
 // program then runs with Qt's or its own source texts.
 bool InstallTranslations(QCoreApplication& app, Language language);
 
+// The language the program's texts are shown in: English while the English
+// translation InstallTranslations installed is in place, Russian otherwise
+// (and without an application object).
+Language InterfaceLanguage();
+
 }  // namespace zw

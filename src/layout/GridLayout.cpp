@@ -134,12 +134,17 @@ std::vector<Node> SnapToGrid(const std::vector<Vec>& pos)
     return nodes;
 }
 
-GridProblem::GridProblem(const Graph& g, const StressModel& model, std::vector<double> clearance,
+GridProblem::GridProblem(const Graph& g, const StressModel& model, std::vector<double> radius,
                          std::vector<int> starts, const std::vector<Vec>& original, GridCosts costs)
-    : g_(g), model_(model), clearance_(std::move(clearance)), starts_(std::move(starts)), costs_(costs)
+    : g_(g), model_(model), clearance_(radius), starts_(std::move(starts)), costs_(costs)
 {
-    for (double r : clearance_)
+    for (double& r : clearance_) {
+        r += kClearanceMargin;
         maxClearance_ = std::max(maxClearance_, r);
+    }
+    minLength_.reserve(g_.Edges.size());
+    for (auto [a, b] : g_.Edges)
+        minLength_.push_back(kMinVisibleLine + radius[static_cast<size_t>(a)] + radius[static_cast<size_t>(b)]);
     startIndex_.assign(static_cast<size_t>(g_.N), -1);
     for (size_t i = 0; i < starts_.size(); ++i)
         startIndex_[static_cast<size_t>(starts_[i])] = static_cast<int>(i);
@@ -152,6 +157,14 @@ GridProblem::GridProblem(const Graph& g, const StressModel& model, std::vector<d
             signX_[i * s + j] = static_cast<int8_t>(Sign(d.X));
             signY_[i * s + j] = static_cast<int8_t>(Sign(d.Y));
         }
+}
+
+bool GridProblem::TooShort(const std::vector<Node>& nodes, int e) const
+{
+    const auto [a, b] = g_.Edges[static_cast<size_t>(e)];
+    const Vec d = ToVec(nodes[static_cast<size_t>(a)]) - ToVec(nodes[static_cast<size_t>(b)]);
+    const double need = minLength_[static_cast<size_t>(e)];
+    return Dot(d, d) < need * need - kEpsilon;
 }
 
 int64_t GridProblem::SignMisses(const std::vector<Node>& nodes, int a, int b) const
@@ -188,7 +201,7 @@ double GridProblem::Soft(const std::vector<Node>& nodes, const int* set, int cou
 }
 
 double GridProblem::Geometry(const std::vector<Node>& nodes, const int* set, int count, GridIndex& index,
-                             int64_t& work) const
+                             int64_t& work, Counts* counts) const
 {
     auto inSet = [&](int v) { return v == set[0] || (count == 2 && v == set[1]); };
     auto touches = [&](int e) {
@@ -215,9 +228,11 @@ double GridProblem::Geometry(const std::vector<Node>& nodes, const int* set, int
             fn(e);
     };
 
-    int64_t crossings = 0, conflicts = 0;
+    int64_t crossings = 0, conflicts = 0, shorts = 0;
     forOwn([&](int e) {
         const auto ends = g_.Edges[static_cast<size_t>(e)];
+        if (TooShort(nodes, e))
+            ++shorts;
         const Node a = nodes[static_cast<size_t>(ends.first)], b = nodes[static_cast<size_t>(ends.second)];
         // Connections that stay where they are.
         index.ForEdgesNear(a, b, 0.0, [&](int f) {
@@ -267,7 +282,10 @@ double GridProblem::Geometry(const std::vector<Node>& nodes, const int* set, int
         });
     }
     work += 8 + index.TakeLookups();
-    return costs_.Crossing * static_cast<double>(crossings) + costs_.Conflict * static_cast<double>(conflicts);
+    if (counts)
+        *counts = {crossings, conflicts, shorts};
+    return costs_.Crossing * static_cast<double>(crossings) + costs_.Conflict * static_cast<double>(conflicts) +
+           costs_.Short * static_cast<double>(shorts);
 }
 
 GridScore GridProblem::Score(const std::vector<Node>& nodes) const
@@ -282,6 +300,8 @@ GridScore GridProblem::Score(const std::vector<Node>& nodes) const
     for (size_t e = 0; e < m; ++e) {
         const auto ends = g_.Edges[e];
         const Node a = nodes[static_cast<size_t>(ends.first)], b = nodes[static_cast<size_t>(ends.second)];
+        if (TooShort(nodes, static_cast<int>(e)))
+            ++score.ShortLines;
         index.ForEdgesNear(a, b, 0.0, [&](int f) {
             const auto other = g_.Edges[static_cast<size_t>(f)];
             if (static_cast<size_t>(f) > e && !Shares(ends, other) &&
@@ -303,7 +323,7 @@ GridScore GridProblem::Score(const std::vector<Node>& nodes) const
     score.Stress = model_.Stress(pos);
     score.Total = costs_.Crossing * static_cast<double>(score.Crossings) +
                   costs_.Conflict * static_cast<double>(score.Conflicts) +
-                  costs_.SignMiss * static_cast<double>(score.SignMisses) + score.Stress;
+                  costs_.Short * static_cast<double>(score.ShortLines) + costs_.SignMiss * static_cast<double>(score.SignMisses) + score.Stress;
     return score;
 }
 
@@ -369,7 +389,7 @@ void GridProblem::Refine(std::vector<Node>& nodes, int64_t& budget) const
     for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
         bool improved = false;
         for (int v = 0; v < n; ++v) {
-            if (budget <= 0)
+            if (Stop(budget))
                 return;
             if (!dirty[static_cast<size_t>(v)])
                 continue;
@@ -482,6 +502,76 @@ void GridProblem::Refine(std::vector<Node>& nodes, int64_t& budget) const
             break;
         dirty.swap(next);
         std::fill(next.begin(), next.end(), 0);
+    }
+}
+
+void GridProblem::Repair(std::vector<Node>& nodes, int64_t& budget) const
+{
+    if (!Manageable(nodes))
+        return;
+    const int n = g_.N;
+    Occupancy taken;
+    for (int v = 0; v < n; ++v)
+        taken.Put(nodes[static_cast<size_t>(v)], v);
+    GridIndex index(g_.Edges, nodes);
+    auto reindex = [&](int v, bool add) {
+        add ? index.AddNode(v, nodes) : index.RemoveNode(v, nodes);
+        for (int e : g_.Incident[static_cast<size_t>(v)])
+            add ? index.AddEdge(e, nodes) : index.RemoveEdge(e, nodes);
+    };
+    // Far enough to leave any drawing the search makes; the work bound
+    // ends the search before that matters.
+    constexpr int64_t kMaxRing = 64;
+    for (int pass = 0; pass < 3; ++pass) {
+        bool moved = false;
+        for (int v = 0; v < n; ++v) {
+            if (Stop(budget))
+                return;
+            int64_t work = 0;
+            const int one[1] = {v};
+            Counts here;
+            Geometry(nodes, one, 1, index, work, &here);
+            if (here.Conflicts == 0 && here.Shorts == 0) {
+                budget -= work;
+                continue;
+            }
+            const Node home = nodes[static_cast<size_t>(v)];
+            bool found = false;
+            Node best{};
+            double bestCost = 0;
+            for (int64_t r = 1; r <= kMaxRing && !found && work < budget; ++r)
+                for (int64_t dy = -r; dy <= r; ++dy)
+                    for (int64_t dx = -r; dx <= r; ++dx) {
+                        if (std::max(std::abs(dx), std::abs(dy)) != r)
+                            continue;
+                        const Node q{home.X + dx, home.Y + dy};
+                        if (!taken.FreeFor(q, v))
+                            continue;
+                        nodes[static_cast<size_t>(v)] = q;
+                        Counts there;
+                        const double geo = Geometry(nodes, one, 1, index, work, &there);
+                        if (there.Conflicts == 0 && there.Shorts == 0) {
+                            const double cost = geo + Soft(nodes, one, 1, work);
+                            if (!found || cost < bestCost - kEpsilon) {
+                                found = true;
+                                best = q;
+                                bestCost = cost;
+                            }
+                        }
+                        nodes[static_cast<size_t>(v)] = home;
+                    }
+            budget -= work;
+            if (!found)
+                continue;
+            reindex(v, false);
+            taken.Remove(home);
+            nodes[static_cast<size_t>(v)] = best;
+            taken.Put(best, v);
+            reindex(v, true);
+            moved = true;
+        }
+        if (!moved)
+            break;
     }
 }
 

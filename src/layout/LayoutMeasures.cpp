@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/LayoutGraph.h"
+#include "layout/Planarity.h"
+
 namespace zw {
 
 namespace {
@@ -63,6 +66,18 @@ int Sign(int64_t v) { return (v > 0) - (v < 0); }
 
 }  // namespace
 
+bool IsPlanarTemplate(const TRmg& t)
+{
+    const auto n = static_cast<int64_t>(t.Zones.size());
+    std::vector<std::pair<int, int>> links;
+    for (const TConnection& c : t.Connections)
+        if (c.ZoneA >= 0 && c.ZoneA < n && c.ZoneB >= 0 && c.ZoneB < n)
+            links.emplace_back(c.ZoneA, c.ZoneB);
+    return tidy::IsPlanar(tidy::BuildGraph(static_cast<int>(n), links));
+}
+
+double DrawnZoneRadius(int32_t size) { return std::clamp<int32_t>(size / 4 + 4, 1, 11) / 12.0; }
+
 LayoutMeasures MeasureLayout(const TRmg& t)
 {
     LayoutMeasures m;
@@ -83,6 +98,26 @@ LayoutMeasures MeasureLayout(const TRmg& t)
             if (ProperCross(at(e.A), at(e.B), at(f.A), at(f.B)))
                 ++m.Crossings;
         }
+    for (const Segment e : segments) {
+        const P a = at(e.A), b = at(e.B);
+        const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
+        const double length = std::hypot(dx, dy);
+        const double ra = DrawnZoneRadius(t.Zones[static_cast<size_t>(e.A)].Size);
+        const double rb = DrawnZoneRadius(t.Zones[static_cast<size_t>(e.B)].Size);
+        if (length - ra - rb < 1.0 - 1e-9)
+            ++m.ShortLines;
+        const double len2 = dx * dx + dy * dy;
+        for (int64_t u = 0; u < n; ++u) {
+            if (u == e.A || u == e.B)
+                continue;
+            const P p = at(static_cast<int32_t>(u));
+            const double px = static_cast<double>(p.X - a.X), py = static_cast<double>(p.Y - a.Y);
+            const double s = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0, 1.0) : 0.0;
+            const double r = DrawnZoneRadius(t.Zones[static_cast<size_t>(u)].Size);
+            if (std::hypot(px - s * dx, py - s * dy) < r)
+                ++m.PhantomLinks;
+        }
+    }
     if (n == 0)
         return m;
     int64_t minX = t.Zones[0].GridX, maxX = minX, minY = t.Zones[0].GridY, maxY = minY;

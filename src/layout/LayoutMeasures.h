@@ -19,7 +19,22 @@ struct LayoutMeasures {
     int64_t MinChebyshev = -1;
     // Width times height of the box through the zone centres, grid units.
     double BoxArea = 0;
+    // Connections (not self-connections) passing closer to the centre of a
+    // zone they do not join than that zone's drawn radius, counted once per
+    // connection and zone: they read as if they joined it.
+    int64_t PhantomLinks = 0;
+    // Connections (not self-connections) with less than one grid unit of
+    // line between the circles of their ends.
+    int64_t ShortLines = 0;
 };
+
+// A zone's radius on the canvas at the largest zoom, in grid units: the
+// factor min(size div 4 + 4, 11), at least 1, twelfths of a unit.
+double DrawnZoneRadius(int32_t size);
+
+// True when the template's connections can be drawn without crossings
+// (self-connections, repeated pairs and connections naming no zone aside).
+bool IsPlanarTemplate(const TRmg& t);
 
 // Exact for any 32-bit positions. Quadratic in zones and connections.
 LayoutMeasures MeasureLayout(const TRmg& t);

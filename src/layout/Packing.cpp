@@ -76,6 +76,13 @@ private:
     }
 };
 
+// Zones without connections up to this many are each placed near where the
+// user had them; more go into a grid beside the drawing.
+constexpr size_t kMaxLoneSearched = 32;
+// The rings searched around a part's wanted place (about 4 r^2 places
+// tested, each against the boxes nearby).
+constexpr int64_t kMaxRing = 48;
+
 }  // namespace
 
 std::vector<Node> PackParts(const std::vector<Part>& parts, int n, int64_t gap)
@@ -102,52 +109,20 @@ std::vector<Node> PackParts(const std::vector<Part>& parts, int n, int64_t gap)
         return parts[a].Nodes.front() < parts[b].Nodes.front();
     });
 
+    // Many zones without connections go into a grid beside the drawing
+    // rather than each to its own place; so does a part for which the
+    // search of places near the wanted one finds none within its bound.
+    size_t lone = 0;
+    for (const Part& part : parts)
+        lone += part.Nodes.size() == 1 ? 1 : 0;
+    const bool loneInGrid = lone > kMaxLoneSearched;
+
     PlacedBoxes placed(gap);
     Box all{};
     bool any = false;
     Vec anchor;  // where the first part's box centre went
-    for (size_t k : order) {
-        const Part& part = parts[k];
-        const Box box = BoxOf(part.Local);
-        const Vec centre = Centre(box);
-        Node shift{};
-        if (!any) {
-            shift = {-static_cast<int64_t>(std::floor(centre.X)), -static_cast<int64_t>(std::floor(centre.Y))};
-            anchor = centre + ToVec(shift);
-        } else {
-            // Where the user had it, pulled in to touch the drawing so far.
-            Vec wanted = anchor + (part.Original - home);
-            const Vec middle = Centre(all);
-            const Vec away = wanted - middle;
-            const double reach = HalfDiagonal(all) + HalfDiagonal(box) + static_cast<double>(gap);
-            const double len = Length(away);
-            if (len > reach)
-                wanted = middle + away * (reach / len);
-            const Vec ideal = wanted - centre;
-            const Node start{std::llround(ideal.X), std::llround(ideal.Y)};
-            // Rings of growing radius around the wanted place; the first
-            // ring with a free place gives the one nearest to it.
-            for (int64_t r = 0;; ++r) {
-                bool found = false;
-                double bestDist = 0;
-                for (int64_t dy = -r; dy <= r; ++dy)
-                    for (int64_t dx = -r; dx <= r; ++dx) {
-                        if (std::max(std::abs(dx), std::abs(dy)) != r)
-                            continue;
-                        const Node t{start.X + dx, start.Y + dy};
-                        if (!placed.Free(Shifted(box, t)))
-                            continue;
-                        const Vec d = ToVec(t) - ideal;
-                        if (!found || Dot(d, d) < bestDist) {
-                            found = true;
-                            bestDist = Dot(d, d);
-                            shift = t;
-                        }
-                    }
-                if (found)
-                    break;
-            }
-        }
+    std::vector<size_t> beside;
+    auto place = [&](const Part& part, Box box, Node shift) {
         const Box moved = Shifted(box, shift);
         placed.Add(moved);
         if (!any)
@@ -157,6 +132,84 @@ std::vector<Node> PackParts(const std::vector<Part>& parts, int n, int64_t gap)
         any = true;
         for (size_t i = 0; i < part.Nodes.size(); ++i)
             result[static_cast<size_t>(part.Nodes[i])] = {part.Local[i].X + shift.X, part.Local[i].Y + shift.Y};
+    };
+    for (size_t k : order) {
+        const Part& part = parts[k];
+        const Box box = BoxOf(part.Local);
+        const Vec centre = Centre(box);
+        if (!any) {
+            const Node shift{-static_cast<int64_t>(std::floor(centre.X)), -static_cast<int64_t>(std::floor(centre.Y))};
+            anchor = centre + ToVec(shift);
+            place(part, box, shift);
+            continue;
+        }
+        if (loneInGrid && part.Nodes.size() == 1) {
+            beside.push_back(k);
+            continue;
+        }
+        // Where the user had it, pulled in to touch the drawing so far.
+        Vec wanted = anchor + (part.Original - home);
+        const Vec middle = Centre(all);
+        const Vec away = wanted - middle;
+        const double reach = HalfDiagonal(all) + HalfDiagonal(box) + static_cast<double>(gap);
+        const double len = Length(away);
+        if (len > reach)
+            wanted = middle + away * (reach / len);
+        const Vec ideal = wanted - centre;
+        const Node start{std::llround(ideal.X), std::llround(ideal.Y)};
+        // Rings of growing radius around the wanted place; the first ring
+        // with a free place gives the one nearest to it.
+        bool found = false;
+        Node shift{};
+        for (int64_t r = 0; r <= kMaxRing && !found; ++r) {
+            double bestDist = 0;
+            for (int64_t dy = -r; dy <= r; ++dy)
+                for (int64_t dx = -r; dx <= r; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != r)
+                        continue;
+                    const Node t{start.X + dx, start.Y + dy};
+                    if (!placed.Free(Shifted(box, t)))
+                        continue;
+                    const Vec d = ToVec(t) - ideal;
+                    if (!found || Dot(d, d) < bestDist) {
+                        found = true;
+                        bestDist = Dot(d, d);
+                        shift = t;
+                    }
+                }
+        }
+        if (found)
+            place(part, box, shift);
+        else
+            beside.push_back(k);
+    }
+
+    // The rest in columns to the right of the drawing, each column about
+    // as high as the drawing, or as the rest would make a square.
+    std::stable_sort(beside.begin(), beside.end(), [&](size_t a, size_t b) {
+        if (parts[a].Original.X != parts[b].Original.X)
+            return parts[a].Original.X < parts[b].Original.X;
+        return parts[a].Original.Y < parts[b].Original.Y;
+    });
+    double area = 0;
+    for (size_t k : beside) {
+        const Box box = BoxOf(parts[k].Local);
+        area += static_cast<double>(box.MaxX - box.MinX + gap) * static_cast<double>(box.MaxY - box.MinY + gap);
+    }
+    const int64_t top = all.MinY;
+    const int64_t height = std::max(all.MaxY - all.MinY, static_cast<int64_t>(std::ceil(std::sqrt(area))));
+    int64_t x = all.MaxX + gap, y = top, width = 0;
+    for (size_t k : beside) {
+        const Box box = BoxOf(parts[k].Local);
+        const int64_t w = box.MaxX - box.MinX, h = box.MaxY - box.MinY;
+        if (y > top && y + h > top + height) {
+            x += width + gap;
+            y = top;
+            width = 0;
+        }
+        place(parts[k], box, {x - box.MinX, y - box.MinY});
+        y += h + gap;
+        width = std::max(width, w);
     }
     return result;
 }

@@ -1,7 +1,10 @@
 // Putting the separately drawn connected components of a template side by
 // side: the largest first, each further one as near as possible to where
 // the user had it relative to the largest, but never overlapping another
-// component's box and never far from the drawing.
+// component's box and never far from the drawing. The search for a place
+// is bounded: a part that finds none near its wanted place, and every zone
+// without connections when there are many of them, go into columns to the
+// right of the drawing.
 #pragma once
 
 #include <cstdint>

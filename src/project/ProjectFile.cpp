@@ -139,6 +139,19 @@ bool Utf16LeToUtf8(std::string_view bytes, std::string& out) {
 
 std::string NameCut() { return translate("ProjectFile", "данные обрываются в названии шаблона"); }
 
+Failure NameTooLong() {
+    return Fail(WithArgs(
+        translate("ProjectFile", "Название шаблона длиннее %1 байт; открыть можно шаблон с более коротким названием."),
+        {std::to_string(kMaxProjectNameBytes)}));
+}
+
+// The name as read, unless it is longer than a project may hold.
+Result<std::string> CappedName(std::string name) {
+    if (name.size() > kMaxProjectNameBytes)
+        return NameTooLong();
+    return name;
+}
+
 Result<std::string> ReadName(PayloadReader& r) {
     unsigned char type = 0;
     if (!r.Byte(type)) {
@@ -170,10 +183,15 @@ Result<std::string> ReadName(PayloadReader& r) {
     if (static_cast<uint64_t>(length) > r.Left() || !r.Take(static_cast<size_t>(length), text)) {
         return Fail(Corrupt(NameCut()));
     }
+    // Every stored byte of a Windows-1251 or UTF-8 name, and every two of a
+    // UTF-16 one, give at least one byte of the name: a longer one is
+    // refused before it is converted.
+    if (static_cast<uint64_t>(length) > (type == kNameUtf16 ? 2 : 1) * uint64_t{kMaxProjectNameBytes})
+        return NameTooLong();
     switch (type) {
         case kNameShort:
         case kNameLong:
-            return Cp1251ToUtf8(text);
+            return CappedName(Cp1251ToUtf8(text));
         case kNameUtf8:
             if (!IsValidUtf8(text)) {
                 return Fail(Corrupt(translate("ProjectFile", "название шаблона не является правильным текстом UTF-8")));
@@ -184,7 +202,7 @@ Result<std::string> ReadName(PayloadReader& r) {
             if (!Utf16LeToUtf8(text, name)) {
                 return Fail(Corrupt(translate("ProjectFile", "в названии шаблона непарный суррогат UTF-16")));
             }
-            return name;
+            return CappedName(std::move(name));
         }
     }
 }
@@ -279,8 +297,10 @@ Result<std::string> WriteProject(const TRmg& t) {
     if (!IsValidUtf8(name)) {
         return Fail(translate("ProjectFile", "Название шаблона не является правильным текстом UTF-8"));
     }
-    if (name.size() > static_cast<size_t>(INT32_MAX)) {
-        return Fail(translate("ProjectFile", "Название шаблона слишком длинное"));
+    // What could not be opened again is not written.
+    if (name.size() > kMaxProjectNameBytes) {
+        return Fail(WithArgs(translate("ProjectFile", "Название шаблона длиннее %1 байт; сократите его."),
+                             {std::to_string(kMaxProjectNameBytes)}));
     }
     if (IsAscii(name) && name.size() <= 255) {
         payload += static_cast<char>(kNameShort);

@@ -25,7 +25,8 @@ constexpr size_t kMaxProjectFileSize = size_t{128} << 20;
 Result<TRmg> ReadProject(std::string_view fileBytes);
 
 // The bytes of a project file for t. Fails only when the name cannot be
-// encoded.
+// encoded or is longer than kMaxProjectNameBytes (model/Limits.h), which
+// ReadProject refuses.
 Result<std::string> WriteProject(const TRmg& t);
 
 // File-level helpers: read the whole file / write it whole or not at all.

@@ -16,11 +16,15 @@ PictureFormat PictureFormatOf(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
 }
 
-QString WithPictureExtension(const QString& fileName) {
+QString WithPictureExtension(const QString& fileName, PictureFormat whenNone) {
     if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ||
         fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         return fileName;
-    return fileName + QStringLiteral(".png");
+    return fileName + (whenNone == PictureFormat::Svg ? QStringLiteral(".svg") : QStringLiteral(".png"));
+}
+
+bool PictureWithinBudget(QSize size) {
+    return int64_t{std::max(size.width(), 1)} * std::max(size.height(), 1) <= kMaxPicturePixels;
 }
 
 bool WriteTemplateSvg(const ByteSink& sink, const TRmg* t, const ViewState& view, QSize size, const QString& title,
@@ -51,6 +55,13 @@ bool WriteSampleSvg(const ByteSink& sink, const TRmg& sample, const ViewState& v
 }
 
 Result<QByteArray> EncodePicture(const TRmg* t, const ViewState& view, QSize size, PictureFormat format) {
+    if (!PictureWithinBudget(size))
+        return Fail(
+            QCoreApplication::translate("Picture", "Изображение %1x%2 пикселей больше допустимых %3 мегапикселей")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(kMaxPicturePixels >> 20)
+                .toStdString());
     const QString title = t ? QString::fromStdString(t->Name) : QString();
     if (format == PictureFormat::Svg) {
         QByteArray svg = RenderTemplateSvg(t, view, size, title);
@@ -59,6 +70,11 @@ Result<QByteArray> EncodePicture(const TRmg* t, const ViewState& view, QSize siz
         return svg;
     }
     const QImage image = RenderTemplate(t, view, size);
+    if (image.isNull())
+        return Fail(QCoreApplication::translate("Picture", "Недостаточно памяти для изображения %1x%2 пикселей")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .toStdString());
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 
 #include "model/Result.h"
 #include "model/Template.h"
@@ -18,11 +19,19 @@ namespace zw {
 
 enum class PictureFormat { Png, Svg };
 
+// The largest picture that is drawn, in pixels (8192 x 8192, a 256 MiB
+// image): a larger one is refused before anything is allocated for it.
+constexpr int64_t kMaxPicturePixels = int64_t{64} << 20;
+
+// Whether a picture of `size` is within kMaxPicturePixels.
+bool PictureWithinBudget(QSize size);
+
 // SVG for a name ending in ".svg" (in any case), PNG for every other.
 PictureFormat PictureFormatOf(const QString& fileName);
 
-// The name with ".png" appended unless it already ends in ".png" or ".svg".
-QString WithPictureExtension(const QString& fileName);
+// The name with the extension of `whenNone` (".png" or ".svg") appended
+// unless it already ends in ".png" or ".svg", in any letter case.
+QString WithPictureExtension(const QString& fileName, PictureFormat whenNone = PictureFormat::Png);
 
 // The SVG document of PaintTemplate's picture, titled `title`.
 QByteArray RenderTemplateSvg(const TRmg* t, const ViewState& view, QSize size, const QString& title);
@@ -38,7 +47,9 @@ bool WriteTemplateSvg(const ByteSink& sink, const TRmg* t, const ViewState& view
 // pixels of `area` (in the view's coordinates), as a document for a page.
 bool WriteSampleSvg(const ByteSink& sink, const TRmg& sample, const ViewState& view, QRect area);
 
-// The file's bytes in `format`; fails with a message when encoding fails.
+// The file's bytes in `format`. Fails with a message when the picture is
+// larger than kMaxPicturePixels, when there is not enough memory for it and
+// when encoding fails.
 Result<QByteArray> EncodePicture(const TRmg* t, const ViewState& view, QSize size, PictureFormat format);
 
 }  // namespace zw

@@ -314,6 +314,8 @@ QImage RenderTemplate(const TRmg* t, const ViewState& view, QSize size, qreal de
     const int W = std::max(size.width(), 1), H = std::max(size.height(), 1);
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage image(QSize(W, H) * ratio, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;  // no memory for it: nothing to paint on
     image.setDevicePixelRatio(ratio);
     image.fill(kSilver);
     QPainter painter(&image);

@@ -29,7 +29,8 @@ void PaintObjects(QPainter& painter, const TRmg& t, const ViewState& view, QSize
 
 // Draws `t` (or only the background and the grid when t is null) on a
 // picture of `size` logical pixels. With devicePixelRatio > 1 the image has
-// size * ratio physical pixels and the same logical geometry.
+// size * ratio physical pixels and the same logical geometry. A null image
+// when there is not enough memory for it.
 QImage RenderTemplate(const TRmg* t, const ViewState& view, QSize size, qreal devicePixelRatio = 1.0,
                       const Highlight& highlight = {});
 

@@ -242,8 +242,11 @@ public:
         // numbered 1..n in some order (a passage naming another number is
         // then lost, not a reason to renumber every zone), or when the
         // numbers are all different and cover every number the passages name.
+        // (Every passage entry marks its numbers: without one, nothing is
+        // named, and the sets are not looked at.)
         const bool numberedOneToN = s.distinctNumbers && s.highestNumber == s.zoneRows;
-        const bool byColumn = numberedOneToN || (s.distinctNumbers && (s.namedNumbers & ~s.zoneNumbers).none());
+        const bool byColumn = s.passageEntries > 0 &&
+                              (numberedOneToN || (s.distinctNumbers && (s.namedNumbers & ~s.zoneNumbers).none()));
         if (byColumn && s.namedNumbers.any())
             rowOfNumber_.assign(static_cast<size_t>(s.highestNumber) + 1, -1);
     }
@@ -441,7 +444,7 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
             t.MaxSize = Num(*row, 2, 32);
         }
         SurveyPlayers(*row, t);
-        SurveyRow(*row, firstLine + static_cast<int64_t>(rows.Index()), survey);
+        SurveyRow(*row, firstLine + static_cast<int64_t>(rows.Line()), survey);
     }
     if (survey.zoneRows > kMaxTemplateZones) {
         return Fail(TooMany(translate("Import", "локаций"), survey.zoneRows, kMaxTemplateZones));
@@ -461,7 +464,7 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
         }
     rows = BlockRows(block);
     while (const RowView* row = rows.Next())
-        if (!passages.ReadRow(*row, firstLine + static_cast<int64_t>(rows.Index()))) {
+        if (!passages.ReadRow(*row, firstLine + static_cast<int64_t>(rows.Line()))) {
             return Fail(WithArgs(
                 translate("Import", "Шаблон содержит слишком много переходов; импортировать можно не более %1."),
                 {std::to_string(kMaxTemplateConnections)}));

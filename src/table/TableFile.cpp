@@ -21,7 +21,8 @@ const char* const kOutOfMemoryMessage = QT_TRANSLATE_NOOP("TableFile", "Недо
 
 namespace {
 
-constexpr int64_t kMaxTableSize = std::numeric_limits<int32_t>::max();
+static_assert(kMaxTableFileSize <= static_cast<size_t>(std::numeric_limits<int32_t>::max()),
+              "catalogue offsets are 32-bit");
 
 }  // namespace
 
@@ -70,8 +71,7 @@ std::string NoTemplateHint(std::string_view bytes)
 Result<std::string> LoadTable(const std::string& path)
 {
     try {
-        // The limit also stops devices and pipes that never end.
-        return ReadWholeFile(path, static_cast<size_t>(kMaxTableSize));
+        return ReadWholeFile(path, kMaxTableFileSize);
     } catch (const std::bad_alloc&) {
         return Fail(translate("TableFile", kOutOfMemoryMessage) + " (" + path + ")");
     }
@@ -120,8 +120,9 @@ Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp12
         TRmg work = t;
         const bool lineBreak = !table.empty() && table.back() != '\n';
         const uint64_t added = TemplateTextSize(work, nameCp1251) + (lineBreak ? 2 : 0);
-        if (oldSize > static_cast<size_t>(kMaxTableSize) || added > static_cast<uint64_t>(kMaxTableSize) - oldSize) {
-            return Fail(translate("TableFile", "Таблица шаблонов стала бы больше 2 ГБ; шаблон не добавлен."));
+        if (oldSize > kMaxTableFileSize || added > uint64_t{kMaxTableFileSize} - oldSize) {
+            return Fail(WithArgs(translate("TableFile", "Таблица шаблонов стала бы больше %1 МБ; шаблон не добавлен."),
+                                 {std::to_string(kMaxTableFileSize >> 20)}));
         }
         table.reserve(oldSize + static_cast<size_t>(added));
         AppendTemplateText(table, work, nameCp1251);
@@ -163,13 +164,31 @@ std::string_view BlockOf(std::string_view table, const TTemplateInside& entry)
 
 }  // namespace
 
+int64_t TableLines::LineAt(size_t offset)
+{
+    offset = std::min(offset, table_.size());
+    const char* p = table_.data();
+    if (offset >= offset_)
+        line_ += std::count(p + offset_, p + offset, '\n');
+    else
+        line_ -= std::count(p + offset, p + offset_, '\n');
+    offset_ = offset;
+    return line_;
+}
+
 Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout,
                           ImportLosses* losses)
 {
+    TableLines lines(table);
+    return ImportChosen(lines, entry, layout, losses);
+}
+
+Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout,
+                          std::vector<std::string>* losses)
+{
+    const std::string_view table = lines.Table();
     const std::string_view block = BlockOf(table, entry);
-    // Table lines are counted by their LF bytes.
-    const size_t blockStart = static_cast<size_t>(block.data() - table.data());
-    const int64_t firstLine = 1 + std::count(table.begin(), table.begin() + static_cast<ptrdiff_t>(blockStart), '\n');
+    const int64_t firstLine = lines.LineAt(static_cast<size_t>(block.data() - table.data()));
     const uint32_t generator = layout.Random.State;
     try {
         return ImportBlock(block, firstLine, layout, losses);

@@ -9,6 +9,9 @@
 // Importing:
 //   table = LoadTable(path); list = ScanTemplates(*table);
 //   t = ImportChosen(*table, list[k], layout);               // layout lives for the run
+// Importing many templates of one table:
+//   TableLines lines(*table);                                 // lives for the run
+//   for (k...) t = ImportChosen(lines, list[k], layout);
 // Each step fails with a message for the user.
 #pragma once
 
@@ -42,8 +45,13 @@ bool IsTemplateTable(std::string_view bytes);
 // breaks other than CR LF), or empty when there is none to give.
 std::string NoTemplateHint(std::string_view bytes);
 
-// The whole file. Refuses a file that cannot be read or that is larger than
-// 2 GiB - 1, since catalogue offsets are 32-bit.
+// The largest table that is read or written: real tables are below 1 MB,
+// and catalogue offsets are 32-bit in any case.
+constexpr size_t kMaxTableFileSize = size_t{256} << 20;
+
+// The whole file. Refuses a file that cannot be read, that is not a regular
+// file (a device, a FIFO, a socket or a folder) or that is larger than
+// kMaxTableFileSize, before reading it.
 Result<std::string> LoadTable(const std::string& path);
 
 // Appends the rows of `t` named `nameCp1251` to `table` (CR LF first when
@@ -54,7 +62,7 @@ Result<std::string> LoadTable(const std::string& path);
 // Refuses, with a message for the user and leaving both untouched, a name
 // holding TAB, CR, LF or another byte below 0x20, a template the table would not list so (a map size
 // of 100, a name the catalogue cannot read, a table whose last line break is
-// a lone LF), a result larger than 2 GiB - 1, and running out of memory.
+// a lone LF), a result larger than kMaxTableFileSize, and running out of memory.
 Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251);
 
 // The most zones an imported template may have (see model/Limits.h).
@@ -69,5 +77,27 @@ constexpr int64_t kMaxImportedZones = kMaxTemplateZones;
 // lost passage entries; it is left empty when nothing was lost.
 Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout,
                           ImportLosses* losses = nullptr);
+
+// The line numbers of a table's bytes (from 1; a line ends with its LF
+// byte). Each question is answered by counting from the offset of the one
+// before, so a run that imports a table's templates in order reads the
+// table once instead of once per template.
+class TableLines {
+public:
+    explicit TableLines(std::string_view table) : table_(table) {}
+    std::string_view Table() const { return table_; }
+    // The line of the byte at `offset` (the table's end for a larger one).
+    int64_t LineAt(size_t offset);
+
+private:
+    std::string_view table_;
+    size_t offset_ = 0;
+    int64_t line_ = 1;
+};
+
+// ImportChosen for the table of `lines`, which keeps its place for the
+// next import of the run.
+Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout,
+                          std::vector<std::string>* losses = nullptr);
 
 }  // namespace zw

@@ -109,17 +109,27 @@ const RowView* BlockRows::Next()
         row_[c] = {};
     const char* p = block_.data();
     const size_t n = block_.size();
+    // Skips the byte after a CR, taken to be LF, at `at`.
+    const auto skipCrPair = [&](size_t at) {
+        if (at + 1 < n && p[at + 1] == '\n')
+            ++lfs_;
+        pos_ = std::min(at + 2, n);
+    };
     while (pos_ < n && p[pos_] == '\r') {
-        pos_ = std::min(pos_ + 2, n);
+        skipCrPair(pos_);
         ++next_;
     }
     index_ = next_++;
+    line_ = lfs_;
     size_t column = 0;
     size_t i = pos_;
     for (;;) {
         size_t j = i;
-        while (j < n && p[j] != '\t' && p[j] != '\r')
+        while (j < n && p[j] != '\t' && p[j] != '\r') {
+            if (p[j] == '\n')
+                ++lfs_;
             ++j;
+        }
         if (column < static_cast<size_t>(kTableColumns)) {
             row_[column] = Trimmed(block_.substr(i, j - i));
             filled_ = column + 1;
@@ -136,7 +146,7 @@ const RowView* BlockRows::Next()
             i = j + 1;
             continue;
         }
-        pos_ = std::min(j + 2, n);  // the byte after CR, taken to be LF, is skipped
+        skipCrPair(j);
         return &row_;
     }
 }

@@ -56,6 +56,10 @@ public:
     const RowView* Next();
     // The number of the row last returned, from 0.
     size_t Index() const { return index_; }
+    // The LF bytes of the block before the first byte of the row last
+    // returned: its line in the block, from 0, where a lone LF inside a
+    // cell starts a line and a lone CR does not.
+    size_t Line() const { return line_; }
     // The rows read so far, counted ones included: after the last row, the
     // number of rows in the block.
     size_t Count() const { return next_; }
@@ -65,6 +69,8 @@ private:
     size_t pos_ = 0;
     size_t index_ = 0;
     size_t next_ = 0;    // the number of the row starting at pos_
+    size_t lfs_ = 0;     // LF bytes before pos_
+    size_t line_ = 0;
     size_t filled_ = 0;  // cells of row_ that may be non-empty
     bool done_ = false;
     RowView row_{};

@@ -124,6 +124,43 @@ TEST_F(RenderCommand, FitOfAnEmptyTemplateAndOfFarApartZones) {
     EXPECT_EQ(r.code, kOk) << r.err;
 }
 
+TEST_F(RenderCommand, PicturesAboveThePixelBudgetAreRefusedBeforeDrawing) {
+    // Two zones 270 nodes apart: the whole picture at zoom 2 is within the
+    // side limit but needs 1 GiB.
+    TRmg apart = DefaultTemplate;
+    apart.Zones = {DefaultZone, DefaultZone};
+    apart.Zones[1].GridX = 270;
+    apart.Zones[1].GridY = 270;
+    const QString apartPath = dir.filePath("apart.tpz");
+    ASSERT_TRUE(Ok(SaveProjectFile(apartPath.toStdString(), apart)));
+    const std::string wholeSize = "16380x16380";
+    const QString svg = dir.filePath("out.svg");
+    struct Case {
+        QStringList args;
+        std::string size;
+    } cases[] = {
+        {{apartPath, png, "--fit"}, wholeSize},
+        {{apartPath, svg, "--fit"}, wholeSize},
+        {{project, png, "--size", "16384x16384"}, "16384x16384"},
+        {{project, png, "--size", "8193x8192"}, "8193x8192"},
+        {{apartPath, svg, "--fit", "--size", "16384x4097"}, "16384x4097"},
+    };
+    for (const Case& c : cases) {
+        const RenderRun r = Run(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(r.code, kFileError) << what;
+        EXPECT_NE(r.err.find(c.size), std::string::npos) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("--size"), std::string::npos) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("64 мегапикселей"), std::string::npos) << what << ": " << r.err;
+        EXPECT_EQ(r.out, "") << what;
+    }
+    EXPECT_FALSE(QFile::exists(png));
+    EXPECT_FALSE(QFile::exists(svg));
+    // --fit with a size within the budget chooses a zoom that shows it all.
+    const RenderRun fitted = Run({apartPath, png, "--fit", "--size", "800x600"});
+    EXPECT_EQ(fitted.code, kOk) << fitted.err;
+}
+
 TEST_F(RenderCommand, BadArgumentsAreUsageErrors) {
     const QStringList bad[] = {
         {},

@@ -119,6 +119,50 @@ TEST_F(TableCommands, WhatIsNotATextTableIsRefusedWithItsReason)
     EXPECT_FALSE(QFile::exists(P("out.tpz")));
 }
 
+TEST_F(TableCommands, InputsThatAreNotRegularFilesOrAreTooLargeAreRefusedAtOnce) {
+    // A FIFO without a writer would keep a reader waiting; the devices
+    // never end; a table larger than any that is read is refused by its
+    // size (a sparse file: it takes no disk space).
+    ASSERT_EQ(::mkfifo(P("fifo").toLocal8Bit().constData(), 0666), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    QFile big(P("big.txt"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.write(kHead.data(), static_cast<qint64>(kHead.size())) > 0);
+    ASSERT_TRUE(big.resize(static_cast<qint64>(kMaxTableFileSize) + 1));
+    big.close();
+    const char* const special = "устройство, канал или сокет";
+    struct Case {
+        QString input;
+        const char* reason;  // a project is read with a lower limit than a table
+    } inputs[] = {
+        {"/dev/zero", special}, {"/dev/urandom", special},     {P("fifo"), special},
+        {P("folder"), "папка"}, {P("big.txt"), "файл больше"},
+    };
+    for (const Case& c : inputs) {
+        const QString out = P("out.tpz");
+        const QStringList commands[] = {
+            {"list", c.input},
+            {"import", c.input, "#1", out},
+            {"import", c.input, "--all", P("all")},
+            {"delete", c.input, "#1"},
+            {"lint", c.input},
+            {"stats", c.input},
+            {"check", c.input},
+            {"compile", c.input, P("t.txt")},
+        };
+        for (const QStringList& args : commands) {
+            const CliRun r = Cli(args);
+            const std::string what = args.join(' ').toStdString();
+            EXPECT_EQ(r.code, 3) << what;
+            EXPECT_NE(r.err.find(c.reason), std::string::npos) << what << ": " << r.err;
+            EXPECT_NE(r.err.find(c.input.toStdString()), std::string::npos) << what << ": " << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(P("out.tpz")));
+    EXPECT_FALSE(QFile::exists(P("all")));
+}
+
 TEST_F(TableCommands, CompileIntoNewEmptyAndExistingTables)
 {
     SaveProject("a.tpz", TwoPlayers("Duel"));

@@ -192,15 +192,33 @@ TEST_F(WriteSafety, RunningOutOfMemoryIsAMessageNotACrash) {
     // memory than the process may have.
     QFile big(P("big.txt"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize((qint64{1} << 31) - 2));
+    ASSERT_TRUE(big.resize(static_cast<qint64>(kMaxTableFileSize)));
     big.close();
     const ProcessRun r = RunCliProgram({"list", P("big.txt")}, QProcessEnvironment::systemEnvironment(), [] {
-        const rlimit limit{size_t{768} << 20, size_t{768} << 20};
-        ::setrlimit(RLIMIT_AS, &limit);
+        const rlimit limit{size_t{128} << 20, size_t{128} << 20};
+        ::setrlimit(RLIMIT_DATA, &limit);
     });
     EXPECT_TRUE(r.exitedNormally);
     EXPECT_EQ(r.code, 3);
     EXPECT_NE(r.err.find("памяти"), std::string::npos) << r.err;  // "недостаточно памяти", "Недостаточно памяти"
+}
+
+TEST_F(WriteSafety, RenderWithoutMemoryForThePictureSaysSoOnce) {
+    ZW_NEED_CLI_PROGRAM();
+    SaveProject(P("a.tpz"), TwoPlayers("Duel"));
+    // 8000 x 8000 is within the pixel budget, but its 256 MB do not fit
+    // under the limit: one message, no drawing on a picture that is not there.
+    const ProcessRun r = RunCliProgram({"render", P("a.tpz"), P("a.png"), "--size", "8000x8000"},
+                                       QProcessEnvironment::systemEnvironment(), [] {
+                                           const rlimit limit{size_t{160} << 20, size_t{160} << 20};
+                                           ::setrlimit(RLIMIT_DATA, &limit);
+                                       });
+    EXPECT_TRUE(r.exitedNormally);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 2000);
+    EXPECT_NE(r.err.find("8000x8000"), std::string::npos) << r.err.substr(0, 2000);
+    EXPECT_NE(r.err.find("памяти"), std::string::npos) << r.err.substr(0, 2000);
+    EXPECT_FALSE(QFile::exists(P("a.png")));
 }
 
 TEST_F(WriteSafety, RenderPrintsNothingButItsResult) {

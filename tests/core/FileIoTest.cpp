@@ -1,22 +1,33 @@
 // The one writer every save, compile, delete, import and render goes
 // through: whole or nothing, the reason as the system words it, modes and
 // owners kept, links followed, devices refused.
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "../support/SmallDisk.h"
 #include "project/FileIo.h"
+#include "support/ResultAssert.h"
 
 namespace zw {
 namespace {
+
+using test::Ok;
 
 std::string Contents(const QString& path) {
     const Result<std::string> data = ReadWholeFile(path.toStdString());
@@ -223,6 +234,19 @@ TEST_F(FileIo, DevicesFifosSocketsAndFoldersAreRefused) {
         EXPECT_NE(error.find(c.path.toStdString()), std::string::npos) << error;
         EXPECT_EQ(WriteTargetProblem(c.path.toStdString()), error);
     }
+    // Nor are they read: a device or a FIFO may never end, and opening a
+    // FIFO would wait for a writer.
+    for (const Case& c : cases) {
+        const Result<std::string> read = ReadWholeFile(c.path.toStdString());
+        ASSERT_FALSE(read.ok()) << c.path.toStdString();
+        EXPECT_NE(read.error().find(c.reason), std::string::npos) << read.error();
+        EXPECT_NE(read.error().find(c.path.toStdString()), std::string::npos) << read.error();
+    }
+    for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
+        const Result<std::string> read = ReadWholeFile(endless);
+        ASSERT_FALSE(read.ok()) << endless;
+        EXPECT_NE(read.error().find("устройство, канал или сокет"), std::string::npos) << read.error();
+    }
     ::close(sock);
     struct stat st {};
     ASSERT_EQ(::stat("/dev/null", &st), 0);
@@ -255,6 +279,132 @@ TEST_F(FileIo, ATargetInAMissingFolderFailsWithTheReason) {
     const QString longName = P(QString(255, 'n'));
     EXPECT_TRUE(Write(longName, "x", error)) << error;
     EXPECT_EQ(Contents(longName), "x");
+}
+
+// The names in a folder, as bytes.
+std::vector<std::string> RawEntries(const QString& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.toLocal8Bit().constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(FileIo, ANameThatIsNotUtf8IsWrittenAndReadByItsBytes) {
+    // Windows-1251 "При.txt", and bytes that are no text at all.
+    for (const std::string name : {std::string("\xcf\xf0\xe8.txt"), std::string("bad\xff\xfe.txt")}) {
+        const std::string path = dir.path().toStdString() + "/" + name;
+        ASSERT_TRUE(Ok(WriteWholeFile(path, "new"))) << name;
+        const Result<std::string> back = ReadWholeFile(path);
+        ASSERT_TRUE(back.ok()) << back.error();
+        EXPECT_EQ(*back, "new");
+    }
+    EXPECT_EQ(RawEntries(dir.path()), (std::vector<std::string>{"bad\xff\xfe.txt", "\xcf\xf0\xe8.txt"}));
+    // QTemporaryDir cannot name them to remove them.
+    for (const std::string& name : RawEntries(dir.path()))
+        ::unlink((dir.path().toStdString() + "/" + name).c_str());
+}
+
+TEST_F(FileIo, WriteNewFileNeverReplacesAndSaysSo) {
+    std::string error;
+    ASSERT_TRUE(Write(P("taken.tpz"), "theirs", error)) << error;
+    bool existed = false;
+    const Result<> refused = WriteNewFile(P("taken.tpz").toStdString(), "ours", WriteSync::kReplacedOnly, existed);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(existed);
+    EXPECT_NE(refused.error().find("File exists"), std::string::npos) << refused.error();
+    EXPECT_EQ(Contents(P("taken.tpz")), "theirs");
+    ASSERT_TRUE(Ok(WriteNewFile(P("free.tpz").toStdString(), "ours", WriteSync::kReplacedOnly, existed)));
+    EXPECT_FALSE(existed);
+    EXPECT_EQ(Contents(P("free.tpz")), "ours");
+    EXPECT_EQ(Entries(), (QStringList{"free.tpz", "taken.tpz"}));
+}
+
+TEST_F(FileIo, ManyWritersOfNewFilesNeverReplaceOneAnother) {
+    // Each child claims the same 40 names; every name ends with exactly one
+    // owner, and a child that was told "written" for a name owns it.
+    constexpr int kChildren = 4, kNames = 40;
+    std::vector<pid_t> pids;
+    for (int c = 0; c < kChildren; ++c) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::string claimed;
+            for (int n = 0; n < kNames; ++n) {
+                bool existed = false;
+                const std::string path = P(QString("p%1.tpz").arg(n)).toStdString();
+                if (WriteNewFile(path, std::string(1, static_cast<char>('a' + c)), WriteSync::kReplacedOnly, existed))
+                    claimed += static_cast<char>('0' + n % 10);
+            }
+            const std::string mine = P(QString("claims%1").arg(c)).toStdString();
+            ::_exit(WriteWholeFile(mine, std::to_string(claimed.size())).ok() ? 0 : 1);
+        }
+        pids.push_back(pid);
+    }
+    for (const pid_t pid : pids)
+        ::waitpid(pid, nullptr, 0);
+    int owners[kChildren] = {};
+    for (int n = 0; n < kNames; ++n) {
+        const std::string owner = Contents(P(QString("p%1.tpz").arg(n)));
+        ASSERT_EQ(owner.size(), 1u);
+        ++owners[owner[0] - 'a'];
+    }
+    for (int c = 0; c < kChildren; ++c)
+        EXPECT_EQ(std::to_string(owners[c]), Contents(P(QString("claims%1").arg(c))));
+}
+
+TEST_F(FileIo, OnlyOurOwnStaleUnlockedTemporariesOfTheTargetAreRemoved) {
+    std::string error;
+    // Made as a killed writer leaves them (the writer reads a folder's
+    // temporaries when it first writes there).
+    const auto make = [&](const QString& name, int ageSeconds) {
+        QFile f(P(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left");
+        f.close();
+        const timespec old[2] = {{::time(nullptr) - ageSeconds, 0}, {::time(nullptr) - ageSeconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, P(name).toLocal8Bit().constData(), old, 0), 0);
+    };
+    make(".t.txt.abCD1234.tmp", 120);   // a killed writer's: removed
+    make(".t.txt.heldHELD.tmp", 120);   // a writer still at work holds it
+    make(".t.txt.newNEW12.tmp", 0);     // may be a writer's of this moment
+    make(".u.txt.abCD1234.tmp", 120);   // another target's
+    make(".t.txt.ab-D1234.tmp", 120);   // not our pattern
+    make(".t.txt.abCD1234.tmp~", 120);  // not our pattern
+    const int held = ::open(P(".t.txt.heldHELD.tmp").toLocal8Bit().constData(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(Write(P("t.txt"), "new", error)) << error;
+    ::close(held);
+    EXPECT_EQ(Entries(), (QStringList{".t.txt.ab-D1234.tmp", ".t.txt.abCD1234.tmp~", ".t.txt.heldHELD.tmp",
+                                      ".t.txt.newNEW12.tmp", ".u.txt.abCD1234.tmp", "t.txt"}));
+}
+
+TEST_F(FileIo, AWriteKilledAtAnyMomentLeavesNoTemporaryFile) {
+    const std::string target = P("table.txt").toStdString();
+    const std::string data(16 << 20, 'x');
+    for (int round = 0; round < 12; ++round) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (;;)
+                (void)WriteWholeFile(target, data, WriteSync::kReplacedOnly);
+        }
+        ::usleep(static_cast<useconds_t>(20000 + 7000 * round));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    const QStringList left = Entries();
+    EXPECT_TRUE(left.isEmpty() || left == QStringList{"table.txt"}) << left.join(", ").toStdString();
+}
+
+TEST_F(FileIo, FlushFilesToDiskNamesAFileThatIsGone) {
+    std::string error;
+    ASSERT_TRUE(Write(P("a.tpz"), "a", error));
+    EXPECT_TRUE(FlushFilesToDisk({P("a.tpz").toStdString()}, dir.path().toStdString(), error)) << error;
+    EXPECT_FALSE(FlushFilesToDisk({P("gone.tpz").toStdString()}, dir.path().toStdString(), error));
+    EXPECT_NE(error.find("gone.tpz"), std::string::npos) << error;
 }
 
 }  // namespace

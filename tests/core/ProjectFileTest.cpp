@@ -103,7 +103,7 @@ TEST(ProjectFile, NameEncodings) {
         {"Unnamed template", std::string("\x06\x10", 2)},
         {a255, "\x06\xFF"},
         {a256, "\x0C" + Le32(256)},
-        {std::string(70000, 'z'), "\x0C" + Le32(70000)},
+        {std::string(kMaxProjectNameBytes, 'z'), "\x0C" + Le32(static_cast<int32_t>(kMaxProjectNameBytes))},
         {"Шаблон", "\x14" + Le32(12)},
         {"Duel Я", "\x14" + Le32(7)},
         {std::string(300, 'b') + "ё", "\x14" + Le32(302)},
@@ -264,6 +264,53 @@ TEST(ProjectFile, BytesAfterTheLastConnectionAreIgnored) {
 
 // Counts above the caps are refused before anything is allocated for them,
 // whatever the data that follows; counts at the caps are read.
+TEST(ProjectFile, NamesLongerThanTheCapAreRefused) {
+    const std::string tooLong = "Название шаблона длиннее 4096 байт; открыть можно шаблон с более коротким названием.";
+    const auto utf16 = [](const std::u16string& text) {
+        std::string bytes;
+        for (const char16_t u : text) {
+            bytes += static_cast<char>(u & 0xFF);
+            bytes += static_cast<char>(u >> 8);
+        }
+        return bytes;
+    };
+    const auto n = [](size_t bytes) { return Le32(static_cast<int32_t>(bytes)); };
+    struct Case {
+        const char* what;
+        std::string name;  // type, length, bytes
+        bool refused;
+    };
+    const std::string ya1251(2049, '\xDF');  // "Я": two bytes each in UTF-8
+    const Case cases[] = {
+        {"0C at the cap", "\x0C" + n(4096) + std::string(4096, 'a'), false},
+        {"0C one byte over", "\x0C" + n(4097) + std::string(4097, 'a'), true},
+        {"0C within, but longer once in UTF-8", "\x0C" + n(ya1251.size()) + ya1251, true},
+        {"14 one byte over", "\x14" + n(4097) + std::string(4097, 'a'), true},
+        {"14 of 30 million bytes", "\x14" + n(30'000'000) + std::string(30'000'000, 'a'), true},
+        {"12 at the cap", "\x12" + n(4096) + utf16(std::u16string(4096, u'a')), false},
+        {"12 longer once in UTF-8", "\x12" + n(1366) + utf16(std::u16string(1366, u'\u540D')), true},
+    };
+    for (const Case& c : cases) {
+        const Result<TRmg> r = ReadProject(FileOf(c.name + DefaultHeader() + Le32(0) + Le32(0)));
+        if (c.refused) {
+            ASSERT_FALSE(r.ok()) << c.what;
+            EXPECT_EQ(r.error(), tooLong) << c.what;
+        } else {
+            ASSERT_TRUE(r.ok()) << c.what << ": " << r.error();
+            EXPECT_LE(r->Name.size(), kMaxProjectNameBytes) << c.what;
+        }
+    }
+
+    // What could not be read again is not written.
+    TRmg t = DefaultTemplate;
+    t.Name = std::string(kMaxProjectNameBytes, 'a');
+    EXPECT_TRUE(Ok(WriteProject(t)));
+    t.Name = std::string(kMaxProjectNameBytes - 1, 'a') + "Я";
+    const Result<std::string> refused = WriteProject(t);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "Название шаблона длиннее 4096 байт; сократите его.");
+}
+
 TEST(ProjectFile, CountsAboveTheCapsAreRefused) {
     std::string zone, conn;
     AppendZone(zone, DefaultZone);
@@ -401,8 +448,11 @@ TEST_F(ProjectFileOnDisk, WriteFailingHalfWayLeavesTheOldFile) {
 
     TRmg big = Busy();
     std::mt19937 random(7);
-    big.Name.clear();
-    for (int i = 0; i < 200000; ++i) big.Name += static_cast<char>('!' + random() % 90);  // does not compress
+    big.Zones.assign(5000, DefaultZone);
+    for (TZone& z : big.Zones) {  // positions that do not compress
+        z.GridX = static_cast<int32_t>(random());
+        z.GridY = static_cast<int32_t>(random());
+    }
 
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);

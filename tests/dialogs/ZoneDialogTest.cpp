@@ -293,9 +293,44 @@ TEST_F(ZoneDialogTest, DiscardAsksAndNoKeepsTheEdits) {
     EXPECT_EQ(form.result(), QDialog::Rejected);
 }
 
-TEST_F(ZoneDialogTest, EscapeAsksLikeDiscardingAndClosingDoesNot) {
+// Escape with the controls as loaded closes at once; a change made and
+// undone again counts as none, and typed text in the size box counts.
+TEST_F(ZoneDialogTest, EscapeWithNothingChangedClosesWithoutAQuestion) {
+    TZone odd = DefaultZone;
+    odd.ZoneKind = 17;  // shown as its effective kind
+    odd.Mines[2] = 3;
+    for (const TZone& zone : {DefaultZone, odd}) {
+        form.LoadZoneDialog(zone);
+        form.setResult(-1);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+        EXPECT_TRUE(prompts.shown.empty());
+    }
+
     form.LoadZoneDialog(DefaultZone);
     form.setResult(-1);
+    form.CheckBox1->setChecked(!form.CheckBox1->isChecked());
+    form.CheckBox1->setChecked(!form.CheckBox1->isChecked());
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_TRUE(prompts.shown.empty());
+
+    form.LoadZoneDialog(DefaultZone);
+    form.setResult(-1);
+    form.show();
+    form.ComboBox7->setFocus();
+    QTest::keyClicks(form.ComboBox7, QStringLiteral("77"));
+    prompts.answers = {Prompts::Answer::No};
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(prompts.questions, QStringList{U("Отменить изменения?")});
+    EXPECT_EQ(form.result(), -1);
+    form.hide();
+}
+
+TEST_F(ZoneDialogTest, EscapeAfterAChangeAsksLikeDiscardingAndClosingDoesNot) {
+    form.LoadZoneDialog(DefaultZone);
+    form.setResult(-1);
+    form.MineEdits[0]->setValue(DefaultZone.Mines[0] + 1);
     prompts.answers = {Prompts::Answer::No};
     QTest::keyClick(&form, Qt::Key_Escape);
     ASSERT_EQ(prompts.shown.size(), 1u);

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
 #include "GuiSupport.h"
 #include "editor/HelpWindow.h"
+#include "i18n/Language.h"
 
 using namespace zw::test;
 
@@ -98,6 +100,59 @@ TEST(HelpFile, ShipsBesideTheProgramInRussian) {
     for (const char* needle : {"Создать новый шаблон", "Шаг назад", "Создание локации", "Ctrl+Z", "rmg.txt",
                                "Импорт", "Компил"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(needle))) << needle;
+}
+
+// The English help is shipped beside the Russian one, and the same commands
+// are in it under their English names.
+TEST(HelpFile, ShipsBesideTheProgramInEnglishToo) {
+    QFile f(QStringLiteral(ZW_BIN_DIR "/Readme&help.en.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    for (const char* needle :
+         {"Create a new template", "Undo", "Create a zone", "Ctrl+Z", "rmg.txt", "Import", "Compil"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(needle))) << needle;
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]{4,}")))) << "no Russian prose";
+}
+
+// The help button opens the help in the interface's language; a missing
+// English file is said as the Russian one is.
+TEST(Help, OpensTheHelpInTheInterfacesLanguage) {
+    ProgramFolder folder;
+    folder.Write("справка");
+    const QString english = folder.dir.filePath(QStringLiteral("Readme&help.en.txt"));
+    struct Restore {
+        ~Restore() { zw::InstallTranslations(App(), zw::Language::Russian); }
+    } restore;
+    ASSERT_TRUE(zw::InstallTranslations(App(), zw::Language::English));
+    {
+        Harness h;
+        zw::TForm1& w = h.Start({}, folder.program());
+        w.Button(14)->click();
+        ASSERT_EQ(h.prompts.errors.size(), 1);
+        EXPECT_EQ(h.prompts.errors[0], QStringLiteral("Help file not found: ") + QDir::toNativeSeparators(english));
+    }
+    QFile f(english);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("help\n");
+    f.close();
+    for (const bool opener : {true, false}) {
+        Harness h;
+        h.openerSucceeds = opener;
+        zw::TForm1& w = h.Start({}, folder.program());
+        w.Button(14)->click();
+        EXPECT_EQ(h.opened, QStringList{english});
+        EXPECT_TRUE(h.prompts.errors.isEmpty());
+        if (!opener) {
+            ASSERT_NE(w.Help(), nullptr);
+            EXPECT_EQ(w.Help()->windowTitle(), QStringLiteral("Readme&help.en.txt"));
+            EXPECT_EQ(w.Help()->Text()->toPlainText(), QStringLiteral("help\n"));
+        }
+    }
+    zw::InstallTranslations(App(), zw::Language::Russian);
+    Harness h;
+    zw::TForm1& w = h.Start({}, folder.program());
+    w.Button(14)->click();
+    EXPECT_EQ(h.opened, QStringList{folder.help()}) << "back in Russian";
 }
 
 // An installed program (prefix/bin) finds the help in prefix/share/zonewright.

@@ -116,7 +116,7 @@ TEST(ProblemsPanel, StartsHiddenAndTheLastToolbarButtonTogglesIt) {
 
     QToolButton* toggle = w.Button(kToggle);
     ASSERT_NE(toggle, nullptr);
-    EXPECT_EQ(toggle->toolTip(), U("Проблемы и баланс шаблона"));
+    EXPECT_EQ(toggle->toolTip(), U("Проблемы и баланс шаблона (F8)"));
     for (const zw::ActionSpec& spec : zw::ToolbarActions()) {
         if (spec.number != kToggle) {
             EXPECT_LT(w.Button(spec.number)->x(), toggle->x()) << "after SpeedButton" << spec.number;

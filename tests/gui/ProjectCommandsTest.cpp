@@ -189,6 +189,58 @@ TEST(ProjectCommands, SaveKeepsHistoryAndAppendsTheExtension) {
     EXPECT_EQ(e.prompts.questions, QStringList{kQuestion});
 }
 
+// Saving over an existing file asks first, unless the dialog itself asked
+// about that very name; No writes nothing and the save counts as not done.
+TEST(ProjectCommands, SavingOverAnotherFileAsksFirst) {
+    struct Case {
+        const char* typed;  // the name the dialog returns
+        bool dialogAsks;    // the dialog asks about replacing the file it returns
+        Answer answer;      // to our question, when asked
+        bool asked;
+        bool written;
+    };
+    const Case cases[] = {
+        {"other", true, Answer::No, true, false},  // ".tpz" appended: the dialog saw another name
+        {"other", true, Answer::Yes, true, true},
+        {"other.tpz", true, Answer::No, false, true},  // the dialog asked already
+        {"other.tpz", false, Answer::No, true, false},
+        {"fresh", true, Answer::No, false, true},  // nothing to replace
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.dialogAsks ? " (dialog asks)" : ""));
+        QTemporaryDir dir;
+        SaveTemp(dir, "other.tpz", TemplateNamed("Other", 3));
+        EditedWindow e;
+        e.prompts.strict = false;
+        e.prompts.saveDialogAsksReplace = c.dialogAsks;
+        e.prompts.files = {dir.filePath(QString::fromUtf8(c.typed))};
+        e.prompts.answers = {c.answer};
+        const QString target = zw::WithExtension(dir.filePath(QString::fromUtf8(c.typed)), QStringLiteral(".tpz"));
+        EXPECT_EQ(e.w.SpeedButton3Click(), c.written);
+        EXPECT_EQ(e.prompts.questions,
+                  c.asked
+                      ? QStringList{U("Файл %1 уже существует. Заменить его?").arg(QDir::toNativeSeparators(target))}
+                      : QStringList{});
+        EXPECT_EQ(e.prompts.saveQuestions, std::vector{zw::Prompts::ReplaceQuestion::Ask});
+        const zw::Result<zw::TRmg> back = zw::LoadProjectFile(target.toStdString());
+        ASSERT_TRUE(back.ok()) << back.error();
+        EXPECT_EQ(back->Name, c.written ? "Edited" : "Other");
+    }
+}
+
+// Closing with Yes to the save-changes question and No to replacing: the
+// file is kept and the window stays open.
+TEST(ProjectCommands, RefusingToReplaceKeepsTheWindowOpen) {
+    QTemporaryDir dir;
+    const QString other = SaveTemp(dir, "other.tpz", TemplateNamed("Other"));
+    EditedWindow e;
+    e.prompts.answers = {Answer::Yes, Answer::No};
+    e.prompts.files = {dir.filePath(QStringLiteral("other"))};
+    EXPECT_FALSE(e.Close());
+    EXPECT_EQ(e.prompts.questions.size(), 2);
+    EXPECT_EQ(zw::LoadProjectFile(other.toStdString())->Name, "Other");
+}
+
 TEST(ProjectCommands, ExtensionRule) {
     const std::pair<const char*, const char*> cases[] = {
         {"/t/a", "/t/a.tpz"},         {"/t/a.tpz", "/t/a.tpz"},         {"/t/a.TPZ", "/t/a.TPZ"},
@@ -216,8 +268,11 @@ TEST(ProjectCommands, FailedLoadChangesNothing) {
         QString path;
         QString exactMessage;  // empty: any clear message
     };
-    for (const Case& c : {Case{wrongSignature, QStringLiteral("Не удалось загрузить файл шаблона!")},
-                          Case{corrupt, {}}, Case{QDir(dir.path()).filePath("missing.tpz"), {}}}) {
+    const QString wrongSignatureMessage =
+        QStringLiteral("Не удалось открыть файл %1:\rНе удалось загрузить файл шаблона!")
+            .arg(QDir::toNativeSeparators(wrongSignature));
+    for (const Case& c : {Case{wrongSignature, wrongSignatureMessage}, Case{corrupt, {}},
+                          Case{QDir(dir.path()).filePath("missing.tpz"), {}}}) {
         EditedWindow e;
         const zw::TRmg before = e.w.Document().CurrentTemplate();
         e.prompts.answers = {Answer::No};
@@ -227,7 +282,7 @@ TEST(ProjectCommands, FailedLoadChangesNothing) {
         if (!c.exactMessage.isEmpty())
             EXPECT_EQ(e.prompts.errors[0], c.exactMessage);
         else
-            EXPECT_FALSE(e.prompts.errors[0].isEmpty());
+            EXPECT_TRUE(e.prompts.errors[0].contains(QDir::toNativeSeparators(c.path))) << "names the file";
         EXPECT_EQ(e.w.Document().CurrentTemplate(), before);
         EXPECT_EQ(e.w.Document().History().Pos(), 1);
         EXPECT_EQ(e.w.windowTitle(), Caption("Edited"));

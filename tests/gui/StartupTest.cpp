@@ -1,6 +1,7 @@
 // Start-up: the creation handler and the toolbar.
 #include <QAction>
 #include <QActionGroup>
+#include <QFile>
 #include <QLabel>
 #include <QShortcut>
 #include <QToolButton>
@@ -11,6 +12,8 @@
 #include "editor/Canvas.h"
 #include "editor/HoverPanel.h"
 #include "editor/Toolbar.h"
+#include "support/Strings.h"
+#include "table/TableFile.h"
 
 using namespace zw::test;
 
@@ -91,6 +94,53 @@ TEST(Startup, UnreadableArgumentShowsTheErrorAndKeepsTheDefault) {
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
 }
 
+// A file that is not a project, named on the command line or chosen in the
+// open dialog: the box names the file and says why; a template table is
+// told as such, with the command that imports from it.
+TEST(Startup, AFileThatIsNoProjectIsNamedWithTheReason) {
+    QTemporaryDir dir;
+    std::string tableText = "header\r\n";
+    zw::TRmg one = TemplateNamed("One");
+    ASSERT_TRUE(Ok(zw::CompileIntoTable(tableText, one, "One")));
+    const QString table = dir.filePath(QStringLiteral("Balance.txt"));
+    const QString junk = dir.filePath(QStringLiteral("junk.tpz"));
+    const QString missing = dir.filePath(QStringLiteral("missing.tpz"));
+    for (const auto& [path, bytes] : {std::pair{table, tableText}, std::pair{junk, std::string("not a project")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    const auto shown = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {table, U("Файл %1 — таблица шаблонов, а не проект. Чтобы взять из неё шаблон, воспользуйтесь кнопкой "
+                  "«Импорт шаблона из файла rmg (beta!)».")
+                    .arg(shown(table))},
+        {junk, U("Не удалось открыть файл %1:\rНе удалось загрузить файл шаблона!").arg(shown(junk))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        Harness atStart;
+        zw::TForm1& w = atStart.Start({c.path});
+        EXPECT_EQ(atStart.prompts.errors, QStringList{c.message});
+        EXPECT_EQ(w.Document().CurrentTemplate(), zw::DefaultTemplate);
+
+        Harness throughDialog;
+        zw::TForm1& v = throughDialog.Start();
+        throughDialog.prompts.files = {c.path};
+        v.Button(2)->click();
+        EXPECT_EQ(throughDialog.prompts.errors, QStringList{c.message});
+        EXPECT_EQ(v.Document().CurrentTemplate(), zw::DefaultTemplate);
+    }
+    // A file that cannot be read: its name and the system's reason.
+    Harness h;
+    h.Start({missing});
+    ASSERT_EQ(h.prompts.errors.size(), 1);
+    EXPECT_TRUE(h.prompts.errors[0].contains(shown(missing))) << h.prompts.errors[0].toStdString();
+}
+
 TEST(Startup, FailedAssociationIsReportedAndTheFileStillOpens) {
     QTemporaryDir dir;
     const QString file = SaveTemp(dir, "a.tpz", TemplateNamed("Opened anyway"));
@@ -121,7 +171,13 @@ TEST(Toolbar, ButtonsInOrderWithHintsSizesAndGroups) {
         ASSERT_NE(b, nullptr) << spec.number;
         EXPECT_EQ(b, w.Button(spec.number));
         EXPECT_EQ(b->defaultAction(), w.Action(spec.number));
-        EXPECT_EQ(b->toolTip(), QString::fromUtf8(spec.hint));
+        // The hint, and the first shortcut as the platform writes it.
+        const QList<QKeySequence> keys = w.Action(spec.number)->shortcuts();
+        EXPECT_EQ(b->toolTip(), keys.isEmpty()
+                                    ? QString::fromUtf8(spec.hint)
+                                    : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(spec.hint),
+                                                                    keys[0].toString(QKeySequence::NativeText)))
+            << spec.number;
         EXPECT_EQ(b->size(), number == 0 ? QSize(22, 22) : QSize(23, 22)) << spec.number;
         EXPECT_EQ(b->isCheckable(), spec.kind != zw::ActionKind::Command);
         if (lastRight >= 0) {
@@ -131,6 +187,9 @@ TEST(Toolbar, ButtonsInOrderWithHintsSizesAndGroups) {
         ++number;
     }
     EXPECT_EQ(w.Button(14)->toolTip(), QStringLiteral("Readme&help"));
+    EXPECT_EQ(w.Button(23)->toolTip(), U("Показать весь шаблон (Ctrl+0)"));
+    EXPECT_EQ(w.Button(6)->toolTip(), U("Шаг вперед (Ctrl+Y)"));
+    EXPECT_EQ(w.Button(26)->toolTip(), U("Проблемы и баланс шаблона (F8)"));
     QLabel* image3 = w.findChild<QLabel*>(QStringLiteral("Image3"));
     ASSERT_NE(image3, nullptr);
     EXPECT_EQ(image3->size(), QSize(104, 17));

@@ -143,6 +143,9 @@ TEST_F(CompileTest, ExistingTableWithSameNameReplacesIt) {
         return 1;
     };
     EXPECT_TRUE(Compile());
+    // The table is added to, not replaced: nobody asks about replacing it.
+    EXPECT_EQ(p.saveQuestions, std::vector{Prompts::ReplaceQuestion::DontAsk});
+    EXPECT_TRUE(p.questions.isEmpty());
     EXPECT_EQ(d.lastNameBox, U("Alpha"));
     const auto list = ScanTemplates(table);
     const std::string expected = Appended(DeleteTemplate(table, list[0]), SmallTemplate("Alpha"), "Alpha");

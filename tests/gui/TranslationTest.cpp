@@ -68,7 +68,10 @@ struct Text {
 
 std::vector<Text> Texts() {
     return {
-        {"first hint", [] { return ToolTip(1); }, U("Создать новый шаблон"), U("Create a new template")},
+        {"first hint", [] { return ToolTip(1); }, U("Создать новый шаблон (Ctrl+N)"),
+         U("Create a new template (Ctrl+N)")},
+        {"fit hint", [] { return ToolTip(23); }, U("Показать весь шаблон (Ctrl+0)"),
+         U("Show the whole template (Ctrl+0)")},
         {"properties hint", [] { return ToolTip(11); },
          U("Свойства шаблона. Чтобы попасть в свойства локации или перехода, щелкните по нему правой конпкой."),
          U("Template properties. To open the properties of a zone or connection, right-click it.")},

@@ -2,11 +2,15 @@
 // toolbar of the window.
 #include <QFile>
 #include <QImage>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "GuiSupport.h"
 #include "editor/Canvas.h"
+#include "editor/TidyProgress.h"
 #include "editor/WholeTemplateCommands.h"
 #include "layout/TidyLayout.h"
 #include "render/Fit.h"
@@ -43,6 +47,34 @@ bool EveryZoneOnCanvas(const zw::TForm1& w) {
             return false;
     }
     return true;
+}
+
+// Slow to lay out: 2,000 zones scattered, 200 of them joined nearly all
+// to each other, the rest a long path.
+zw::TRmg Slow() {
+    zw::TRmg t = TemplateNamed("Slow", zw::kMaxTidyZones);
+    for (size_t i = 0; i < t.Zones.size(); ++i)
+        t.Zones[i].GridY = static_cast<int32_t>((i * 37) % 97);
+    auto join = [&](int a, int b) {
+        zw::TConnection c = zw::DefaultConnection;
+        c.ZoneA = a;
+        c.ZoneB = b;
+        t.Connections.push_back(c);
+    };
+    for (int i = 0; i < 200; ++i)
+        for (int j = i + 1; j < 200; ++j)
+            if ((i + j) % 10 != 0)
+                join(i, j);
+    for (int i = 200; i + 1 < zw::kMaxTidyZones; ++i)
+        join(i, i + 1);
+    return t;
+}
+
+QProgressDialog* VisibleProgress(const zw::TForm1& w) {
+    for (QProgressDialog* d : w.findChildren<QProgressDialog*>())
+        if (d->isVisible())
+            return d;
+    return nullptr;
 }
 
 }  // namespace
@@ -102,6 +134,48 @@ TEST(WholeTemplate, TidyLayoutIsOneUndoableStep) {
     EXPECT_TRUE(h.prompts.shown.empty());
 }
 
+TEST(WholeTemplate, SlowTidyLayoutShowsProgressKeepsTheWindowAliveAndCancelChangesNothing) {
+    Harness h;
+    zw::TForm1& w = h.Start();
+    ShowActive(w);
+    const zw::TRmg slow = Slow();
+    w.Document().Replace(slow);
+    // While the layout is worked out the window's events run: the timer
+    // ticks, and once the progress dialog shows, its cancel button is
+    // clicked.
+    int ticks = 0;
+    bool shown = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ++ticks;
+        if (QProgressDialog* d = VisibleProgress(w); d && !shown) {
+            shown = true;
+            QPushButton* cancel = d->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    watch.start();
+    w.Button(24)->click();
+    watch.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_GE(ticks, zw::kTidyProgressDelayMs / 20 / 2);
+    EXPECT_EQ(w.Document().CurrentTemplate(), slow);
+    EXPECT_FALSE(w.Document().History().CanStepBack()) << "no undo step";
+    EXPECT_EQ(VisibleProgress(w), nullptr);
+    EXPECT_TRUE(h.prompts.shown.empty());
+
+    // A quick layout shows no dialog at all.
+    w.Document().Replace(Spread());
+    shown = false;
+    watch.start();
+    w.Button(24)->click();
+    watch.stop();
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(w.Document().History().CanStepBack());
+}
+
 TEST(WholeTemplate, TidyLayoutRefusalIsShownAndChangesNothing) {
     Harness h;
     zw::TForm1& w = h.Start();
@@ -147,6 +221,50 @@ TEST(WholeTemplate, SavePictureByTheNamesExtension) {
     // The picture is written; the document and the view are as they were.
     EXPECT_EQ(w.State().View, view);
     EXPECT_FALSE(w.Document().History().CanStepBack());
+}
+
+// A name without an extension takes the chosen filter's; a file the dialog
+// did not ask about is replaced only after our question.
+TEST(WholeTemplate, SavePictureFormatFromTheFilterAndAskBeforeReplacing) {
+    QTemporaryDir dir;
+    Harness h;
+    zw::TForm1& w = h.Start();
+    w.Document().Replace(Spread());
+    const QString bare = dir.filePath("scheme"), svg = dir.filePath("scheme.svg");
+    const QString svgFilter = U("Изображение SVG (*.svg)");
+    const auto save = [&](const QString& typed, std::deque<zw::Prompts::Answer> answers) {
+        h.prompts.files = {typed};
+        h.prompts.chosenFilters = {svgFilter};
+        h.prompts.answers = std::move(answers);
+        h.prompts.questions.clear();
+        w.Button(25)->click();
+    };
+    const auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    save(bare, {});
+    EXPECT_TRUE(contents(svg).startsWith("<?xml"));
+    EXPECT_FALSE(QFile::exists(bare + ".png"));
+    EXPECT_TRUE(h.prompts.questions.isEmpty());
+
+    QFile old(svg);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const QString question = U("Файл %1 уже существует. Заменить его?").arg(QDir::toNativeSeparators(svg));
+    save(bare, {zw::Prompts::Answer::No});
+    EXPECT_EQ(h.prompts.questions, QStringList{question});
+    EXPECT_EQ(contents(svg), QByteArray("old"));
+    save(bare, {zw::Prompts::Answer::Yes});
+    EXPECT_EQ(h.prompts.questions, QStringList{question});
+    EXPECT_TRUE(contents(svg).startsWith("<?xml"));
+
+    // The very name the dialog asked about: no second question.
+    save(svg, {});
+    EXPECT_TRUE(h.prompts.questions.isEmpty());
+    EXPECT_TRUE(h.prompts.errors.isEmpty());
 }
 
 TEST(WholeTemplate, SavePictureFailureIsShownAndOldFileKept) {

@@ -54,3 +54,61 @@ TEST(LayoutMeasures, StartPairsKeepingSides)
     after.Zones[3].GridX = -50; // not a start zone
     EXPECT_EQ(StartPairsKeepingSides(before, after).Kept, 2);
 }
+
+TEST(LayoutMeasures, PhantomLinksAndShortLines)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<int32_t, int32_t>> At;
+        std::vector<Edge> Edges;
+        int32_t Size;  // of every zone
+        int64_t Phantoms, Shorts;
+    };
+    // Size 14: radius 7/12, so a connection needs 1 + 14/12 grid units.
+    const Case cases[] = {
+        {"through a third zone", {{0, 0}, {6, 0}, {3, 0}}, {{0, 1}}, 14, 1, 0},
+        {"past its circle", {{0, 0}, {6, 2}, {4, 2}}, {{0, 1}}, 14, 0, 0},
+        {"within the circle of a big zone", {{0, 0}, {6, 2}, {4, 2}}, {{0, 1}}, 60, 1, 0},
+        {"two nodes apart", {{0, 0}, {2, 0}}, {{0, 1}}, 14, 0, 1},
+        {"a knight's move", {{0, 0}, {2, 1}}, {{0, 1}}, 14, 0, 0},
+        {"a knight's move between big zones", {{0, 0}, {2, 1}}, {{0, 1}}, 60, 0, 1},
+        {"repeated and self-connections", {{0, 0}, {2, 0}}, {{0, 1}, {1, 0}, {0, 0}}, 14, 0, 2},
+        {"tiny zones", {{0, 0}, {2, 0}}, {{0, 1}}, -100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TRmg t = MakeTemplate(c.At, c.Edges);
+        for (TZone& z : t.Zones)
+            z.Size = c.Size;
+        const LayoutMeasures m = MeasureLayout(t);
+        EXPECT_EQ(m.PhantomLinks, c.Phantoms) << c.Name;
+        EXPECT_EQ(m.ShortLines, c.Shorts) << c.Name;
+    }
+}
+
+TEST(LayoutMeasures, PlanarityIgnoresSelfConnectionsAndRepeatedPairs)
+{
+    std::vector<Edge> k5, k33;
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 5; ++j)
+            k5.push_back({i, j});
+    for (int i = 0; i < 3; ++i)
+        for (int j = 3; j < 6; ++j)
+            k33.push_back({i, j});
+    const std::vector<std::pair<int32_t, int32_t>> six(6, {0, 0});
+    EXPECT_FALSE(IsPlanarTemplate(MakeTemplate(six, k5)));
+    EXPECT_FALSE(IsPlanarTemplate(MakeTemplate(six, k33)));
+    std::vector<Edge> k5less(k5.begin() + 1, k5.end());
+    EXPECT_TRUE(IsPlanarTemplate(MakeTemplate(six, k5less)));
+    // K4 with every connection three times and loops on each zone: many
+    // connections, still planar.
+    std::vector<Edge> busy;
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 4; ++i) {
+            busy.push_back({i, i});
+            for (int j = i + 1; j < 4; ++j)
+                busy.push_back({k % 2 ? i : j, k % 2 ? j : i});
+        }
+    EXPECT_TRUE(IsPlanarTemplate(MakeTemplate(six, busy)));
+    busy.push_back({9, 1});  // naming no zone
+    EXPECT_TRUE(IsPlanarTemplate(MakeTemplate(six, busy)));
+}

@@ -17,7 +17,10 @@ using namespace zw;
 using namespace zw::test;
 namespace fs = std::filesystem;
 
-TEST(RealTablesLayout, PlacingRuleHoldsAndCrossingsHalve)
+// The placing rule, no connection over a zone it does not join, a visible
+// line on every connection and no crossing in a planar template; and the
+// crossings of all templates at most half the import layout's.
+TEST(RealTablesLayout, RulesHoldAndCrossingsHalve)
 {
     std::vector<fs::path> paths;
     std::error_code ec;
@@ -42,8 +45,13 @@ TEST(RealTablesLayout, PlacingRuleHoldsAndCrossingsHalve)
             ASSERT_TRUE(Ok(ImportChosen(table, list[k], layout), t));
             const auto p = TidyPositions(t);
             EXPECT_TRUE(KeepsPlacingRule(p));
+            const LayoutMeasures m = MeasureLayout(Placed(t, p));
+            EXPECT_EQ(m.PhantomLinks, 0) << t.Name;
+            EXPECT_EQ(m.ShortLines, 0) << t.Name;
+            if (IsPlanarTemplate(t))
+                EXPECT_EQ(m.Crossings, 0) << t.Name << " is planar";
             imported += MeasureLayout(t).Crossings;
-            tidied += MeasureLayout(Placed(t, p)).Crossings;
+            tidied += m.Crossings;
             ++templates;
         }
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -299,4 +301,120 @@ TEST(TidyLayout, RefusesTemplatesBeyondItsLimits)
     EXPECT_NE(tooDense.error().find("переходов"), std::string::npos) << tooDense.error();
     dense.Connections.resize(kMaxTidyConnections);
     EXPECT_TRUE(TidyLayoutProblem(dense).empty());
+}
+
+namespace {
+
+// A maximal planar graph built by putting each new zone into a triangle
+// of the drawing so far (joined to its three corners), the triangles
+// chosen by the test's generator: planar, but no stress drawing of it
+// comes out without crossings.
+TRmg Stacked(uint32_t seed, int n)
+{
+    TestRandom r(seed);
+    std::vector<Edge> edges{{0, 1}, {1, 2}, {2, 0}};
+    std::vector<std::array<int, 3>> faces{{0, 1, 2}};
+    for (int v = 3; v < n; ++v) {
+        const size_t f = r.Below(static_cast<uint32_t>(faces.size()));
+        const auto [a, b, c] = faces[f];
+        edges.push_back({a, v});
+        edges.push_back({b, v});
+        edges.push_back({c, v});
+        faces[f] = {a, b, v};
+        faces.push_back({b, c, v});
+        faces.push_back({a, c, v});
+    }
+    std::vector<std::pair<int32_t, int32_t>> at;
+    for (int v = 0; v < n; ++v)
+        at.emplace_back(static_cast<int32_t>(r.Below(30)), static_cast<int32_t>(r.Below(30)));
+    return MakeTemplate(at, edges);
+}
+
+}  // namespace
+
+TEST(TidyLayout, ConnectionsKeepClearOfOtherZonesAndShowALine)
+{
+    struct Case {
+        const char* Name;
+        TRmg T;
+    };
+    std::vector<Case> cases;
+    // A path drawn on one line with a zone of another part between its
+    // ends, big zones, the path's own middle zone in the way.
+    cases.push_back({"path through a third zone",
+                     MakeTemplate({{0, 0}, {8, 0}, {4, 0}, {4, 6}, {2, 3}}, {{0, 1}, {2, 3}, {3, 4}, {4, 2}})});
+    // A star of big zones: twelve lines leave the hub.
+    {
+        std::vector<Edge> star;
+        for (int i = 1; i < 13; ++i)
+            star.push_back({0, i});
+        TRmg t = MakeTemplate(std::vector<std::pair<int32_t, int32_t>>(13, {0, 0}), star);
+        for (TZone& z : t.Zones)
+            z.Size = 40;
+        cases.push_back({"star of big zones", t});
+    }
+    // Random templates with zones of all sizes.
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        TRmg t = RandomTemplate(seed, 12 + 8 * static_cast<int>(seed), 4 * static_cast<int>(seed), 20);
+        TestRandom r(seed * 31);
+        for (TZone& z : t.Zones)
+            z.Size = static_cast<int32_t>(r.Below(60));
+        cases.push_back({"random, mixed sizes", t});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto p = TidyPositions(c.T);
+        const LayoutMeasures m = MeasureLayout(Placed(c.T, p));
+        EXPECT_EQ(m.PhantomLinks, 0);
+        EXPECT_EQ(m.ShortLines, 0);
+        EXPECT_EQ(ConnectionsOverZones(Placed(c.T, p)), 0);
+        EXPECT_TRUE(KeepsPlacingRule(p));
+    }
+}
+
+TEST(TidyLayout, PlanarTemplatesThatStressDrawsCrossedComeOutWithout)
+{
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        const TRmg t = Stacked(seed, 14 + 8 * static_cast<int>(seed));
+        SCOPED_TRACE(t.Zones.size());
+        ASSERT_TRUE(IsPlanarTemplate(t));
+        const auto p = TidyPositions(t);
+        const LayoutMeasures m = MeasureLayout(Placed(t, p));
+        EXPECT_EQ(m.Crossings, 0);
+        EXPECT_EQ(m.PhantomLinks, 0);
+        EXPECT_EQ(m.ShortLines, 0);
+        EXPECT_TRUE(KeepsPlacingRule(p));
+    }
+}
+
+TEST(TidyLayout, ManyZonesWithoutConnectionsGoIntoAGridBeside)
+{
+    // A cycle and 600 lone zones all drawn on the cycle's spot.
+    std::vector<std::pair<int32_t, int32_t>> at{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    for (int i = 0; i < 600; ++i)
+        at.emplace_back(2, 2);
+    const TRmg t = MakeTemplate(at, {{0, 1}, {1, 2}, {2, 3}, {3, 0}});
+    const auto p = TidyPositions(t);
+    EXPECT_TRUE(KeepsPlacingRule(p));
+    int32_t minX = p[0].X, maxX = minX, minY = p[0].Y, maxY = minY;
+    for (const GridPosition& q : p) {
+        minX = std::min(minX, q.X);
+        maxX = std::max(maxX, q.X);
+        minY = std::min(minY, q.Y);
+        maxY = std::max(maxY, q.Y);
+    }
+    // About a square of 600 zones three units apart, beside the cycle.
+    EXPECT_LE(maxX - minX, 120);
+    EXPECT_LE(maxY - minY, 120);
+}
+
+TEST(TidyLayout, CancelledLayoutGivesNoPositions)
+{
+    const TRmg t = RandomTemplate(9, 40, 20, 20);
+    std::atomic<bool> cancel{true};
+    EXPECT_FALSE(TidyPositions(t, &cancel).has_value());
+    cancel = false;
+    const auto p = TidyPositions(t, &cancel);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(*p, TidyPositions(t));
 }

@@ -6,7 +6,7 @@ zw_fail() { echo "FAIL: $*" >&2; exit 1; }
 # The files of an installation, relative to its prefix.
 zw_expected_files() {
   printf '%s\n' bin/zonewright bin/zonewright-cli \
-    share/zonewright/header.txt 'share/zonewright/Readme&help.txt' \
+    share/zonewright/header.txt 'share/zonewright/Readme&help.txt' 'share/zonewright/Readme&help.en.txt' \
     share/applications/org.zonewright.Zonewright.desktop share/mime/packages/org.zonewright.Zonewright.xml \
     share/metainfo/org.zonewright.Zonewright.metainfo.xml \
     share/man/man1/zonewright.1.gz share/man/man1/zonewright-cli.1.gz \
@@ -52,9 +52,12 @@ zw_run_programs() {
   cmp -s -n "$(stat -c %s "$header")" "$header" "$work/new.txt" || zw_fail "the new table does not start with header.txt"
   [ "$("$bin/zonewright-cli" list "$work/new.txt" | wc -l)" -eq 1 ] || zw_fail "the new table lists no template"
 
-  # The help button's file.
+  # The help button's file, in the interface's language.
   out=$(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 "$bin/zonewright" --help) || zw_fail "zonewright --help"
-  grep -qxF "help file: $prefix/share/zonewright/Readme&help.txt" <<<"$out" ||
+  grep -qxF "help file: $prefix/share/zonewright/Readme&help.en.txt" <<<"$out" ||
+    zw_fail "zonewright --help names another help file: $(tail -1 <<<"$out")"
+  out=$(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "$bin/zonewright" --help) || zw_fail "zonewright --help"
+  grep -qxF "файл справки: $prefix/share/zonewright/Readme&help.txt" <<<"$out" ||
     zw_fail "zonewright --help names another help file: $(tail -1 <<<"$out")"
 }
 

@@ -153,6 +153,19 @@ TEST(Fit, WholePictureAndFitHoldEveryLoop) {
               FitToCanvas(plain, QSize(480, 200), ViewState{}).ZoomLevel);
 }
 
+TEST(PictureFile, PicturesAboveThePixelBudgetAreRefusedBeforeDrawing) {
+    EXPECT_TRUE(PictureWithinBudget(QSize(8192, 8192)));
+    EXPECT_TRUE(PictureWithinBudget(QSize(16384, 4096)));
+    EXPECT_FALSE(PictureWithinBudget(QSize(8193, 8192)));
+    EXPECT_FALSE(PictureWithinBudget(QSize(16384, 16384)));
+    const TRmg t = WithZones({ZoneAt(0, 0), ZoneAt(270, 270)});
+    for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
+        const Result<QByteArray> r = EncodePicture(&t, ViewState{}, QSize(16380, 16380), format);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error(), "Изображение 16380x16380 пикселей больше допустимых 64 мегапикселей");
+    }
+}
+
 TEST(PictureFile, FormatAndExtensionFollowTheName) {
     EXPECT_EQ(PictureFormatOf("a.svg"), PictureFormat::Svg);
     EXPECT_EQ(PictureFormatOf("/x/A.SVG"), PictureFormat::Svg);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,16 @@ public:
     // Paths the file dialogs return, in order; an empty one cancels. When
     // none is left: cancelled (and a failed test when strict).
     std::deque<QString> files;
+    // Filters the save dialogs leave chosen, in order; when none is left,
+    // the first one offered.
+    std::deque<QString> chosenFilters;
+    // Whether the save dialog, when told to, asks about replacing the
+    // existing file it returns (as Qt's and the desktops' dialogs do); the
+    // user is taken to have agreed, since the dialog returned it. False
+    // models a dialog that never asks.
+    bool saveDialogAsksReplace = true;
+    // What each save dialog was told about the replace question, in order.
+    std::vector<ReplaceQuestion> saveQuestions;
     // An unexpected question or file dialog fails the test.
     bool strict = false;
 
@@ -42,7 +53,20 @@ public:
     Answer Confirm(const QString& text) override { return Next("confirm", text); }
     Answer ConfirmWithCancel(const QString& text) override { return Next("confirm3", text); }
     QString OpenFileName(const QString& filter) override { return NextFile("open", filter, openFilters); }
-    QString SaveFileName(const QString& filter) override { return NextFile("save", filter, saveFilters); }
+    SaveChoice SaveFileName(const QString& filter, ReplaceQuestion question) override {
+        saveQuestions.push_back(question);
+        SaveChoice choice;
+        choice.path = NextFile("save", filter, saveFilters);
+        if (!chosenFilters.empty()) {
+            choice.filter = chosenFilters.front();
+            chosenFilters.pop_front();
+        } else {
+            choice.filter = filter.section(QStringLiteral(";;"), 0, 0);
+        }
+        choice.replaceConfirmed = saveDialogAsksReplace && question == ReplaceQuestion::Ask && !choice.path.isEmpty() &&
+                                  QFileInfo::exists(choice.path);
+        return choice;
+    }
 
     // Kinds of what was shown, in order.
     std::vector<QString> Kinds() const {

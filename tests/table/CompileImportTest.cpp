@@ -427,6 +427,72 @@ TEST(Import, ReportsWhatItCouldNotKeep)
     EXPECT_TRUE(lost.zonesLosingPassages.empty());
 }
 
+namespace {
+
+// A table line of cells (column, text) and CR LF.
+std::string Line(std::initializer_list<std::pair<int, std::string>> cells)
+{
+    std::string line;
+    int column = 0;
+    for (const auto& [c, text] : cells) {
+        line.append(static_cast<size_t>(c - column), '\t');
+        column = c;
+        line += text;
+    }
+    return line + "\r\n";
+}
+
+}  // namespace
+
+TEST(ImportChosen, NamesTheTablesLinesInAnyOrder)
+{
+    // Templates whose rows hold lone LF bytes (in a zone number cell) and
+    // rows without cells, each with one cell the project cannot keep, on a
+    // line found by counting the LF bytes in front of it.
+    std::string table = "header\r\n";
+    std::vector<int64_t> lossLines;
+    for (int k = 0; k < 7; ++k) {
+        table += Line({{0, "T" + std::to_string(k)}, {1, "1"}, {2, "2"}, {3, "1" + std::string(k % 4, '\n')}});
+        for (int blank = 0; blank < k % 3; ++blank)
+            table += "\r\n";
+        lossLines.push_back(1 + std::count(table.begin(), table.end(), '\n'));
+        table += Line({{3, "2"}, {40, "lost"}});
+    }
+    const std::vector<TTemplateInside> list = ScanTemplates(table);
+    ASSERT_EQ(list.size(), lossLines.size());
+    const auto linesOf = [](const std::vector<std::string>& losses) {
+        const std::string& text = losses.empty() ? std::string() : losses.front();
+        const size_t at = text.rfind(": ");
+        return at == std::string::npos ? std::string() : text.substr(at + 2);
+    };
+
+    // In order, backwards and one by one, with one count of the lines per run.
+    std::vector<size_t> order(list.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::vector<size_t> backwards(order.rbegin(), order.rend());
+    for (const std::vector<size_t>& run : {order, backwards, std::vector<size_t>{5, 1, 6, 0}}) {
+        TableLines lines(table);
+        for (const size_t k : run) {
+            GraphLayout layout;
+            std::vector<std::string> losses;
+            ASSERT_TRUE(Ok(ImportChosen(lines, list[k], layout, &losses)));
+            EXPECT_EQ(linesOf(losses), std::to_string(lossLines[k]) + ".") << "template " << k;
+            // The same as an import of that template alone.
+            std::vector<std::string> alone;
+            GraphLayout fresh;
+            ASSERT_TRUE(Ok(ImportChosen(table, list[k], fresh, &alone)));
+            EXPECT_EQ(alone, losses);
+        }
+    }
+
+    TableLines lines(table);
+    EXPECT_EQ(lines.LineAt(table.size() + 100), 1 + std::count(table.begin(), table.end(), '\n'));
+    EXPECT_EQ(lines.LineAt(0), 1);
+    EXPECT_EQ(lines.LineAt(8), 2);  // the byte after the header's LF
+    EXPECT_EQ(lines.LineAt(7), 1);  // the LF itself
+}
+
 TEST(Import, ZonesAndPlayers)
 {
     std::vector<TableRow> rows = {

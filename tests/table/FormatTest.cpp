@@ -85,11 +85,13 @@ TEST(BlockRows, ViewsIntoTheBlockAndLinesWithoutCells)
     const RowView* row = rows.Next();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(rows.Index(), 0u);
+    EXPECT_EQ(rows.Line(), 0u);
     EXPECT_EQ((*row)[2], "2");
     EXPECT_EQ((*row)[2].data(), block.data() + 4);  // not a copy
     row = rows.Next();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(rows.Index(), 1u);
+    EXPECT_EQ(rows.Line(), 1u);
     EXPECT_EQ((*row)[0], "");
     EXPECT_EQ((*row)[3], "x");
     // CR LF alone, then CR CR (the second CR is skipped): rows 2 and 3 hold
@@ -97,6 +99,7 @@ TEST(BlockRows, ViewsIntoTheBlockAndLinesWithoutCells)
     row = rows.Next();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(rows.Index(), 4u);
+    EXPECT_EQ(rows.Line(), 3u);  // CR CR ended no line; the row starts with the LF that does
     EXPECT_EQ((*row)[3], "") << "cells of the row before must not show through";
     EXPECT_EQ((*row)[5], "9");
     EXPECT_EQ(rows.Next(), nullptr);
