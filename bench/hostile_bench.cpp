@@ -574,7 +574,7 @@ bool ImportAllSteps(const std::string& path)
     const std::vector<TTemplateInside> list = ScanTemplates(*table);
     TableLines lines(*table);
     GraphLayout layout;
-    std::vector<std::string> losses;
+    ImportLosses losses;
     for (const TTemplateInside& entry : list) {
         const Result<TRmg> t = ImportChosen(lines, entry, layout, &losses);
         if (!t || !WriteProject(*t))

@@ -184,7 +184,7 @@ Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, 
 }
 
 Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout,
-                          std::vector<std::string>* losses)
+                          ImportLosses* losses)
 {
     const std::string_view table = lines.Table();
     const std::string_view block = BlockOf(table, entry);

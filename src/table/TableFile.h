@@ -98,6 +98,6 @@ private:
 // ImportChosen for the table of `lines`, which keeps its place for the
 // next import of the run.
 Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout,
-                          std::vector<std::string>* losses = nullptr);
+                          ImportLosses* losses = nullptr);
 
 }  // namespace zw

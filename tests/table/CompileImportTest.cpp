@@ -475,14 +475,14 @@ TEST(ImportChosen, NamesTheTablesLinesInAnyOrder)
         TableLines lines(table);
         for (const size_t k : run) {
             GraphLayout layout;
-            std::vector<std::string> losses;
+            ImportLosses losses;
             ASSERT_TRUE(Ok(ImportChosen(lines, list[k], layout, &losses)));
-            EXPECT_EQ(linesOf(losses), std::to_string(lossLines[k]) + ".") << "template " << k;
+            EXPECT_EQ(linesOf(losses.lines), std::to_string(lossLines[k]) + ".") << "template " << k;
             // The same as an import of that template alone.
-            std::vector<std::string> alone;
+            ImportLosses alone;
             GraphLayout fresh;
             ASSERT_TRUE(Ok(ImportChosen(table, list[k], fresh, &alone)));
-            EXPECT_EQ(alone, losses);
+            EXPECT_EQ(alone.lines, losses.lines);
         }
     }
 
