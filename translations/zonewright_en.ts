@@ -2337,7 +2337,7 @@ options:
     </message>
     <message>
         <source>Территория</source>
-        <translation>Terrain</translation>
+        <translation>Territory</translation>
     </message>
     <message>
         <source>локации</source>
