@@ -656,7 +656,7 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
     </message>
     <message>
         <source>  монстры</source>
-        <translation>  monsters</translation>
+        <translation>  monster strength</translation>
     </message>
     <message>
         <source>Территория:</source>
@@ -672,11 +672,11 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
     </message>
     <message>
         <source>  переходов</source>
-        <translation>  connections</translation>
+        <translation>  connections crossed</translation>
     </message>
     <message>
         <source>  охрана</source>
-        <translation>  guard</translation>
+        <translation>  guard total</translation>
     </message>
     <message>
         <source>путь с наименьшей охраной проходит через стража прохода</source>
@@ -915,6 +915,14 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
 --json: one object with &apos;players&apos;, an array of objects with the keys player, startZones, ownedTownZones (the player&apos;s zones other than start zones that hold the player&apos;s town: territory and routes count from them as from the start zones), territory and contested (zone numbers from 1, as the editor shows them), zones, size, castles, towns, mines (seven numbers), treasure, distance, routeGuard and borderGuard (objects keyed by the other player&apos;s number; null when no route joins them), and start (the first start zone&apos;s size, castles, towns, mines, treasure and monsterStrength 0..3); &apos;symmetry&apos;, the classes of equivalent players (arrays of player numbers, single players included); and &apos;symmetryComplete&apos;, false when the search for equivalent players gave up on a template too complex for it.</translation>
     </message>
     <message>
+        <source>локации слишком далеко друг от друга для одного изображения (%1x%2 пикселей, а можно не больше %3 мегапикселей); укажите --size вместе с --fit или --origin и --size</source>
+        <translation>the zones are too far apart for one picture (%1x%2 pixels, at most %3 megapixels allowed); give --size with --fit, or --origin and --size</translation>
+    </message>
+    <message>
+        <source>изображение %1x%2 пикселей больше допустимых %3 мегапикселей; укажите меньший --size</source>
+        <translation>a picture of %1x%2 pixels is larger than the %3 megapixels allowed; give a smaller --size</translation>
+    </message>
+    <message>
         <source>Проверяет шаблоны: что помешает их компилировать или играть по ним, что почти всегда ошибка и равны ли силы игроков. ФАЙЛ, начинающийся как проект, читается как проект; любой другой файл читается как таблица, и проверяются все её шаблоны (каждый импортируется и расставляется, как командой &apos;import&apos;).
 
 Текст: по строке на находку,
@@ -937,14 +945,6 @@ where #N NAME names a table&apos;s template, zones and connections are numbered 
 Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (warnings); symmetry, symmetry-incomplete (info).
 
 A file that cannot be read, a table that lists no template or not the one asked for, and a template the import refuses each print one line on stderr; the other files are still checked. A --template name that several templates of a table share is wrong usage: their numbers are printed, and the other files are still checked. Exit code: 2 for wrong usage (such a name included), else 3 when anything could not be read, else 1 when a finding is an error, else 0.</translation>
-    </message>
-    <message>
-        <source>локации слишком далеко друг от друга для одного изображения (%1x%2 пикселей, а можно не больше %3 мегапикселей); укажите --size вместе с --fit или --origin и --size</source>
-        <translation>the zones are too far apart for one picture (%1x%2 pixels, at most %3 megapixels allowed); give --size with --fit, or --origin and --size</translation>
-    </message>
-    <message>
-        <source>изображение %1x%2 пикселей больше допустимых %3 мегапикселей; укажите меньший --size</source>
-        <translation>a picture of %1x%2 pixels is larger than the %3 megapixels allowed; give a smaller --size</translation>
     </message>
 </context>
 <context>
@@ -1559,7 +1559,7 @@ A file that cannot be read, a table that lists no template or not the one asked 
     </message>
     <message>
         <source>Путь к игроку %1: переходов / охрана</source>
-        <translation>Route to player %1: connections / guard</translation>
+        <translation>Route to player %1: connections crossed / guard total</translation>
     </message>
     <message>
         <source>* путь с наименьшей охраной проходит через стража прохода</source>
@@ -2321,7 +2321,7 @@ options:
     </message>
     <message>
         <source>В шаблоне нет стартовых локаций игроков.</source>
-        <translation>The template has no start zones of players.</translation>
+        <translation>No player has a start zone in this template.</translation>
     </message>
     <message>
         <source>Стартовые локации</source>
@@ -2333,7 +2333,7 @@ options:
     </message>
     <message>
         <source>монстры</source>
-        <translation>monsters</translation>
+        <translation>monster strength</translation>
     </message>
     <message>
         <source>Территория</source>
@@ -2349,7 +2349,7 @@ options:
     </message>
     <message>
         <source>номера локаций</source>
-        <translation>zone numbers</translation>
+        <translation>its zones</translation>
     </message>
     <message>
         <source>Путь к игроку %1</source>
@@ -2357,11 +2357,11 @@ options:
     </message>
     <message>
         <source>переходов</source>
-        <translation>connections</translation>
+        <translation>connections crossed</translation>
     </message>
     <message>
         <source>охрана</source>
-        <translation>guard</translation>
+        <translation>guard total</translation>
     </message>
     <message>
         <source>* путь с наименьшей охраной проходит через стража прохода</source>
@@ -2377,7 +2377,7 @@ options:
     </message>
     <message>
         <source>Симметрия проверена не до конца: часть равноценных игроков может быть не найдена</source>
-        <translation>The symmetry was not checked to the end: some equivalent players may not have been found</translation>
+        <translation>The search for equivalent players stopped early: some may not have been found</translation>
     </message>
     <message>
         <source>Локации игрока с его городом</source>

@@ -36,7 +36,7 @@ struct LoadedTemplate {
     int number = 0;                   // from 1 in a table; 0 for a project
     std::string name;                 // UTF-8; a table's as `list` prints it
     TRmg tmpl;
-    ImportLosses losses;  // what the import could not keep
+    ImportLosses losses;              // what the import could not keep
 };
 
 // The project's template.

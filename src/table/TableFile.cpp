@@ -183,8 +183,7 @@ Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, 
     return ImportChosen(lines, entry, layout, losses);
 }
 
-Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout,
-                          ImportLosses* losses)
+Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout, ImportLosses* losses)
 {
     const std::string_view table = lines.Table();
     const std::string_view block = BlockOf(table, entry);
