@@ -202,7 +202,7 @@ bool ImportFirst(const std::string& path, bool refused)
     if (list.empty())
         return false;
     GraphLayout layout;
-    std::vector<std::string> losses;
+    ImportLosses losses;
     const Result<TRmg> t = ImportChosen(*table, list[0], layout, &losses);
     return refused ? !t && !t.error().empty() : t.ok();
 }
@@ -574,7 +574,7 @@ bool ImportAllSteps(const std::string& path)
     const std::vector<TTemplateInside> list = ScanTemplates(*table);
     TableLines lines(*table);
     GraphLayout layout;
-    std::vector<std::string> losses;
+    ImportLosses losses;
     for (const TTemplateInside& entry : list) {
         const Result<TRmg> t = ImportChosen(lines, entry, layout, &losses);
         if (!t || !WriteProject(*t))

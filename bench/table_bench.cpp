@@ -138,7 +138,7 @@ size_t ImportAllSteps(const std::string& table)
     const std::vector<TTemplateInside> list = ScanTemplates(table);
     TableLines lines(table);
     GraphLayout layout;
-    std::vector<std::string> losses;
+    ImportLosses losses;
     size_t bytes = 0;
     for (const TTemplateInside& entry : list) {
         const Result<TRmg> t = ImportChosen(lines, entry, layout, &losses);

@@ -2,6 +2,7 @@
 // command-line tool do: deleting all or one, importing, compiling back into
 // a small table (which must give back every written cell) and compiling
 // into the table itself after replacing a template by name.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)zw::DeleteTemplate(table, e);
         if (k >= kTemplatesTried)
             continue;
-        std::vector<std::string> losses;
+        zw::ImportLosses losses;
         const zw::Result<zw::TRmg> imported = zw::ImportChosen(table, e, layout, &losses);
         if (!imported) {
             if (imported.error().empty() || !losses.empty())
@@ -80,9 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         const zw::TRmg& t = *imported;
-        for (const std::string& line : losses)
+        for (const std::string& line : losses.lines)
             if (line.empty() || line.size() > 1000)
                 Fail("a loss line is empty or too long");
+        const std::vector<int>& zones = losses.zonesLosingPassages;
+        if (!std::is_sorted(zones.begin(), zones.end()) ||
+            std::adjacent_find(zones.begin(), zones.end()) != zones.end() ||
+            std::any_of(zones.begin(), zones.end(),
+                        [&](int z) { return z < 0 || static_cast<size_t>(z) >= t.Zones.size(); }))
+            Fail("the zones that lost passages are not zones of the template, once each and in order");
         zwfuzz::CheckComesBack(t, NameFor(t));
         CheckReplaceAndCompile(table, list, k, t);
     }

@@ -274,6 +274,10 @@
         <source>Разницу дают локации %1.</source>
         <translation>The difference comes from zones %1.</translation>
     </message>
+    <message>
+        <source>Локация %1 не соединена ни с одной другой локацией (переходы не перенесены при импорте, см. import-loss)</source>
+        <translation>Zone %1 is not connected to any other zone (its passages were not carried over by the import, see import-loss)</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -891,30 +895,6 @@ exit codes: 0 success, 1 check failed (lint: an error found) or template not fou
         <translation>; to pick a template by its number, write &apos;#%1&apos;</translation>
     </message>
     <message>
-        <source>Проверяет шаблоны: что помешает их компилировать или играть по ним, что почти всегда ошибка и равны ли силы игроков. ФАЙЛ, начинающийся как проект, читается как проект; любой другой файл читается как таблица, и проверяются все её шаблоны (каждый импортируется и расставляется, как командой &apos;import&apos;).
-
-Текст: по строке на находку,
-  ФАЙЛ[#N НАЗВАНИЕ]: важность: [id] сообщение (локации 3, 7; переходы 2)
-где #N НАЗВАНИЕ указывает шаблон таблицы, локации и переходы нумеруются с 1, как их показывает редактор, а перевод строки в сообщении заменяется пробелом. Важность: ошибка, предупреждение, сведения.
-
---json: один массив объектов с ключами file, template (номер в таблице, null для проекта), name, id, severity (error, warning, info), message (переводы строк как \r), zones и connections (номера с 1).
-
-Id: players, zone-dialog, name, size-range (ошибки); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (предупреждения); symmetry, symmetry-incomplete (сведения).
-
-Файл, который не удалось прочитать, таблица без шаблонов или без запрошенного шаблона и шаблон, который не удалось импортировать, выводят по строке в stderr; остальные файлы всё равно проверяются. Код завершения: 3, если что-то не удалось прочитать, иначе 1, если среди находок есть ошибка, иначе 0.</source>
-        <translation>Checks templates for what would stop them from compiling or working in the game, what is almost always a mistake, and the balance between the players. A FILE that starts like a project is read as one; any other file is read as a table, whose templates are all checked (each imported and laid out as by &apos;import&apos;).
-
-Text: one line per finding,
-  FILE[#N NAME]: severity: [id] message (zones 3, 7; connections 2)
-where #N NAME names a table&apos;s template, zones and connections are numbered from 1 as the editor shows them, and a line break in the message is a space. Severities: error, warning, info.
-
---json: one array of objects with the keys file, template (the number in the table, null for a project), name, id, severity (error, warning, info), message (line breaks as \r), zones and connections (numbers from 1).
-
-Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (warnings); symmetry, symmetry-incomplete (info).
-
-A file that cannot be read, a table that lists no template or not the one asked for, and a template the import refuses each print one line on stderr; the other files are still checked. Exit code: 3 when anything could not be read, else 1 when a finding is an error, else 0.</translation>
-    </message>
-    <message>
         <source>Локации игрока с его городом</source>
         <translation>Player&apos;s zones with their town</translation>
     </message>
@@ -941,6 +921,30 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
     <message>
         <source>изображение %1x%2 пикселей больше допустимых %3 мегапикселей; укажите меньший --size</source>
         <translation>a picture of %1x%2 pixels is larger than the %3 megapixels allowed; give a smaller --size</translation>
+    </message>
+    <message>
+        <source>Проверяет шаблоны: что помешает их компилировать или играть по ним, что почти всегда ошибка и равны ли силы игроков. ФАЙЛ, начинающийся как проект, читается как проект; любой другой файл читается как таблица, и проверяются все её шаблоны (каждый импортируется и расставляется, как командой &apos;import&apos;).
+
+Текст: по строке на находку,
+  ФАЙЛ[#N НАЗВАНИЕ]: важность: [id] сообщение (локации 3, 7; переходы 2)
+где #N НАЗВАНИЕ указывает шаблон таблицы, локации и переходы нумеруются с 1, как их показывает редактор, а перевод строки в сообщении заменяется пробелом. Важность: ошибка, предупреждение, сведения.
+
+--json: один массив объектов с ключами file, template (номер в таблице, null для проекта), name, id, severity (error, warning, info), message (переводы строк как \r), zones и connections (номера с 1).
+
+Id: players, zone-dialog, name, size-range (ошибки); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (предупреждения); symmetry, symmetry-incomplete (сведения).
+
+Файл, который не удалось прочитать, таблица без шаблонов или без запрошенного шаблона и шаблон, который не удалось импортировать, выводят по строке в stderr; остальные файлы всё равно проверяются. Название из --template, которое носят несколько шаблонов таблицы, — неверный вызов: выводятся их номера, а остальные файлы всё равно проверяются. Код завершения: 2 при неверном вызове (в том числе при таком названии), иначе 3, если что-то не удалось прочитать, иначе 1, если среди находок есть ошибка, иначе 0.</source>
+        <translation>Checks templates for what would stop them from compiling or working in the game, what is almost always a mistake, and the balance between the players. A FILE that starts like a project is read as one; any other file is read as a table, whose templates are all checked (each imported and laid out as by &apos;import&apos;).
+
+Text: one line per finding,
+  FILE[#N NAME]: severity: [id] message (zones 3, 7; connections 2)
+where #N NAME names a table&apos;s template, zones and connections are numbered from 1 as the editor shows them, and a line break in the message is a space. Severities: error, warning, info.
+
+--json: one array of objects with the keys file, template (the number in the table, null for a project), name, id, severity (error, warning, info), message (line breaks as \r), zones and connections (numbers from 1).
+
+Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (warnings); symmetry, symmetry-incomplete (info).
+
+A file that cannot be read, a table that lists no template or not the one asked for, and a template the import refuses each print one line on stderr; the other files are still checked. A --template name that several templates of a table share is wrong usage: their numbers are printed, and the other files are still checked. Exit code: 2 for wrong usage (such a name included), else 3 when anything could not be read, else 1 when a finding is an error, else 0.</translation>
     </message>
 </context>
 <context>

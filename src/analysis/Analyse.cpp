@@ -32,13 +32,13 @@ Analysis AnalyseTemplate(const TRmg& t, const AnalysisOptions& options)
     CheckZonesAsDialog(t, out);
     CheckName(t, out);
     CheckSizeRange(t, out);
-    CheckConnections(t, BuildZoneGraph(t), out);
+    CheckConnections(t, BuildZoneGraph(t), options.importLosses.zonesLosingPassages, out);
     CheckExistence(t, out);
     CheckZonesAsGame(t, out);
     CheckTreasure(t, out);
     CheckOverlap(t, out);
     CheckBalance(t, a.balance, out);
-    for (const std::string& line : options.importLosses)
+    for (const std::string& line : options.importLosses.lines)
         out.push_back(Make(finding_id::kImportLoss, Severity::Warning, line, {{"loss", line}}));
     ReportSymmetry(a.balance, out);
     return a;

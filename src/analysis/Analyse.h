@@ -23,13 +23,15 @@
 #include "analysis/Finding.h"
 #include "analysis/Symmetry.h"
 #include "model/Template.h"
+#include "table/ImportLosses.h"
 
 namespace zw {
 
 struct AnalysisOptions {
     // What the import reported it could not keep (ImportChosen's `losses`),
-    // for a template just imported from a table: one finding per line.
-    std::vector<std::string> importLosses;
+    // for a template just imported from a table: one finding per line, and
+    // an isolated zone among those that lost passages says so.
+    ImportLosses importLosses;
     SymmetryLimits symmetry;
 };
 

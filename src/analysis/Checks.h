@@ -18,8 +18,11 @@ void CheckZonesAsDialog(const TRmg& t, std::vector<Finding>& out);
 void CheckName(const TRmg& t, std::vector<Finding>& out);
 void CheckSizeRange(const TRmg& t, std::vector<Finding>& out);
 
-// unreachable, isolated, self-connection, duplicate-connection.
-void CheckConnections(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& out);
+// unreachable, isolated, self-connection, duplicate-connection. An isolated
+// zone among `losingPassages` (ascending zone indexes whose passage entries
+// the import skipped) is said to be isolated by the import.
+void CheckConnections(const TRmg& t, const ZoneGraph& g, const std::vector<int>& losingPassages,
+                      std::vector<Finding>& out);
 
 // never-exists, passage-never.
 void CheckExistence(const TRmg& t, std::vector<Finding>& out);

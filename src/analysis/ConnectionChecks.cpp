@@ -55,16 +55,24 @@ void CheckReach(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& out)
 
 }  // namespace
 
-void CheckConnections(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& out)
+void CheckConnections(const TRmg& t, const ZoneGraph& g, const std::vector<int>& losingPassages,
+                      std::vector<Finding>& out)
 {
     CheckReach(t, g, out);
 
     for (size_t z = 0; z < t.Zones.size(); ++z)
         if (IsolatedZone(g, z)) {
             const std::string zone = std::to_string(z + 1);
-            out.push_back(Make(finding_id::kIsolated, Severity::Warning,
-                               Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1 не соединена ни с одной другой локацией"), {zone}), {{"zone", zone}},
-                               {static_cast<int>(z)}));
+            const bool byImport = std::binary_search(losingPassages.begin(), losingPassages.end(), static_cast<int>(z));
+            out.push_back(Make(
+                finding_id::kIsolated, Severity::Warning,
+                byImport
+                    ? Tr(QT_TRANSLATE_NOOP("Analysis",
+                                           "Локация %1 не соединена ни с одной другой локацией "
+                                           "(переходы не перенесены при импорте, см. import-loss)"),
+                         {zone})
+                    : Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1 не соединена ни с одной другой локацией"), {zone}),
+                {{"zone", zone}}, {static_cast<int>(z)}));
         }
 
     for (size_t k = 0; k < t.Connections.size(); ++k) {

@@ -23,14 +23,15 @@ namespace {
 // it; a template too large for the tidy layout is refused.
 bool ImportOne(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout, TRmg& t, bool tidy,
                const std::string& what, Io io) {
-    std::vector<std::string> losses;
+    ImportLosses losses;
     Result<TRmg> imported = ImportChosen(lines, entry, layout, &losses);
     if (!imported) {
         Report(io, what + imported.error());
         return false;
     }
     t = std::move(*imported);
-    for (const std::string& loss : losses) Warn(io, what + loss);
+    for (const std::string& loss : losses.lines)
+        Warn(io, what + loss);
     if (tidy) {
         if (const Result<> laidOut = ApplyTidyLayout(t); !laidOut) {
             Report(io, what + laidOut.error());

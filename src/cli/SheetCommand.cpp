@@ -387,9 +387,12 @@ void FindingsList(Page& page, const std::vector<Finding>& findings) {
 }
 
 // The page of `t`. Import losses are not among its findings: they concern
-// the reading of the table by this program, not the template.
-void TemplateSheet(Page& page, const TRmg& t) {
-    const Analysis analysis = AnalyseTemplate(t);
+// the reading of the table by this program, not the template. A zone left
+// isolated because the import skipped its passages (`losses`) still says so.
+void TemplateSheet(Page& page, const TRmg& t, const ImportLosses& losses) {
+    AnalysisOptions options;
+    options.importLosses.zonesLosingPassages = losses.zonesLosingPassages;
+    const Analysis analysis = AnalyseTemplate(t, options);
     const QString name =
         t.Name.empty() ? QCoreApplication::translate("Sheet", "Без названия") : QString::fromStdString(t.Name);
     QString html;
@@ -484,7 +487,7 @@ int RunSheet(const QStringList& args, Io io) {
     if (const Result<> written = WriteWholeFileFrom(LocalPath(output),
                                                     [&](const ByteSink& sink) {
                                                         Page page(sink);
-                                                        TemplateSheet(page, t.tmpl);
+                                                        TemplateSheet(page, t.tmpl, t.losses);
                                                         page.Flush();
                                                         return Result<>{};
                                                     });

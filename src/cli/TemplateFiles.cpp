@@ -124,7 +124,8 @@ int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, c
         Report(io, imported.error());
         return kFileError;
     }
-    for (const std::string& loss : out.losses) Warn(io, loss);
+    for (const std::string& loss : out.losses.lines)
+        Warn(io, loss);
     return -1;
 }
 

@@ -13,6 +13,7 @@
 #include "model/Result.h"
 #include "model/Template.h"
 #include "table/Catalogue.h"
+#include "table/ImportLosses.h"
 #include "table/TableFile.h"
 
 namespace zw::cli {
@@ -35,7 +36,7 @@ struct LoadedTemplate {
     int number = 0;                   // from 1 in a table; 0 for a project
     std::string name;                 // UTF-8; a table's as `list` prints it
     TRmg tmpl;
-    std::vector<std::string> losses;  // what the import could not keep
+    ImportLosses losses;              // what the import could not keep
 };
 
 // The project's template.

@@ -23,6 +23,7 @@
 #include "editor/EditorState.h"
 #include "render/Highlight.h"
 #include "render/HoverContent.h"
+#include "table/ImportLosses.h"
 
 class QAction;
 class QActionGroup;
@@ -183,9 +184,9 @@ private:
     void RefreshProblems();
     void ShowFinding(const Finding& f);
     void ClearHighlight();
-    // The lines an import reported it could not keep, for the template it
-    // made; forgotten when the document is replaced otherwise.
-    void SetImportLosses(std::vector<std::string> losses);
+    // What an import reported it could not keep, for the template it made;
+    // forgotten when the document is replaced otherwise.
+    void SetImportLosses(ImportLosses losses);
 
     MainWindowEnvironment env_;
     DialogHost* dialogs_ = nullptr;
@@ -203,7 +204,7 @@ private:
     bool problemsStale_ = true;
     bool problemsSized_ = false;  // given its first width when first shown
     bool tidyRunning_ = false;    // the tidy layout is being worked out
-    std::vector<std::string> importLosses_;
+    ImportLosses importLosses_;
     Highlight highlight_;
     QTimer* highlightTimer_ = nullptr;
     // The automatic layout of imports: one for the whole run, so its

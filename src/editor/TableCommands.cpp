@@ -101,9 +101,9 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
 }
 
 bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphLayout& layout,
-                   const std::function<bool()>& askSaveChanges, std::vector<std::string>* losses) {
+                   const std::function<bool()>& askSaveChanges, ImportLosses* losses) {
     if (losses)
-        losses->clear();
+        *losses = {};
     if (askSaveChanges && !askSaveChanges())
         return false;
     const QString path = prompts.OpenFileName(QCoreApplication::translate("TableCommands", kTableFileFilter));

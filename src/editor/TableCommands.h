@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "editor/EditorState.h"
+#include "table/ImportLosses.h"
 
 namespace zw {
 
@@ -43,9 +44,9 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
 // stay with the current document. Returns true when the document was
 // replaced (the document has told the window, which follows it); the window
 // then releases its tools and updates its zoom buttons. `losses` (when given) receives one line per kind of
-// table data the project could not keep; empty when nothing was lost.
+// table data the project could not keep and the zones that lost passages; empty when nothing was lost.
 bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphLayout& layout,
-                   const std::function<bool()>& askSaveChanges, std::vector<std::string>* losses = nullptr);
+                   const std::function<bool()>& askSaveChanges, ImportLosses* losses = nullptr);
 
 // The one box shown after an import that lost data: a heading and the lines.
 // Empty when nothing was lost.

@@ -98,7 +98,7 @@ void TForm1::SpeedButton22Click() {
         return;
     // Unsaved work is not dropped: the save-changes question comes first.
     const auto askSaveChanges = [this] { return AskSaveChanges(); };
-    std::vector<std::string> losses;
+    ImportLosses losses;
     if (!ImportCommand(state_, prompts(), *dialogs_, *layout_, askSaveChanges, &losses))
         return;
     SetImportLosses(losses);
@@ -107,7 +107,7 @@ void TForm1::SpeedButton22Click() {
     ForgetHover();
     // Told once, over the imported template.
     if (!losses.empty())
-        prompts().Information(ImportLossMessage(losses));
+        prompts().Information(ImportLossMessage(losses.lines));
 }
 
 // View.

@@ -59,7 +59,7 @@ void TForm1::RefreshProblems() {
     problemsStale_ = false;
 }
 
-void TForm1::SetImportLosses(std::vector<std::string> losses) {
+void TForm1::SetImportLosses(ImportLosses losses) {
     importLosses_ = std::move(losses);
     RefreshProblems();
 }

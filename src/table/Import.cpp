@@ -272,7 +272,10 @@ public:
             const int32_t a = ReadIntDef(entry, kNoNumber);
             const int32_t za = ZoneIndex(a), zb = ZoneIndex(b);
             if (za < 0 || zb < 0) {
-                skipped += Blank(entry) ? 0 : 1;
+                if (!Blank(entry)) {
+                    ++skipped;
+                    NoteLostPassage(za, zb);
+                }
                 return;
             }
             if (!Add(row, za, zb))
@@ -283,8 +286,10 @@ public:
             return false;
         // A row whose passage cells hold something but name no passage at
         // all counts as one lost entry.
-        if (made == 0 && skipped == 0)
+        if (made == 0 && skipped == 0) {
             skipped = 1;
+            NoteLostPassage(-1, ZoneIndex(b));
+        }
         if (skipped > 0) {
             lostEntries_ += skipped;
             lostLines_.Add(line);
@@ -294,6 +299,15 @@ public:
 
     int64_t LostEntries() const { return lostEntries_; }
     const NumberRanges& LostLines() const { return lostLines_; }
+    // The zones named by a lost entry, ascending.
+    std::vector<int> ZonesLosingPassages() const
+    {
+        std::vector<int> zones;
+        for (size_t z = 0; z < losingPassages_.size(); ++z)
+            if (losingPassages_[z])
+                zones.push_back(static_cast<int>(z));
+        return zones;
+    }
 
 private:
     TRmg& t_;
@@ -301,6 +315,17 @@ private:
     std::vector<int32_t> rowOfNumber_;  // by column 3, when zones are numbered so
     int64_t lostEntries_ = 0;
     NumberRanges lostLines_;
+    std::vector<bool> losingPassages_;  // by zone
+
+    // A lost entry: the end that names a zone (if one does) loses a passage.
+    void NoteLostPassage(int32_t za, int32_t zb)
+    {
+        for (const int32_t z : {za, zb})
+            if (z >= 0) {
+                losingPassages_.resize(t_.Zones.size());
+                losingPassages_[static_cast<size_t>(z)] = true;
+            }
+    }
 
     int32_t ZoneIndex(int32_t number) const
     {
@@ -397,11 +422,10 @@ void DerivePassageAuto(const TRmg& t, TConnection& c, int k)
                        p.MaxTotal == std::min(za.MaxTotal, zb.MaxTotal);
 }
 
-Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout,
-                         std::vector<std::string>* losses)
+Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout, ImportLosses* losses)
 {
     if (losses)
-        losses->clear();
+        *losses = {};
     TRmg t = DefaultTemplate;
 
     // First pass: sizes, zone numbers, players and unused cells; nothing is
@@ -458,18 +482,21 @@ Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout&
 
     if (losses) {
         if (survey.unusedCells > 0)
-            losses->push_back(WithArgs(translate("Import",
-                                                 "Не перенесены ячейки столбцов, для которых в проекте нет полей. "
-                                                 "Столбцы: %1; непустых ячеек: %2; строки таблицы: %3."),
-                                       {UnusedColumnsText(survey.unusedColumns), std::to_string(survey.unusedCells),
-                                        survey.unusedLines.Text()}));
-        if (passages.LostEntries() > 0)
-            losses->push_back(
+            losses->lines.push_back(
+                WithArgs(translate("Import",
+                                   "Не перенесены ячейки столбцов, для которых в проекте нет полей. "
+                                   "Столбцы: %1; непустых ячеек: %2; строки таблицы: %3."),
+                         {UnusedColumnsText(survey.unusedColumns), std::to_string(survey.unusedCells),
+                          survey.unusedLines.Text()}));
+        if (passages.LostEntries() > 0) {
+            losses->lines.push_back(
                 WithArgs(translate("Import",
                                    "Пропущены записи переходов, в которых номер локации (столбец 76 «Зона 1» или "
                                    "77 «Зона 2») не указывает ни на одну локацию шаблона. Записей: %1; строки "
                                    "таблицы: %2."),
                          {std::to_string(passages.LostEntries()), passages.LostLines().Text()}));
+            losses->zonesLosingPassages = passages.ZonesLosingPassages();
+        }
     }
     return t;
 }

@@ -9,6 +9,7 @@
 
 #include "model/Result.h"
 #include "model/Template.h"
+#include "table/ImportLosses.h"
 #include "table/Layout.h"
 #include "table/TableFormat.h"
 
@@ -49,9 +50,9 @@ void DerivePassageAuto(const TRmg& t, TConnection& c, int k);
 //
 // `firstLine` is the table's line number (from 1) of the block's first row;
 // when `losses` is given it receives one line for the user per kind of data
-// the project has no field for, naming the table lines that held it, and is
-// left empty when nothing was lost.
+// the project has no field for, naming the table lines that held it, and the
+// zones that lost passage entries; it is left empty when nothing was lost.
 Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout,
-                         std::vector<std::string>* losses = nullptr);
+                         ImportLosses* losses = nullptr);
 
 }  // namespace zw

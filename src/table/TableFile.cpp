@@ -177,14 +177,13 @@ int64_t TableLines::LineAt(size_t offset)
 }
 
 Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout,
-                          std::vector<std::string>* losses)
+                          ImportLosses* losses)
 {
     TableLines lines(table);
     return ImportChosen(lines, entry, layout, losses);
 }
 
-Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout,
-                          std::vector<std::string>* losses)
+Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout, ImportLosses* losses)
 {
     const std::string_view table = lines.Table();
     const std::string_view block = BlockOf(table, entry);
@@ -195,7 +194,7 @@ Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, Graph
     } catch (const std::bad_alloc&) {
         layout.Random.State = generator;  // as if this import had not run
         if (losses)
-            losses->clear();
+            *losses = {};
         return Fail(translate("TableFile", "Недостаточно памяти; шаблон не импортирован."));
     }
 }

@@ -23,6 +23,7 @@
 #include "model/Result.h"
 #include "model/Template.h"
 #include "table/Catalogue.h"
+#include "table/ImportLosses.h"
 #include "table/Layout.h"
 
 namespace zw {
@@ -72,10 +73,10 @@ constexpr int64_t kMaxImportedZones = kMaxTemplateZones;
 // of model/Limits.h, and running out of memory.
 // When `losses` is given, it receives one line for the user per kind of data
 // the project has no field for (cells of unused columns, passage entries
-// naming no zone), naming the table lines that held it; it is left empty
-// when nothing was lost.
+// naming no zone), naming the table lines that held it, and the zones that
+// lost passage entries; it is left empty when nothing was lost.
 Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout,
-                          std::vector<std::string>* losses = nullptr);
+                          ImportLosses* losses = nullptr);
 
 // The line numbers of a table's bytes (from 1; a line ends with its LF
 // byte). Each question is answered by counting from the offset of the one
@@ -97,6 +98,6 @@ private:
 // ImportChosen for the table of `lines`, which keeps its place for the
 // next import of the run.
 Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout,
-                          std::vector<std::string>* losses = nullptr);
+                          ImportLosses* losses = nullptr);
 
 }  // namespace zw

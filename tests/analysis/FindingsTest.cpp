@@ -5,6 +5,9 @@
 #include "Fixtures.h"
 #include "analysis/ZoneCheck.h"
 #include "model/Check.h"
+#include "support/ResultAssert.h"
+#include "table/Compile.h"
+#include "table/Import.h"
 
 namespace zw {
 namespace {
@@ -170,7 +173,7 @@ TEST(Findings, EachIdAppearsAndGoesAwayWhenCorrected)
          {},
          {},
          "Столбцы 16, 17: 3 ячейки в строках 2–4",
-         AnalysisOptions{{"Столбцы 16, 17: 3 ячейки в строках 2–4"}, {}}},
+         AnalysisOptions{{{"Столбцы 16, 17: 3 ячейки в строках 2–4"}}, {}}},
         {"symmetry",
          Severity::Info,
          Duel(),
@@ -192,6 +195,42 @@ TEST(Findings, EachIdAppearsAndGoesAwayWhenCorrected)
             Analyse(c.corrected, std::string(c.id) == "import-loss" ? AnalysisOptions{} : c.options);
         EXPECT_FALSE(Has(corrected, c.id));
     }
+}
+
+// A zone whose only passage entry names a zone the table does not have is
+// isolated by the import and says so; a zone the table joins to nothing
+// keeps the plain message.
+TEST(Findings, ZoneIsolatedByTheImportSaysSo)
+{
+    TRmg source = Duel();
+    source.Zones.push_back(Treasure(9, 0));   // zone 4, joined to zone 3 only
+    source.Zones.push_back(Treasure(12, 0));  // zone 5, joined to nothing
+    source.Connections.push_back(Link(2, 3));
+    std::vector<TableRow> rows = BuildTemplateRows(source, "T");
+    int changed = 0;
+    for (TableRow& row : rows)
+        if ((row[76] == "3" && row[77] == "4") || (row[76] == "4" && row[77] == "3")) {
+            row[row[76] == "3" ? 76 : 77] = "9";  // the passage 3-4 becomes 9-4
+            ++changed;
+        }
+    ASSERT_EQ(changed, 1);
+    std::string block;
+    AppendRows(block, rows);
+    GraphLayout layout;
+    AnalysisOptions options;
+    TRmg t;
+    ASSERT_TRUE(test::Ok(ImportBlock(block, 1, layout, &options.importLosses), t));
+    EXPECT_EQ(options.importLosses.zonesLosingPassages, std::vector<int>{3});
+
+    const std::vector<Finding> f = Analyse(t, options);
+    std::vector<std::string> isolated;
+    for (const Finding& x : f)
+        if (x.id == "isolated")
+            isolated.push_back(x.message);
+    EXPECT_EQ(isolated, (std::vector<std::string>{"Локация 4 не соединена ни с одной другой локацией (переходы не "
+                                                  "перенесены при импорте, см. import-loss)",
+                                                  "Локация 5 не соединена ни с одной другой локацией"}));
+    EXPECT_TRUE(Has(f, "import-loss"));
 }
 
 TEST(Findings, SymmetrySearchThatGivesUpSaysSo)

@@ -111,5 +111,50 @@ TEST(RealTables, ExactRotationsMakeAllPlayersEquivalent)
     }
 }
 
+// Zones a table joins to nothing are isolated as they stand; zones isolated
+// because the import skipped every passage entry naming them say so.
+TEST(RealTables, IsolatedZonesSayWhenTheImportIsolatedThem)
+{
+    struct Case {
+        const char* table;
+        std::vector<int> plain, byImport;  // zone numbers, from 1
+    };
+    const Case cases[] = {{"8MM6.txt", {13, 14, 17, 18, 23, 24}, {}},
+                          {"mt_Skirmish.txt", {7}, {}},  // other zones lost passages, not zone 7
+                          {"Headquarters.txt", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}};
+    const std::string plain = "не соединена ни с одной другой локацией";
+    const std::string byImport = plain + " (переходы не перенесены при импорте, см. import-loss)";
+    GraphLayout layout;
+    for (const Case& c : cases) {
+        const fs::path path = fs::path(ZW_TEST_DATA_DIR) / c.table;
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) {
+            std::cout << "skipped: no " << path.string() << "\n";
+            continue;
+        }
+        std::string table;
+        ASSERT_TRUE(Ok(LoadTable(path.string()), table)) << path;
+        const std::vector<TTemplateInside> list = ScanTemplates(table);
+        ASSERT_FALSE(list.empty()) << c.table;
+        AnalysisOptions options;
+        TRmg t;
+        ASSERT_TRUE(Ok(ImportChosen(table, list[0], layout, &options.importLosses), t)) << c.table;
+        std::vector<int> gotPlain, gotByImport;
+        for (const Finding& f : Analyse(t, options)) {
+            if (f.id != "isolated")
+                continue;
+            const std::string zone = "Локация " + f.Argument("zone") + " ";
+            if (f.message == zone + byImport)
+                gotByImport.push_back(std::stoi(f.Argument("zone")));
+            else if (f.message == zone + plain)
+                gotPlain.push_back(std::stoi(f.Argument("zone")));
+            else
+                ADD_FAILURE() << c.table << ": " << f.message;
+        }
+        EXPECT_EQ(gotPlain, c.plain) << c.table;
+        EXPECT_EQ(gotByImport, c.byImport) << c.table;
+    }
+}
+
 }  // namespace
 }  // namespace zw

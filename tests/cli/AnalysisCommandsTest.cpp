@@ -77,14 +77,6 @@ QJsonArray Numbers(std::initializer_list<int> values) {
 
 QStringList Lines(const std::string& text) { return QString::fromStdString(text).split('\n', Qt::SkipEmptyParts); }
 
-// Sets a cell of the first row of template #1 of a table (columns from 0).
-void SetFirstRowCell(std::string& table, int column, const std::string& value) {
-    const TTemplateInside entry = ScanTemplates(table).front();
-    size_t begin = static_cast<size_t>(entry.StartOffset);
-    for (int c = 0; c < column; ++c) begin = table.find('\t', begin) + 1;
-    table.replace(begin, table.find('\t', begin) - begin, value);
-}
-
 class AnalysisCommands : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -195,7 +187,7 @@ TEST_F(AnalysisCommands, LintTableTemplatesWithImportLosses) {
     // What the import reports it could not keep.
     GraphLayout layout;
     TRmg imported;
-    std::vector<std::string> losses;
+    ImportLosses losses;
     ASSERT_TRUE(Ok(ImportChosen(bytes, ScanTemplates(bytes).front(), layout, &losses), imported));
 
     CliRun r = Cli({"lint", table});
@@ -204,7 +196,7 @@ TEST_F(AnalysisCommands, LintTableTemplatesWithImportLosses) {
     QStringList expected{table +
                          "#1 First: предупреждение: [isolated] Локация 3 не соединена ни с одной другой "
                          "локацией (локации 3)"};
-    for (const std::string& loss : losses)
+    for (const std::string& loss : losses.lines)
         expected << table + "#1 First: предупреждение: [import-loss] " + QString::fromStdString(loss);
     expected << table + "#1 First: сведения: [symmetry] Равноценные игроки: 1, 2 (локации 1, 2)"
              << table +
@@ -228,6 +220,26 @@ TEST_F(AnalysisCommands, LintTableTemplatesWithImportLosses) {
     EXPECT_EQ(Lines(r.out).size(), 3) << r.out;  // the project, whole
     EXPECT_EQ(r.out.find(table.toStdString()), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("#3"), std::string::npos) << r.err;
+}
+
+// A zone left without connections because the import skipped its passage
+// entries says so; zones the table joins to nothing do not.
+TEST_F(AnalysisCommands, LintSaysWhichZonesTheImportIsolated) {
+    const QString table = Table("t.txt", {"Cut"});
+    std::string bytes = Read(table);
+    SetFirstRowCell(bytes, 76, "9");  // the passage 1-2 becomes 9-2: zone 9 does not exist
+    Write(table, bytes);
+    const CliRun r = Cli({"lint", table});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const auto isolated = [&](const QString& zone, const QString& cause) {
+        return table + "#1 Cut: предупреждение: [isolated] Локация " + zone +
+               " не соединена ни с одной другой локацией" + cause + " (локации " + zone + ")";
+    };
+    const QStringList lines = Lines(r.out);
+    EXPECT_TRUE(lines.contains(isolated("1", ""))) << r.out;
+    EXPECT_TRUE(lines.contains(isolated("2", " (переходы не перенесены при импорте, см. import-loss)"))) << r.out;
+    EXPECT_TRUE(lines.contains(isolated("3", ""))) << r.out;
+    EXPECT_EQ(QString::fromStdString(r.out).count("[import-loss]"), 1) << r.out;
 }
 
 // What the game plays is no error: our own compiled output of a zone

@@ -49,6 +49,15 @@ inline void Write(const QString& path, const std::string& data) {
     ASSERT_TRUE(Ok(WriteWholeFile(path.toStdString(), data)));
 }
 
+// Sets a cell of the first row of template #1 of a table (columns from 0).
+inline void SetFirstRowCell(std::string& table, int column, const std::string& value) {
+    const TTemplateInside entry = ScanTemplates(table).front();
+    size_t begin = static_cast<size_t>(entry.StartOffset);
+    for (int c = 0; c < column; ++c)
+        begin = table.find('\t', begin) + 1;
+    table.replace(begin, table.find('\t', begin) - begin, value);
+}
+
 // A template that passes the check: two start zones joined by one connection.
 inline TRmg TwoPlayers(const std::string& name) {
     TRmg t = DefaultTemplate;

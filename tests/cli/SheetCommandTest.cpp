@@ -172,11 +172,7 @@ TEST_F(Sheet, ImportLossesAreWarningsNotFindings) {
     const QString tablePath = Path("rmg.txt");
     ASSERT_EQ(Cli({"compile", Project(test::TwoPlayers("Lossy")), tablePath, "--add"}).code, kOk);
     std::string table = test::Read(tablePath);
-    const TTemplateInside entry = ScanTemplates(table).front();
-    size_t begin = static_cast<size_t>(entry.StartOffset);
-    for (int c = 0; c < 16; ++c)
-        begin = table.find('\t', begin) + 1;
-    table.replace(begin, table.find('\t', begin) - begin, "7");  // a column no project field keeps
+    test::SetFirstRowCell(table, 16, "7");  // a column no project field keeps
     test::Write(tablePath, table);
 
     const test::CliRun r = Cli({"sheet", tablePath, Path("lossy.html")});
@@ -189,6 +185,23 @@ TEST_F(Sheet, ImportLossesAreWarningsNotFindings) {
         EXPECT_FALSE(findings.contains(loss.toHtmlEscaped())) << loss.toStdString();
     }
     EXPECT_FALSE(page.contains("import-loss"));
+}
+
+// The sheet names a zone the import isolated as the other commands do.
+TEST_F(Sheet, ZoneIsolatedByTheImportSaysSo) {
+    const QString tablePath = Path("rmg.txt");
+    ASSERT_EQ(Cli({"compile", Project(test::TwoPlayers("Cut")), tablePath, "--add"}).code, kOk);
+    std::string table = test::Read(tablePath);
+    test::SetFirstRowCell(table, 77, "9");  // the passage 1-2 becomes 1-9: zone 9 does not exist
+    test::Write(tablePath, table);
+
+    const test::CliRun r = Cli({"sheet", tablePath, Path("cut.html")});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    const QString page = QString::fromStdString(test::Read(Path("cut.html")));
+    EXPECT_TRUE(
+        page.contains("Локация 1 не соединена ни с одной другой локацией (переходы не перенесены при импорте, "
+                      "см. import-loss)"));
+    EXPECT_TRUE(page.contains("Локация 2 не соединена ни с одной другой локацией<"));
 }
 
 // The contested zones as stats and the problems panel show them: their

@@ -75,6 +75,22 @@ TEST_F(TemplatePick, ANameSeveralTemplatesShareIsRefusedEverywhere) {
     EXPECT_EQ(ScanTemplates(Read(P("t.txt"))).size(), 3u);
 }
 
+// lint's help, which gives its exit codes, tells what a name several
+// templates share does: wrong usage (exit 2), the other files still linted.
+TEST_F(TemplatePick, LintHelpTellsOfASharedName) {
+    const std::string help = Cli({"lint", "--help"}).out;
+    EXPECT_NE(help.find("Название из --template, которое носят несколько шаблонов таблицы, — неверный вызов"),
+              std::string::npos)
+        << help;
+    EXPECT_NE(help.find("Код завершения: 2 при неверном вызове"), std::string::npos) << help;
+
+    MakeTable({"Balance", "Balance"});
+    const CliRun r = Cli({"lint", P("t.txt"), P("a.tpz"), "--template", "Balance"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("(#1, #2)"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find(P("a.tpz").toStdString() + ": "), std::string::npos) << r.out;
+}
+
 TEST_F(TemplatePick, AMalformedNumberIsAUsageError) {
     MakeTable({"Alpha", "Beta"});
     const std::string table = Read(P("t.txt"));

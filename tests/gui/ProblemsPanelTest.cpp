@@ -236,21 +236,28 @@ TEST(ProblemsPanel, ListRepaintsAfterUndoRedoWithFocus) {
 }
 
 TEST(ProblemsPanel, ImportLossesAreListedUntilTheDocumentIsReplaced) {
-    // A table row with a value in a column no project field keeps.
+    // A table row with a value in a column no project field keeps, and a
+    // passage from zone 1 to a zone 9 the table does not have.
     std::string table;
     ASSERT_TRUE(Ok(zw::ReadWholeFile(ZW_BIN_DIR "/header.txt"), table));
     zw::TRmg duel = TwoPlayers();
     ASSERT_TRUE(Ok(zw::CompileIntoTable(table, duel, "Duel")));
     const zw::TTemplateInside entry = zw::ScanTemplates(table).at(0);
-    size_t at = static_cast<size_t>(entry.StartOffset);
-    for (int c = 0; c < 16; ++c)
-        at = table.find('\t', at) + 1;
-    table.replace(at, table.find_first_of("\t\r", at) - at, "7");
+    const auto setCell = [&](int column, const char* value) {
+        size_t at = static_cast<size_t>(entry.StartOffset);
+        for (int c = 0; c < column; ++c)
+            at = table.find('\t', at) + 1;
+        table.replace(at, table.find_first_of("\t\r", at) - at, value);
+    };
+    setCell(16, "7");
+    setCell(77, "9");  // the passage of zones 1 and 3
     std::vector<std::string> losses;
     {
         zw::GraphLayout layout;
         zw::TRmg t;
-        ASSERT_TRUE(Ok(zw::ImportChosen(table, entry, layout, &losses), t));
+        zw::ImportLosses lost;
+        ASSERT_TRUE(Ok(zw::ImportChosen(table, zw::ScanTemplates(table).at(0), layout, &lost), t));
+        losses = lost.lines;
     }
     if (losses.empty())
         GTEST_SKIP() << "this build's import keeps every column";
@@ -276,10 +283,22 @@ TEST(ProblemsPanel, ImportLossesAreListedUntilTheDocumentIsReplaced) {
         if (f.id == "import-loss")
             lost.push_back(f.message);
     EXPECT_EQ(lost.size(), losses.size());
+    // Zone 1 is isolated because the import dropped its passage, and says so.
+    const auto isolated = [&] {
+        std::vector<std::string> messages;
+        for (const zw::Finding& f : h.Panel().Findings())
+            if (f.id == "isolated")
+                messages.push_back(f.message);
+        return messages;
+    };
+    const std::vector<std::string> byImport = {
+        "Локация 1 не соединена ни с одной другой локацией (переходы не перенесены при импорте, см. import-loss)"};
+    EXPECT_EQ(isolated(), byImport);
 
     // They stay through edits of the imported template ...
     w.Document().Edit([](zw::TRmg& t) { t.Name = "Duel 2"; });
     EXPECT_TRUE(Has(h.Panel().Findings(), "import-loss"));
+    EXPECT_EQ(isolated(), byImport);
     // ... and go with it.
     h.prompts.answers = {zw::Prompts::Answer::No};
     w.Button(1)->click();

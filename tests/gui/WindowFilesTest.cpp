@@ -96,7 +96,9 @@ TEST(WindowImport, DataTheProjectCannotKeepIsToldOnceAfterTheImport) {
     {
         zw::GraphLayout layout;
         zw::TRmg t;
-        ASSERT_TRUE(Ok(zw::ImportChosen(table, zw::ScanTemplates(table).at(0), layout, &losses), t));
+        zw::ImportLosses lost;
+        ASSERT_TRUE(Ok(zw::ImportChosen(table, zw::ScanTemplates(table).at(0), layout, &lost), t));
+        losses = lost.lines;
     }
     if (losses.empty())
         GTEST_SKIP() << "this build's import does not report what it could not keep yet";

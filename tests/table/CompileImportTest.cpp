@@ -49,7 +49,7 @@ std::string Block(const std::vector<TableRow>& rows)
     return block;
 }
 
-TRmg Import(const std::vector<TableRow>& rows, std::vector<std::string>* losses = nullptr)
+TRmg Import(const std::vector<TableRow>& rows, ImportLosses* losses = nullptr)
 {
     GraphLayout layout;
     TRmg t;
@@ -387,8 +387,9 @@ TEST(Import, ReportsWhatItCouldNotKeep)
         Row({{21, "5"}}),
         Row({{76, "0"}, {77, "1"}}),
     };
-    std::vector<std::string> losses;
-    const TRmg t = Import(rows, &losses);
+    ImportLosses lost;
+    const TRmg t = Import(rows, &lost);
+    const std::vector<std::string>& losses = lost.lines;
     EXPECT_EQ(t.Connections.size(), 2u);
     ASSERT_EQ(losses.size(), 2u);
     EXPECT_EQ(losses[0],
@@ -399,26 +400,31 @@ TEST(Import, ReportsWhatItCouldNotKeep)
     EXPECT_EQ(losses[1],
               "Пропущены записи переходов, в которых номер локации (столбец 76 «Зона 1» или 77 «Зона 2») не "
               "указывает ни на одну локацию шаблона. Записей: 4; строки таблицы: 3, 4, 6, 8.");
+    // The zones at the other end of the skipped entries: 3 (to 9), 1 (to 9,
+    // 8), 2 (a row with no passage to it), 1 (to 0).
+    EXPECT_EQ(lost.zonesLosingPassages, (std::vector<int>{0, 1, 2}));
 
     // Lines are the table's: a block that starts on line 40 names 40 on.
     GraphLayout layout;
     TRmg again;
-    ASSERT_TRUE(Ok(ImportBlock(Block(rows), 40, layout, &losses), again));
+    ASSERT_TRUE(Ok(ImportBlock(Block(rows), 40, layout, &lost), again));
     EXPECT_NE(losses[1].find("строки таблицы: 42, 43, 45, 47."), std::string::npos) << losses[1];
 
     // Long runs of lines are ranges, and only the first few are named.
     std::vector<TableRow> many = {Row({{0, "T"}, {3, "1"}})};
     for (int r = 0; r < 100; ++r)
         many.push_back(Row({{76, r % 3 ? "7" : ""}, {77, "1"}, {42, r < 10 ? "x" : ""}}));
-    Import(many, &losses);
+    Import(many, &lost);
     ASSERT_EQ(losses.size(), 2u);
     EXPECT_NE(losses[0].find("Столбцы: 42 «Плотность шахт: Сера»; непустых ячеек: 10; строки таблицы: 2\u201311."),
               std::string::npos)
         << losses[0];
     EXPECT_NE(losses[1].find("Записей: 100; строки таблицы: 2\u2013101."), std::string::npos) << losses[1];
+    EXPECT_EQ(lost.zonesLosingPassages, std::vector<int>{0});
 
-    Import({Row({{0, "T"}, {3, "1"}, {76, "1"}, {77, "1"}})}, &losses);
-    EXPECT_TRUE(losses.empty());
+    Import({Row({{0, "T"}, {3, "1"}, {76, "1"}, {77, "1"}})}, &lost);
+    EXPECT_TRUE(lost.empty());
+    EXPECT_TRUE(lost.zonesLosingPassages.empty());
 }
 
 namespace {
@@ -469,14 +475,14 @@ TEST(ImportChosen, NamesTheTablesLinesInAnyOrder)
         TableLines lines(table);
         for (const size_t k : run) {
             GraphLayout layout;
-            std::vector<std::string> losses;
+            ImportLosses losses;
             ASSERT_TRUE(Ok(ImportChosen(lines, list[k], layout, &losses)));
-            EXPECT_EQ(linesOf(losses), std::to_string(lossLines[k]) + ".") << "template " << k;
+            EXPECT_EQ(linesOf(losses.lines), std::to_string(lossLines[k]) + ".") << "template " << k;
             // The same as an import of that template alone.
-            std::vector<std::string> alone;
+            ImportLosses alone;
             GraphLayout fresh;
             ASSERT_TRUE(Ok(ImportChosen(table, list[k], fresh, &alone)));
-            EXPECT_EQ(alone, losses);
+            EXPECT_EQ(alone.lines, losses.lines);
         }
     }
 

@@ -115,7 +115,7 @@ TEST(OutOfMemory, ImportReportsItAndLeavesTheGeneratorAsItWas)
     ASSERT_EQ(list.size(), 1u);
     GraphLayout layout;
     layout.Random.State = 5;
-    std::vector<std::string> losses{"stale"};
+    ImportLosses losses{{"stale"}, {0}};
     Result<TRmg> t = Fail("not imported");
     {
         LargestBlock limit(64 << 10);
@@ -125,6 +125,7 @@ TEST(OutOfMemory, ImportReportsItAndLeavesTheGeneratorAsItWas)
     EXPECT_TRUE(SaysOutOfMemory(t.error())) << t.error();
     EXPECT_EQ(layout.Random.State, 5u);
     EXPECT_TRUE(losses.empty());
+    EXPECT_TRUE(losses.zonesLosingPassages.empty());
     // With memory to spare the same import succeeds.
     TRmg again;
     EXPECT_TRUE(Ok(ImportChosen(table, list[0], layout), again));

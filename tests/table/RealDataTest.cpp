@@ -341,7 +341,7 @@ TEST(RealTables, SwappedZoneNumbersWithAPassageToAMissingZone)
     const auto swappedList = ScanTemplates(swappedTable);
     ASSERT_EQ(swappedList.size(), 1u);
     TRmg after;
-    std::vector<std::string> losses;
+    ImportLosses losses;
     GraphLayout again;
     ASSERT_TRUE(Ok(ImportChosen(swappedTable, swappedList[0], again, &losses), after));
 
@@ -353,6 +353,7 @@ TEST(RealTables, SwappedZoneNumbersWithAPassageToAMissingZone)
         EXPECT_EQ(swap(after.Connections[k].ZoneA), before.Connections[k].ZoneA) << "connection " << k + 1;
         EXPECT_EQ(swap(after.Connections[k].ZoneB), before.Connections[k].ZoneB) << "connection " << k + 1;
     }
-    ASSERT_EQ(losses.size(), 1u);
-    EXPECT_NE(losses[0].find("Записей: 1;"), std::string::npos) << losses[0];
+    ASSERT_EQ(losses.lines.size(), 1u);
+    EXPECT_NE(losses.lines[0].find("Записей: 1;"), std::string::npos) << losses.lines[0];
+    EXPECT_EQ(losses.zonesLosingPassages, std::vector<int>{2}) << "zone 3 lost the passage to 99";
 }
