@@ -22,7 +22,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +41,19 @@
 #include "table/TableFile.h"
 
 using namespace zw;
+
+namespace {
+
+// Removes files and folders with everything in them, as far as it can.
+void RemoveAll(std::initializer_list<std::string> paths)
+{
+    for (const std::string& path : paths) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+}
+
+}  // namespace
 
 namespace {
 
@@ -825,7 +840,7 @@ void BM_Hostile_TwoImportAllRunsIntoOneFolder(benchmark::State& state) {
             return ok;
         });
     Report(state, o, FileMiB(a) + FileMiB(b));
-    std::system(("rm -rf '" + folder + "' '" + PathOf("race-a.out") + "' '" + PathOf("race-b.out") + "'").c_str());
+    RemoveAll({folder, PathOf("race-a.out"), PathOf("race-b.out")});
 }
 BENCHMARK(BM_Hostile_TwoImportAllRunsIntoOneFolder)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -859,7 +874,7 @@ void BM_Hostile_KilledTableWrites(benchmark::State& state) {
             return entries == 1;
         });
     Report(state, o, 20);
-    std::system(("rm -rf '" + folder + "'").c_str());
+    RemoveAll({folder});
 }
 BENCHMARK(BM_Hostile_KilledTableWrites)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -901,7 +916,7 @@ void BM_Hostile_ImportAllBesideDirtyData(benchmark::State& state) {
     const std::string folder = PathOf("dirty-import"), dirty = PathOf("dirty.bin");
     Outcome o;
     for (auto _ : state) {
-        std::system(("rm -rf '" + folder + "'").c_str());
+        RemoveAll({folder});
         {
             // Written without a sync, so it waits in the page cache.
             const int fd = open(dirty.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -915,7 +930,7 @@ void BM_Hostile_ImportAllBesideDirtyData(benchmark::State& state) {
         });
     }
     Report(state, o, FileMiB(table));
-    std::system(("rm -rf '" + folder + "'").c_str());
+    RemoveAll({folder});
     std::remove(dirty.c_str());
 }
 BENCHMARK(BM_Hostile_ImportAllBesideDirtyData)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
