@@ -59,12 +59,24 @@ public:
 
 private:
     void WriteText(const QString& path, const TemplateFile& file, const LoadedTemplate& t, const Finding& f) {
-        std::string message = f.message;
-        std::replace(message.begin(), message.end(), '\r', ' ');
-        std::replace(message.begin(), message.end(), '\n', ' ');
-        os_ << EscapeControls(LocalPath(path));
-        if (file.isTable) os_ << EscapeControls(TemplateLabel(t.number, t.name));
-        os_ << ": " << SeverityWord(f.severity) << ": [" << f.id << "] " << EscapeControls(message);
+        message_ = f.message;
+        std::replace(message_.begin(), message_.end(), '\r', ' ');
+        std::replace(message_.begin(), message_.end(), '\n', ' ');
+        // A table of many templates gives several findings each: the file's
+        // and the template's part of the line are made once.
+        if (path != lastPath_) {
+            lastPath_ = path;
+            pathText_ = EscapeControls(LocalPath(path));
+            lastNumber_ = -1;
+        }
+        if (file.isTable && (t.number != lastNumber_ || t.name != lastName_)) {
+            lastNumber_ = t.number;
+            lastName_ = t.name;
+            label_ = EscapeControls(TemplateLabel(t.number, t.name));
+        }
+        os_ << pathText_;
+        if (file.isTable) os_ << label_;
+        os_ << ": " << SeverityWord(f.severity) << ": [" << f.id << "] " << EscapeControls(message_);
         if (!f.zones.empty() || !f.connections.empty()) {
             os_ << " (";
             if (!f.zones.empty())
@@ -106,6 +118,12 @@ private:
     std::ostream& os_;
     bool json_;
     bool first_ = true;
+    QString lastPath_;
+    std::string pathText_;
+    int lastNumber_ = -1;
+    std::string lastName_;
+    std::string label_;
+    std::string message_;
 };
 
 struct LintRun {

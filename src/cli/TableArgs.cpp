@@ -22,9 +22,16 @@ std::string ListedName(const TTemplateInside& entry)
 
 std::string EscapeControls(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size(); ++i) {
+    // Almost every text has nothing to escape: copied whole.
+    const auto plain = std::find_if(utf8.begin(), utf8.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == 0x7F || c == 0xC2;
+    });
+    std::string out(utf8.begin(), plain);
+    if (plain == utf8.end())
+        return out;
+    out.reserve(utf8.size() + 8);
+    for (size_t i = out.size(); i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         char buf[8];
         if (c == '\t') {

@@ -1,5 +1,7 @@
 #include "i18n/Language.h"
 
+#include "i18n/Translate.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -61,6 +63,9 @@ LocaleEnvironment CurrentLocaleEnvironment() {
 }
 
 bool InstallTranslations(QCoreApplication& app, Language language) {
+    struct Changed {
+        ~Changed() { TranslationsChanged(); }
+    } changed;
     Remove(app, kProgramTranslator);
     Remove(app, kQtTranslator);
     if (language == Language::English)

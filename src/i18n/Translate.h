@@ -15,6 +15,10 @@ namespace zw {
 // The translation of `source` in `context`.
 std::string translate(const char* context, const char* source);
 
+// Called after translators are installed or removed, so translate() looks
+// every text up afresh.
+void TranslationsChanged();
+
 // `text` with %1, %2, ... replaced by `args` in order, in one pass: a value
 // holding "%2" stays as it is.
 std::string WithArgs(const std::string& text, std::initializer_list<std::string_view> args);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -140,8 +141,19 @@ struct Survey {
     int64_t passageEntries = 0;  // entries whose two numbers are 1..65535
     bool distinctNumbers = true;
     int32_t highestNumber = 0;
-    std::bitset<65536> zoneNumbers;   // column 3 of the zone rows
-    std::bitset<65536> namedNumbers;  // zone numbers the passage entries name
+    struct Numbers {
+        std::bitset<65536> zones;  // column 3 of the zone rows
+        std::bitset<65536> named;  // zone numbers the passage entries name
+    };
+    // Made at the first zone row or passage entry: a table of many tiny
+    // templates does not clear 16 KB for each.
+    std::unique_ptr<Numbers> numbers;
+    Numbers& Sets()
+    {
+        if (!numbers)
+            numbers = std::make_unique<Numbers>();
+        return *numbers;
+    }
     // Cells of unused columns that hold something.
     int64_t unusedCells = 0;
     std::array<bool, kTableColumns> unusedColumns{};
@@ -163,9 +175,10 @@ void SurveyRow(const RowView& row, int64_t line, Survey& s)
     const int32_t number = Num(row, 3, kNoNumber);
     if (ZoneNumberOk(number)) {
         ++s.zoneRows;
-        if (s.zoneNumbers[static_cast<size_t>(number)])
+        std::bitset<65536>& zones = s.Sets().zones;
+        if (zones[static_cast<size_t>(number)])
             s.distinctNumbers = false;
-        s.zoneNumbers[static_cast<size_t>(number)] = true;
+        zones[static_cast<size_t>(number)] = true;
         s.highestNumber = std::max(s.highestNumber, number);
     }
     const int32_t b = Num(row, 77, kNoNumber);
@@ -175,8 +188,9 @@ void SurveyRow(const RowView& row, int64_t line, Survey& s)
             if (!ZoneNumberOk(a))
                 return;
             ++s.passageEntries;
-            s.namedNumbers[static_cast<size_t>(a)] = true;
-            s.namedNumbers[static_cast<size_t>(b)] = true;
+            std::bitset<65536>& named = s.Sets().named;
+            named[static_cast<size_t>(a)] = true;
+            named[static_cast<size_t>(b)] = true;
         });
     bool lost = false;
     for (int c = 16; c <= 45; ++c)
@@ -246,8 +260,9 @@ public:
         // named, and the sets are not looked at.)
         const bool numberedOneToN = s.distinctNumbers && s.highestNumber == s.zoneRows;
         const bool byColumn = s.passageEntries > 0 &&
-                              (numberedOneToN || (s.distinctNumbers && (s.namedNumbers & ~s.zoneNumbers).none()));
-        if (byColumn && s.namedNumbers.any())
+                              (numberedOneToN ||
+                               (s.distinctNumbers && (s.numbers->named & ~s.numbers->zones).none()));
+        if (byColumn && s.numbers->named.any())
             rowOfNumber_.assign(static_cast<size_t>(s.highestNumber) + 1, -1);
     }
 
