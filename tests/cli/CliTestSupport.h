@@ -19,6 +19,7 @@
 #include "project/FileIo.h"
 #include "support/Application.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 namespace zw::test {
 
@@ -64,13 +65,13 @@ inline TRmg TwoPlayers(const std::string& name) {
     return t;
 }
 
-inline QString CliProgram() { return QString(ZW_BIN_DIR) + "/zonewright-cli"; }
+inline QString CliProgram() { return QString::fromStdString(zw::test::BinDir()) + "/zonewright-cli"; }
 
 // Skips the test when the program has not been built beside the tests.
 #define ZW_NEED_CLI_PROGRAM()                                                                         \
     do {                                                                                              \
         if (!QFile::exists(::zw::test::CliProgram()))                                                 \
-            GTEST_SKIP() << "zonewright-cli is not built in " ZW_BIN_DIR "; build it to run this test"; \
+            GTEST_SKIP() << "zonewright-cli is not built in " << zw::test::BinDir() << "; build it to run this test"; \
     } while (false)
 
 struct ProcessRun {

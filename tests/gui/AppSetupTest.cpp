@@ -9,6 +9,7 @@
 #include "GuiSupport.h"
 #include "editor/AppSetup.h"
 #include "i18n/Language.h"
+#include "support/TestPaths.h"
 
 using namespace zw::test;
 
@@ -31,7 +32,7 @@ ProgramRun RunProgram(const QStringList& args, const QString& lang = QStringLite
     // any window) would abort the program.
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZW_BIN_DIR "/zonewright"), args);
+    p.start(QString::fromStdString(zw::test::BinDir() + "/zonewright"), args);
     ProgramRun r;
     if (!p.waitForFinished(20000)) {
         p.kill();

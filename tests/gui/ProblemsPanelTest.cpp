@@ -24,6 +24,7 @@
 #include "table/Compile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
+#include "support/TestPaths.h"
 
 using namespace zw::test;
 
@@ -187,7 +188,7 @@ TEST(ProblemsPanel, ListFollowsEditsUndoRedoAndLoad) {
 TEST(ProblemsPanel, ImportLossesAreListedUntilTheDocumentIsReplaced) {
     // A table row with a value in a column no project field keeps.
     std::string table;
-    ASSERT_TRUE(Ok(zw::ReadWholeFile(ZW_BIN_DIR "/header.txt"), table));
+    ASSERT_TRUE(Ok(zw::ReadWholeFile(zw::test::BinDir() + "/header.txt"), table));
     zw::TRmg duel = TwoPlayers();
     ASSERT_TRUE(Ok(zw::CompileIntoTable(table, duel, "Duel")));
     const zw::TTemplateInside entry = zw::ScanTemplates(table).at(0);
