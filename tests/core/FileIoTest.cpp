@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "../support/SmallDisk.h"
+#include "support/SmallDisk.h"
 #include "project/FileIo.h"
 
 namespace zw {
