@@ -2,8 +2,9 @@
 // tables, and its time and measures on generated templates, up to hostile
 // ones at the size limits. Each printed table names the build type.
 //
-// The real tables are read from $ZW_TEST_DATA_DIR, or from
-// ../shared/data/rmg beside the source tree; without them that benchmark
+// The real tables are read from $ZW_TEST_DATA_DIR, or from the folder the
+// build was configured with (ZW_TEST_DATA_DIR, by default
+// ../shared/data/rmg beside the source tree); without them that benchmark
 // is skipped with a message.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 
 #include "layout/LayoutMeasures.h"
 #include "layout/TidyLayout.h"
+#include "support/TestPaths.h"
 #include "table/Catalogue.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
@@ -32,7 +34,7 @@ fs::path DataDir()
 {
     if (const char* dir = std::getenv("ZW_TEST_DATA_DIR"); dir && *dir)
         return dir;
-    return fs::path(__FILE__).parent_path() / ".." / ".." / "shared" / "data" / "rmg";
+    return zw::test::TestDataDir();
 }
 
 std::vector<fs::path> TablePaths()

@@ -4,9 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-# Every option is given, so what an earlier configuration of build/ left in
-# its cache (the test script's, say) does not carry over.
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZW_CORE_ONLY=OFF -DZW_SANITIZE=OFF -DZW_FUZZ=OFF -DZW_BENCH=OFF -DZW_WERROR=OFF
+# build/ is configured with the options the test script gives it too
+# (scripts/build-options.sh), so switching between the two rebuilds nothing.
+. "$root/scripts/build-options.sh"
+cmake -S "$root" -B "$root/build" "${zw_build_options[@]}"
 cmake --build "$root/build" --target zonewright zonewright-cli
 exec "$root/build/bin/zonewright" "$@"

@@ -1,41 +1,85 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the full suite, the Debian package
-# of that build, a GCC Release build of the core, the core under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
-# bounded time over their seed corpora. Every build treats warnings as
-# errors, and every option each build relies on is given, whatever an
-# earlier run left in the build folders.
+# Builds everything and runs every test: the format check (when
+# ZW_FORMAT_CHECK=1), the full suite, the Debian package of that build, a
+# GCC Release build of the core, the core under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time over
+# their seed corpora. Every build treats warnings as errors, and every
+# option each build relies on is given, whatever an earlier run left in the
+# build folders. At the end, also after a failure, it prints how long each
+# stage took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 fuzz_seconds=${ZW_FUZZ_SECONDS:-20}
-"$root/scripts/deps.sh"
+format_check=${ZW_FORMAT_CHECK:-0}
 export QT_QPA_PLATFORM=offscreen
 
-echo "== full build and tests"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZW_CORE_ONLY=OFF -DZW_SANITIZE=OFF -DZW_FUZZ=OFF -DZW_BENCH=ON -DZW_WERROR=ON
+# Stage times: stage NAME starts a stage and ends the one before it; the
+# table is printed when the script ends, however it ends.
+stage_names=() stage_seconds=() stage_name="" stage_start=0 run_start=$SECONDS
+end_stage() {
+  [ -n "$stage_name" ] || return 0
+  stage_names+=("$stage_name$1") stage_seconds+=($((SECONDS - stage_start)))
+  stage_name=""
+}
+stage() {
+  end_stage ""
+  stage_name=$1 stage_start=$SECONDS
+  echo "== $1"
+}
+mmss() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
+print_times() {
+  local status=$?
+  if [ $status -ne 0 ]; then end_stage " (failed)"; else end_stage ""; fi
+  echo "== stage times"
+  local i
+  for i in "${!stage_names[@]}"; do
+    printf '  %-44s %8s\n' "${stage_names[$i]}" "$(mmss "${stage_seconds[$i]}")"
+  done
+  printf '  %-44s %8s\n' "total" "$(mmss $((SECONDS - run_start)))"
+  [ $status -ne 0 ] || echo "all tests passed"
+  exit $status
+}
+trap print_times EXIT
+
+stage "set-up (scripts/deps.sh)"
+"$root/scripts/deps.sh"
+
+if [ "$format_check" = 1 ]; then
+  stage "format check (clang-format-14)"
+  "$root/scripts/format.sh" --check
+fi
+
+. "$root/scripts/build-options.sh"
+stage "full build"
+cmake -S "$root" -B "$root/build" "${zw_build_options[@]}"
 cmake --build "$root/build"
+
+stage "full test suite (ctest)"
 ctest --test-dir "$root/build" --output-on-failure -j2
 
-echo "== Debian package of that build"
+stage "Debian package of that build"
 "$root/tests/package/deb.sh" "$root/build" "$root"
 
-echo "== core, GCC Release build"
+stage "core, GCC Release build"
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
   -DZW_CORE_ONLY=ON -DZW_SANITIZE=OFF -DZW_FUZZ=OFF -DZW_BENCH=OFF -DZW_WERROR=ON
 cmake --build "$root/build-release" --target zwcore
 
-echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "core build, AddressSanitizer and UBSan"
 cmake -S "$root" -B "$root/build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZW_CORE_ONLY=ON -DZW_SANITIZE=ON -DZW_FUZZ=OFF -DZW_BENCH=OFF -DZW_WERROR=ON
 cmake --build "$root/build-san"
+
+stage "core tests, AddressSanitizer and UBSan"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-san" --output-on-failure -j2
 
-echo "== fuzz targets, ${fuzz_seconds}s each"
+stage "fuzz targets build"
 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DZW_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=OFF -DZW_BENCH=OFF -DZW_WERROR=ON
 cmake --build "$root/build-fuzz"
+
+stage "fuzz targets, ${fuzz_seconds}s each"
 failed=0
 for target in "$root"/build-fuzz/bin/fuzz_*; do
   name=$(basename "$target"); name=${name#fuzz_}
@@ -64,4 +108,3 @@ for target in "$root"/build-fuzz/bin/fuzz_*; do
   rm -rf "$work"
 done
 [ $failed -eq 0 ] || { echo "a fuzz target found a fault"; exit 1; }
-echo "all tests passed"

@@ -8,6 +8,7 @@
 #include "analysis/Analyse.h"
 #include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -20,9 +21,9 @@ std::vector<std::string> Tables()
 {
     std::vector<std::string> paths;
     std::error_code ec;
-    if (!fs::is_directory(ZW_TEST_DATA_DIR, ec))
+    if (!fs::is_directory(zw::test::TestDataDir(), ec))
         return paths;
-    for (const auto& e : fs::directory_iterator(ZW_TEST_DATA_DIR))
+    for (const auto& e : fs::directory_iterator(zw::test::TestDataDir()))
         if (e.is_regular_file() && e.path().extension() == ".txt")
             paths.push_back(e.path().string());
     std::sort(paths.begin(), paths.end());
@@ -35,7 +36,7 @@ TEST(RealTables, EveryTemplateIsAnalysedWithoutACrash)
 {
     const std::vector<std::string> tables = Tables();
     if (tables.empty())
-        GTEST_SKIP() << "no real template tables in " << ZW_TEST_DATA_DIR;
+        GTEST_SKIP() << "no real template tables in " << zw::test::TestDataDir();
     const bool print = std::getenv("ZW_PRINT_FINDINGS") != nullptr;
     std::map<std::string, int> perId;
     int templates = 0;

@@ -15,6 +15,7 @@
 #include "project/ProjectFile.h"
 #include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -304,10 +305,10 @@ TEST_F(AnalysisCommands, LintRealTables) {
     namespace fs = std::filesystem;
     std::vector<std::string> tables;
     std::error_code ec;
-    if (fs::is_directory(ZW_TEST_DATA_DIR, ec))
-        for (const auto& e : fs::directory_iterator(ZW_TEST_DATA_DIR))
+    if (fs::is_directory(zw::test::TestDataDir(), ec))
+        for (const auto& e : fs::directory_iterator(zw::test::TestDataDir()))
             if (e.is_regular_file() && e.path().extension() == ".txt") tables.push_back(e.path().string());
-    if (tables.empty()) GTEST_SKIP() << "no real template tables in " << ZW_TEST_DATA_DIR;
+    if (tables.empty()) GTEST_SKIP() << "no real template tables in " << zw::test::TestDataDir();
     std::sort(tables.begin(), tables.end());
     int templates = 0;
     bool choseOne = false;

@@ -21,6 +21,7 @@
 #include "support/Application.h"
 #include "support/ResultAssert.h"
 #include "table/Catalogue.h"
+#include "support/TestPaths.h"
 
 namespace zw::test {
 
@@ -87,13 +88,13 @@ inline void RenameLastTemplate(const QString& path, const std::string& name) {
     Write(path, table);
 }
 
-inline QString CliProgram() { return QString(ZW_BIN_DIR) + "/zonewright-cli"; }
+inline QString CliProgram() { return QString::fromStdString(zw::test::BinDir()) + "/zonewright-cli"; }
 
 // Skips the test when the program has not been built beside the tests.
 #define ZW_NEED_CLI_PROGRAM()                                                                         \
     do {                                                                                              \
         if (!QFile::exists(::zw::test::CliProgram()))                                                 \
-            GTEST_SKIP() << "zonewright-cli is not built in " ZW_BIN_DIR "; build it to run this test"; \
+            GTEST_SKIP() << "zonewright-cli is not built in " << zw::test::BinDir() << "; build it to run this test"; \
     } while (false)
 
 struct ProcessRun {

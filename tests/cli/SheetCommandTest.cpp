@@ -9,6 +9,7 @@
 #include "layout/TidyLayout.h"
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
+#include "support/TestPaths.h"
 
 using zw::test::Cli;
 using zw::test::Ok;
@@ -250,7 +251,7 @@ TEST_F(Sheet, TemplateOfATableAndErrors) {
 }
 
 TEST_F(Sheet, RealTemplates) {
-    const QString data = ZW_TEST_DATA_DIR;
+    const QString data = QString::fromStdString(zw::test::TestDataDir());
     if (!QDir(data).exists())
         GTEST_SKIP() << "no real template tables in " << data.toStdString();
     for (const char* file : {"8MM6.txt", "Jebus_Cross.txt"}) {

@@ -16,6 +16,7 @@
 #include "table/Layout.h"
 #include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -167,7 +168,7 @@ TEST_F(TableCommands, CompileIntoNewEmptyAndExistingTables)
 {
     SaveProject("a.tpz", TwoPlayers("Duel"));
     const std::string projectBytes = Read(P("a.tpz"));
-    const std::string header = Read(QString(ZW_BIN_DIR) + "/header.txt");
+    const std::string header = Read(QString::fromStdString(zw::test::BinDir()) + "/header.txt");
     ASSERT_FALSE(header.empty());
     // A missing table and an empty one both start from header.txt beside the program.
     Write(P("empty.txt"), "");

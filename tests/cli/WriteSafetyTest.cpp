@@ -10,12 +10,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "../support/SmallDisk.h"
+#include "support/SmallDisk.h"
 #include "CliTestSupport.h"
 #include "project/FileLock.h"
 #include "project/ProjectFile.h"
 #include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -168,7 +169,7 @@ TEST_F(WriteSafety, TwoCompilesAtOnceBothLand) {
     ZW_NEED_CLI_PROGRAM();
     // A large table, so that reading and writing it take a while: one
     // template of many rows.
-    std::string table = Read(QString(ZW_BIN_DIR) + "/header.txt") + "Filler\t4\t9\t\r\n";
+    std::string table = Read(QString::fromStdString(zw::test::BinDir()) + "/header.txt") + "Filler\t4\t9\t\r\n";
     const std::string row = std::string(300, '\t') + "\r\n";
     while (table.size() < (size_t{20} << 20)) table += row;
     Write(P("t.txt"), table);

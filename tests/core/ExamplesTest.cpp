@@ -6,6 +6,7 @@
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -15,7 +16,7 @@ namespace {
 // Every project shipped under examples/ loads, passes the check and is saved
 // back byte for byte.
 TEST(Examples, LoadPassAndSaveUnchanged) {
-    const std::filesystem::path dir = std::filesystem::path(ZW_SOURCE_DIR) / "examples";
+    const std::filesystem::path dir = std::filesystem::path(zw::test::SourceDir()) / "examples";
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".tpz") continue;

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/SmallDisk.h"
+#include "support/SmallDisk.h"
 #include "project/FileIo.h"
 #include "support/ResultAssert.h"
 

@@ -14,7 +14,7 @@
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 #include "project/RecordLayout.h"
-#include "ProjectTestUtil.h"
+#include "support/ProjectTestUtil.h"
 #include "support/ResultAssert.h"
 
 using zw::test::Ok;

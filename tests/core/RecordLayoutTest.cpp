@@ -4,7 +4,7 @@
 
 #include "model/Template.h"
 #include "project/RecordLayout.h"
-#include "ProjectTestUtil.h"
+#include "support/ProjectTestUtil.h"
 
 namespace zw {
 namespace {

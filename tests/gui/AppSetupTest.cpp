@@ -13,6 +13,7 @@
 #include "editor/AppSetup.h"
 #include "i18n/Language.h"
 #include "support/RawProcess.h"
+#include "support/TestPaths.h"
 
 using namespace zw::test;
 
@@ -38,7 +39,7 @@ ProgramRun RunProgram(const QStringList& args, const QString& lang = QStringLite
     env.insert(QStringLiteral("LANG"), lang);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZW_BIN_DIR "/zonewright"), args);
+    p.start(QString::fromStdString(zw::test::BinDir() + "/zonewright"), args);
     ProgramRun r;
     if (!p.waitForFinished(waitMs)) {
         p.kill();

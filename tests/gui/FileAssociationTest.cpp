@@ -13,6 +13,7 @@
 #include "editor/ProgramIcon.h"
 #include "editor/XdgAssociation.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -183,7 +184,7 @@ TEST(FileAssociation, XdgBackendInstallsTheIconWhenItDiffers) {
 // The user's entry is the installed one with this program's path, so the
 // two cannot drift apart; the MIME package is the installed one.
 TEST(FileAssociation, UserEntryIsTheInstalledOneNamingThisProgram) {
-    const QString installed = ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/org.zonewright.Zonewright.desktop"));
+    const QString installed = ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.desktop"));
     const QStringList user = Lines(zw::XdgDesktopEntry(QStringLiteral("/home/u/build/bin/zonewright")));
     QStringList expected = Lines(installed);
     ASSERT_TRUE(expected.contains(QStringLiteral("Exec=zonewright %f")));
@@ -193,7 +194,7 @@ TEST(FileAssociation, UserEntryIsTheInstalledOneNamingThisProgram) {
     for (const char* line : {"Icon=zonewright", "MimeType=application/x-zonewright-project;"})
         EXPECT_TRUE(user.contains(QString::fromLatin1(line))) << line;
     EXPECT_TRUE(installed.contains(QStringLiteral("\nKeywords=Zonewright;")));
-    EXPECT_EQ(zw::XdgMimePackage(), ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/org.zonewright.Zonewright.xml")));
+    EXPECT_EQ(zw::XdgMimePackage(), ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.xml")));
 }
 
 TEST(FileAssociation, UserEntryPassesTheDesktopValidator) {
@@ -234,7 +235,7 @@ struct MemoryDesktop {
     }
     void Install(const QString& share) {
         files->files[share + QStringLiteral("/applications/org.zonewright.Zonewright.desktop")] =
-            ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/org.zonewright.Zonewright.desktop")).toUtf8();
+            ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.desktop")).toUtf8();
     }
     QString Text(const QString& path) const {
         const auto it = files->files.find(path);
@@ -401,7 +402,7 @@ TEST(FileAssociation, TemporaryFoldersSecondStartTouchesNothing) {
     for (const QString& path : all) EXPECT_EQ(QFileInfo(path).lastModified().toUTC(), old) << path.toStdString();
 
     WriteText(prefix + QStringLiteral("/share/applications/org.zonewright.Zonewright.desktop"),
-              ReadText(QStringLiteral(ZW_SOURCE_DIR "/packaging/org.zonewright.Zonewright.desktop")));
+              ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.desktop")));
     WriteText(data + QStringLiteral("/applications/other.desktop"), QStringLiteral("[Desktop Entry]\n"));
     ASSERT_TRUE(Ok(DiskXdg(data, config, {prefix + QStringLiteral("/share")})
                        .Register(prefix + QStringLiteral("/bin/zonewright"))));

@@ -11,6 +11,7 @@
 #include "GuiSupport.h"
 #include "editor/HelpWindow.h"
 #include "i18n/Language.h"
+#include "support/TestPaths.h"
 
 using namespace zw::test;
 
@@ -94,7 +95,7 @@ TEST(Help, AMissingFileIsSaidInABox) {
 }
 
 TEST(HelpFile, ShipsBesideTheProgramInRussian) {
-    QFile f(QStringLiteral(ZW_BIN_DIR "/Readme&help.txt"));
+    QFile f(QString::fromStdString(zw::test::BinDir() + "/Readme&help.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
     for (const char* needle : {"Создать новый шаблон", "Шаг назад", "Создание локации", "Ctrl+Z", "rmg.txt",

@@ -25,6 +25,7 @@
 #include "table/Compile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
+#include "support/TestPaths.h"
 
 using namespace zw::test;
 
@@ -239,7 +240,7 @@ TEST(ProblemsPanel, ImportLossesAreListedUntilTheDocumentIsReplaced) {
     // A table row with a value in a column no project field keeps, and a
     // passage from zone 1 to a zone 9 the table does not have.
     std::string table;
-    ASSERT_TRUE(Ok(zw::ReadWholeFile(ZW_BIN_DIR "/header.txt"), table));
+    ASSERT_TRUE(Ok(zw::ReadWholeFile(zw::test::BinDir() + "/header.txt"), table));
     zw::TRmg duel = TwoPlayers();
     ASSERT_TRUE(Ok(zw::CompileIntoTable(table, duel, "Duel")));
     const zw::TTemplateInside entry = zw::ScanTemplates(table).at(0);

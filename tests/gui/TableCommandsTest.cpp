@@ -20,6 +20,7 @@
 #include "table/Catalogue.h"
 #include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -40,7 +41,7 @@ void WriteBytes(const QString& path, const std::string& data) {
     ASSERT_TRUE(Ok(WriteWholeFile(path.toStdString(), data)));
 }
 
-QString ProgramFolder() { return QString::fromUtf8(ZW_BIN_DIR); }
+QString ProgramFolder() { return QString::fromStdString(zw::test::BinDir()); }
 
 // Two players with their start zones, a treasure zone between them.
 TRmg SmallTemplate(const std::string& name) {
@@ -417,7 +418,7 @@ TEST_F(ImportTest, SyntheticTableChosenTemplateReplacesTheDocument) {
 }
 
 TEST_F(ImportTest, RealTableAndSecondImportContinuesTheLayoutSequence) {
-    const std::filesystem::path data(ZW_TEST_DATA_DIR);
+    const std::filesystem::path data(zw::test::TestDataDir());
     std::error_code ec;
     if (!std::filesystem::is_directory(data, ec))
         GTEST_SKIP() << "no template tables in " << data << "; real-table import not tested";

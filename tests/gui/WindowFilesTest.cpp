@@ -14,6 +14,7 @@
 #include "table/Compile.h"
 #include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -33,7 +34,7 @@ void WriteBytes(const QString& path, const std::string& data) {
 
 // Two start zones joined by a passage, compiled after the shipped header.
 std::string OneTemplateTable() {
-    std::string table = ReadBytes(QStringLiteral(ZW_BIN_DIR "/header.txt"));
+    std::string table = ReadBytes(QString::fromStdString(zw::test::BinDir() + "/header.txt"));
     zw::TRmg t = zw::DefaultTemplate;
     for (int i = 0; i < 2; ++i) {
         zw::TZone z = zw::DefaultZone;

@@ -18,6 +18,7 @@
 #include "render/SelfLoop.h"
 #include "support/ResultAssert.h"
 #include "table/TableFile.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -36,7 +37,7 @@ protected:
     zw::Canvas* canvas = nullptr;
 
     void SetUp() override {
-        w = &h.Start({}, QString::fromUtf8(ZW_BIN_DIR) + QStringLiteral("/zonewright"));
+        w = &h.Start({}, QString::fromStdString(zw::test::BinDir()) + QStringLiteral("/zonewright"));
         w->SetDialogHost(&d);
         w->showNormal();
         w->resize(900, 700);
@@ -203,7 +204,7 @@ TEST_F(WindowTools, ImportButtonAsksFirstThenReplacesTheDocument) {
     QTemporaryDir dir;
     const QString path = dir.filePath("rmg.txt");
     std::string table;
-    ASSERT_TRUE(Ok(zw::ReadWholeFile(std::string(ZW_BIN_DIR) + "/header.txt"), table));
+    ASSERT_TRUE(Ok(zw::ReadWholeFile(zw::test::BinDir() + "/header.txt"), table));
     zw::TRmg src = zw::test::TemplateNamed("Imported", 3);
     src.Connections.push_back(zw::DefaultConnection);
     src.Connections[0].ZoneB = 2;

@@ -10,6 +10,7 @@
 #include "layout/TidyLayout.h"
 #include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -24,12 +25,12 @@ TEST(RealTablesLayout, RulesHoldAndCrossingsHalve)
 {
     std::vector<fs::path> paths;
     std::error_code ec;
-    if (fs::is_directory(ZW_TEST_DATA_DIR, ec))
-        for (const auto& e : fs::directory_iterator(ZW_TEST_DATA_DIR))
+    if (fs::is_directory(zw::test::TestDataDir(), ec))
+        for (const auto& e : fs::directory_iterator(zw::test::TestDataDir()))
             if (e.is_regular_file() && e.path().extension() == ".txt")
                 paths.push_back(e.path());
     if (paths.empty())
-        GTEST_SKIP() << "no real template tables in " << ZW_TEST_DATA_DIR;
+        GTEST_SKIP() << "no real template tables in " << zw::test::TestDataDir();
     std::sort(paths.begin(), paths.end());
 
     int templates = 0;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "../core/ProjectTestUtil.h"
+#include "support/ProjectTestUtil.h"
 #include "model/Limits.h"
 #include "project/ProjectFile.h"
 #include "table/TableFile.h"

@@ -11,6 +11,7 @@
 #include "table/Import.h"
 #include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -22,7 +23,7 @@ namespace {
 std::vector<std::string> TablePaths()
 {
     std::vector<std::string> paths;
-    const fs::path dir = ZW_TEST_DATA_DIR;
+    const fs::path dir = zw::test::TestDataDir();
     std::error_code ec;
     if (!fs::is_directory(dir, ec))
         return paths;
@@ -35,7 +36,7 @@ std::vector<std::string> TablePaths()
 
 #define REQUIRE_DATA(paths)                                                          \
     if ((paths).empty())                                                             \
-    GTEST_SKIP() << "no real template tables in " << ZW_TEST_DATA_DIR
+    GTEST_SKIP() << "no real template tables in " << zw::test::TestDataDir()
 
 int32_t N(const std::string& cell, int32_t def) { return ReadIntDef(cell, def); }
 bool M(const std::string& cell) { return IsMarked(cell); }
@@ -229,7 +230,7 @@ TEST(RealTables, DeletingAndCompilingKeepEveryOtherByte)
 
 std::string TablePath(const char* name)
 {
-    return (fs::path(ZW_TEST_DATA_DIR) / name).string();
+    return (fs::path(zw::test::TestDataDir()) / name).string();
 }
 
 // Names of 99, 102 and 208 characters: the catalogue reads name cells of up

@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "support/TestPaths.h"
+
 namespace {
 
-const QString kCommitted = QStringLiteral(ZW_SOURCE_DIR "/translations/zonewright_en.ts");
+const QString kCommitted = QString::fromStdString(zw::test::SourceDir() + "/translations/zonewright_en.ts");
 
 struct Entry {
     QString context, source, translation, type;
@@ -114,7 +116,7 @@ TEST(TranslationFile, CoversEveryTextOfTheSources) {
     p.setProcessChannelMode(QProcess::MergedChannels);
     // Without -no-obsolete: texts gone from the sources stay in the copy,
     // marked vanished, so a file that still carries them is noticed.
-    p.start(lupdate, {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral(ZW_SOURCE_DIR "/src"),
+    p.start(lupdate, {QStringLiteral("-locations"), QStringLiteral("none"), QString::fromStdString(zw::test::SourceDir() + "/src"),
                       QStringLiteral("-ts"), copy});
     ASSERT_TRUE(p.waitForFinished(120000)) << "lupdate did not finish";
     ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
