@@ -45,8 +45,7 @@ using namespace zw;
 namespace {
 
 // Removes files and folders with everything in them, as far as it can.
-void RemoveAll(std::initializer_list<std::string> paths)
-{
+void RemoveAll(std::initializer_list<std::string> paths) {
     for (const std::string& path : paths) {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
@@ -61,8 +60,7 @@ constexpr size_t kMiB = size_t{1} << 20;
 constexpr double kSecondsTarget = 2.0;
 constexpr double kFixedMiB = 64.0;
 
-const std::string& Folder()
-{
+const std::string& Folder() {
     static const std::string folder = [] {
         char name[] = "/tmp/zw_hostile_XXXXXX";
         const char* made = mkdtemp(name);
@@ -74,8 +72,7 @@ const std::string& Folder()
 std::string PathOf(const std::string& name) { return Folder() + "/" + name; }
 
 // Runs `make` in a child that writes its result to `path` (once per run).
-void MakeFile(const std::string& path, const std::function<std::string()>& make)
-{
+void MakeFile(const std::string& path, const std::function<std::string()>& make) {
     if (access(path.c_str(), F_OK) == 0)
         return;
     const pid_t pid = fork();
@@ -87,14 +84,13 @@ void MakeFile(const std::string& path, const std::function<std::string()>& make)
 
 struct Outcome {
     bool ran = false;
-    bool ok = false;  // what the work reports (for a refusal case: refused with a message)
+    bool ok = false;        // what the work reports (for a refusal case: refused with a message)
     double seconds = 0;     // wall time of the work
     double cpuSeconds = 0;  // the child's user and system time, for a busy machine
     double peakMiB = 0;
 };
 
-Outcome InChild(const std::function<bool()>& work)
-{
+Outcome InChild(const std::function<bool()>& work) {
     Outcome out;
     int fds[2];
     if (pipe(fds) != 0)
@@ -120,7 +116,9 @@ Outcome InChild(const std::function<bool()>& work)
     out.ok = result[0] != 0;
     out.seconds = result[1];
     out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     out.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return out;
 }
@@ -129,8 +127,7 @@ Outcome InChild(const std::function<bool()>& work)
 // in a file: `ok` when it exits with `code` and its error output holds
 // `errPart` in one line. `limitData` (bytes, 0 for none) caps the child's
 // data segment, as a machine short of memory would.
-Outcome InProgram(const std::vector<std::string>& args, int code, const std::string& errPart, rlim_t limitData = 0)
-{
+Outcome InProgram(const std::vector<std::string>& args, int code, const std::string& errPart, rlim_t limitData = 0) {
     Outcome out;
     char self[4096] = {};
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -175,14 +172,15 @@ Outcome InProgram(const std::vector<std::string>& args, int code, const std::str
         lines += c == '\n';
     out.ok = out.ran && WEXITSTATUS(status) == code && lines == 1 && err.find(errPart) != std::string::npos;
     out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     out.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     std::remove(errPath.c_str());
     return out;
 }
 
-void Report(benchmark::State& state, const Outcome& o, double inputMiB)
-{
+void Report(benchmark::State& state, const Outcome& o, double inputMiB) {
     const double limit = 4 * inputMiB + kFixedMiB;
     state.SetIterationTime(o.seconds);
     state.counters["cpu_s"] = o.cpuSeconds;
@@ -195,8 +193,7 @@ void Report(benchmark::State& state, const Outcome& o, double inputMiB)
         state.SkipWithError("the child did not finish");
 }
 
-double FileMiB(const std::string& path)
-{
+double FileMiB(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return 0;
@@ -208,8 +205,7 @@ double FileMiB(const std::string& path)
 
 // `zonewright-cli import`: load, list, import the first template. `refused`
 // says whether the case expects a refusal with a message.
-bool ImportFirst(const std::string& path, bool refused)
-{
+bool ImportFirst(const std::string& path, bool refused) {
     const Result<std::string> table = LoadTable(path);
     if (!table)
         return false;
@@ -222,8 +218,7 @@ bool ImportFirst(const std::string& path, bool refused)
     return refused ? !t && !t.error().empty() : t.ok();
 }
 
-std::string Row(std::initializer_list<std::pair<int, std::string>> cells)
-{
+std::string Row(std::initializer_list<std::pair<int, std::string>> cells) {
     std::string row;
     int column = 0;
     for (const auto& [c, text] : cells) {
@@ -239,8 +234,7 @@ const char* const kHeader = "header\t\t\t\r\n";
 
 // One template of 300 zones whose passage rows list all 300 zones in
 // column 76, about 20 MB: far more passage entries than may be imported.
-std::string WideListsTable()
-{
+std::string WideListsTable() {
     std::string table = kHeader;
     table += Row({{0, "Wide"}, {1, "1"}, {2, "2"}, {3, "1"}});
     for (int z = 2; z <= 300; ++z)
@@ -256,8 +250,7 @@ std::string WideListsTable()
 // The same template with 480 such rows (144000 passages, 18000 connections
 // of 8 passages, just under the caps) and filler rows of unused cells up to
 // about 20 MB.
-std::string WideListsUnderCapsTable()
-{
+std::string WideListsUnderCapsTable() {
     std::string table = kHeader;
     table += Row({{0, "Wide"}, {1, "1"}, {2, "2"}, {3, "1"}});
     for (int z = 2; z <= 300; ++z)
@@ -273,15 +266,13 @@ std::string WideListsUnderCapsTable()
     return table;
 }
 
-std::string CrOnlyTable()
-{
+std::string CrOnlyTable() {
     std::string table = std::string(kHeader) + "CR\t1\t2\t1\r\n";
     table.append(20 * kMiB, '\r');
     return table;
 }
 
-std::string CrLfRowsTable()
-{
+std::string CrLfRowsTable() {
     std::string table = std::string(kHeader) + "Rows\t1\t2\t1\r\n";
     for (int r = 0; r < 1000000; ++r)
         table += "\r\n";
@@ -289,8 +280,7 @@ std::string CrLfRowsTable()
 }
 
 // 20 MB of the smallest template lines a table can list.
-std::string TinyTemplatesTable()
-{
+std::string TinyTemplatesTable() {
     std::string table = kHeader;
     while (table.size() < 20 * kMiB)
         table += "\t1\t1\t\r\n";
@@ -299,8 +289,7 @@ std::string TinyTemplatesTable()
 
 // The largest project that may be read: 10000 zones and 20000 connections
 // of 8 passages.
-TRmg LargestTemplate()
-{
+TRmg LargestTemplate() {
     TRmg t = DefaultTemplate;
     t.Name = "Largest";
     t.PlayerCountIndex = 0;
@@ -328,14 +317,12 @@ TRmg LargestTemplate()
     return t;
 }
 
-std::string LargestProject()
-{
+std::string LargestProject() {
     Result<std::string> bytes = WriteProject(LargestTemplate());
     return bytes ? std::move(*bytes) : std::string();
 }
 
-double LargestPayloadMiB()
-{
+double LargestPayloadMiB() {
     const TRmg t = LargestTemplate();
     return static_cast<double>(2 + t.Name.size() + 44 + 8 + kZoneRecordSize * t.Zones.size() +
                                kConnectionRecordSize * t.Connections.size()) /
@@ -344,10 +331,9 @@ double LargestPayloadMiB()
 
 // `zonewright-cli compile`: load and check the project, start the table from
 // a header, replace by name, compile, write.
-bool CompileLargest()
-{
+bool CompileLargest() {
     Result<TRmg> project = LoadProjectFile(PathOf("largest.tpz"));
-    if (!project || !chkerror(*project).ok)
+    if (!project || !chkerror(*project).ok())
         return false;
     TRmg t = std::move(*project);
     const Result<std::string> name = TableName(t.Name);
@@ -361,8 +347,7 @@ bool CompileLargest()
            WriteWholeFile(PathOf("largest-out.txt"), session.TableText).ok();
 }
 
-void MakeLargestFiles()
-{
+void MakeLargestFiles() {
     MakeFile(PathOf("header.txt"), [] { return std::string(kHeader); });
     MakeFile(PathOf("largest.tpz"), LargestProject);
     MakeFile(PathOf("largest.txt"), [] {
@@ -374,8 +359,7 @@ void MakeLargestFiles()
     });
 }
 
-void ImportCase(benchmark::State& state, const char* file, std::string (*make)(), bool refused)
-{
+void ImportCase(benchmark::State& state, const char* file, std::string (*make)(), bool refused) {
     const std::string path = PathOf(file);
     MakeFile(path, make);
     Outcome o;
@@ -384,8 +368,7 @@ void ImportCase(benchmark::State& state, const char* file, std::string (*make)()
     Report(state, o, FileMiB(path));
 }
 
-void BM_Hostile_Baseline(benchmark::State& state)
-{
+void BM_Hostile_Baseline(benchmark::State& state) {
     Outcome o;
     for (auto _ : state)
         o = InChild([] { return true; });
@@ -393,32 +376,23 @@ void BM_Hostile_Baseline(benchmark::State& state)
 }
 BENCHMARK(BM_Hostile_Baseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Hostile_ImportWideLists20MB(benchmark::State& state)
-{
-    ImportCase(state, "wide.txt", WideListsTable, true);
-}
+void BM_Hostile_ImportWideLists20MB(benchmark::State& state) { ImportCase(state, "wide.txt", WideListsTable, true); }
 BENCHMARK(BM_Hostile_ImportWideLists20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Hostile_ImportWideListsUnderCaps20MB(benchmark::State& state)
-{
+void BM_Hostile_ImportWideListsUnderCaps20MB(benchmark::State& state) {
     ImportCase(state, "wide-under-caps.txt", WideListsUnderCapsTable, false);
 }
 BENCHMARK(BM_Hostile_ImportWideListsUnderCaps20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Hostile_ImportCrOnly20MB(benchmark::State& state)
-{
-    ImportCase(state, "cr.txt", CrOnlyTable, false);
-}
+void BM_Hostile_ImportCrOnly20MB(benchmark::State& state) { ImportCase(state, "cr.txt", CrOnlyTable, false); }
 BENCHMARK(BM_Hostile_ImportCrOnly20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Hostile_ImportMillionCrLfRows2MB(benchmark::State& state)
-{
+void BM_Hostile_ImportMillionCrLfRows2MB(benchmark::State& state) {
     ImportCase(state, "crlf.txt", CrLfRowsTable, false);
 }
 BENCHMARK(BM_Hostile_ImportMillionCrLfRows2MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Hostile_ListTinyTemplates20MB(benchmark::State& state)
-{
+void BM_Hostile_ListTinyTemplates20MB(benchmark::State& state) {
     const std::string path = PathOf("tiny.txt");
     MakeFile(path, TinyTemplatesTable);
     Outcome o;
@@ -431,8 +405,7 @@ void BM_Hostile_ListTinyTemplates20MB(benchmark::State& state)
 }
 BENCHMARK(BM_Hostile_ListTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Hostile_CompileLargestProject(benchmark::State& state)
-{
+void BM_Hostile_CompileLargestProject(benchmark::State& state) {
     MakeLargestFiles();
     Outcome o;
     for (auto _ : state)
@@ -442,8 +415,7 @@ void BM_Hostile_CompileLargestProject(benchmark::State& state)
 }
 BENCHMARK(BM_Hostile_CompileLargestProject)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Hostile_ImportLargestTemplate(benchmark::State& state)
-{
+void BM_Hostile_ImportLargestTemplate(benchmark::State& state) {
     MakeLargestFiles();
     const std::string path = PathOf("largest.txt");
     Outcome o;
@@ -455,8 +427,7 @@ BENCHMARK(BM_Hostile_ImportLargestTemplate)->Iterations(1)->UseManualTime()->Uni
 
 // A project whose payload nearly fills the 64 MiB cap: 2 zones and 284000
 // connections, refused by its connection count once unpacked.
-std::string PayloadCapProject()
-{
+std::string PayloadCapProject() {
     TRmg t = DefaultTemplate;
     t.Zones.assign(2, DefaultZone);
     TConnection c = DefaultConnection;
@@ -466,8 +437,7 @@ std::string PayloadCapProject()
     return bytes ? std::move(*bytes) : std::string();
 }
 
-void BM_Hostile_RefuseProjectAtPayloadCap(benchmark::State& state)
-{
+void BM_Hostile_RefuseProjectAtPayloadCap(benchmark::State& state) {
     const std::string path = PathOf("payload-cap.tpz");
     MakeFile(path, PayloadCapProject);
     Outcome o;
@@ -476,8 +446,9 @@ void BM_Hostile_RefuseProjectAtPayloadCap(benchmark::State& state)
             const Result<TRmg> r = LoadProjectFile(path);
             return !r && r.error().find("20000") != std::string::npos;
         });
-    const double payloadMiB =
-        (static_cast<double>(2 + DefaultTemplate.Name.size() + 44 + 8 + 2 * kZoneRecordSize) + 284000.0 * kConnectionRecordSize) / kMiB;
+    const double payloadMiB = (static_cast<double>(2 + DefaultTemplate.Name.size() + 44 + 8 + 2 * kZoneRecordSize) +
+                               284000.0 * kConnectionRecordSize) /
+                              kMiB;
     Report(state, o, FileMiB(path) + payloadMiB);
 }
 BENCHMARK(BM_Hostile_RefuseProjectAtPayloadCap)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -485,8 +456,7 @@ BENCHMARK(BM_Hostile_RefuseProjectAtPayloadCap)->Iterations(1)->UseManualTime()-
 // The command-line tool built beside this program, run as it is: `sheet`
 // and `render` need the tool's graphical application object, and the peak
 // then includes what the tool itself costs.
-std::string CliProgram()
-{
+std::string CliProgram() {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0)
@@ -497,8 +467,7 @@ std::string CliProgram()
 
 // Runs the tool with `args` in a child (its output to /dev/null); ok when it
 // exits with 0.
-Outcome RunCli(const std::vector<std::string>& args)
-{
+Outcome RunCli(const std::vector<std::string>& args) {
     Outcome out;
     const std::string program = CliProgram();
     if (access(program.c_str(), X_OK) != 0)
@@ -524,15 +493,16 @@ Outcome RunCli(const std::vector<std::string>& args)
     out.ran = WIFEXITED(status) && WEXITSTATUS(status) != 127;
     out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     out.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     out.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return out;
 }
 
 // `zonewright-cli sheet` and `render` to SVG of the largest project: pages
 // and pictures are written into the file as they are made.
-void CliCase(benchmark::State& state, const std::vector<std::string>& args, const char* output)
-{
+void CliCase(benchmark::State& state, const std::vector<std::string>& args, const char* output) {
     MakeLargestFiles();
     Outcome o;
     for (auto _ : state)
@@ -545,22 +515,19 @@ void CliCase(benchmark::State& state, const std::vector<std::string>& args, cons
     state.counters["output_MiB"] = FileMiB(PathOf(output));
 }
 
-void BM_Hostile_SheetLargestProject(benchmark::State& state)
-{
+void BM_Hostile_SheetLargestProject(benchmark::State& state) {
     CliCase(state, {"sheet", PathOf("largest.tpz"), PathOf("largest.html")}, "largest.html");
 }
 BENCHMARK(BM_Hostile_SheetLargestProject)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Hostile_RenderSvgLargestProject(benchmark::State& state)
-{
+void BM_Hostile_RenderSvgLargestProject(benchmark::State& state) {
     CliCase(state, {"render", PathOf("largest.tpz"), PathOf("largest.svg"), "--fit"}, "largest.svg");
 }
 BENCHMARK(BM_Hostile_RenderSvgLargestProject)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 // `zonewright-cli lint` of a table, as its steps, without the analysis'
 // symmetry search: load, list, import every template with a fresh layout
 // (its line numbers counted once for the run), analyse.
-bool LintSteps(const std::string& path)
-{
+bool LintSteps(const std::string& path) {
     const Result<std::string> table = LoadTable(path);
     if (!table)
         return false;
@@ -581,8 +548,7 @@ bool LintSteps(const std::string& path)
 
 // `zonewright-cli import --all`, as its steps without the files: load, list,
 // import every template with the run's layout, encode each project.
-bool ImportAllSteps(const std::string& path)
-{
+bool ImportAllSteps(const std::string& path) {
     const Result<std::string> table = LoadTable(path);
     if (!table)
         return false;
@@ -598,8 +564,7 @@ bool ImportAllSteps(const std::string& path)
     return !list.empty();
 }
 
-void BM_Hostile_LintTinyTemplates20MB(benchmark::State& state)
-{
+void BM_Hostile_LintTinyTemplates20MB(benchmark::State& state) {
     const std::string path = PathOf("tiny.txt");
     MakeFile(path, TinyTemplatesTable);
     Outcome o;
@@ -609,8 +574,7 @@ void BM_Hostile_LintTinyTemplates20MB(benchmark::State& state)
 }
 BENCHMARK(BM_Hostile_LintTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Hostile_ImportAllTinyTemplates20MB(benchmark::State& state)
-{
+void BM_Hostile_ImportAllTinyTemplates20MB(benchmark::State& state) {
     const std::string path = PathOf("tiny.txt");
     MakeFile(path, TinyTemplatesTable);
     Outcome o;
@@ -621,8 +585,7 @@ void BM_Hostile_ImportAllTinyTemplates20MB(benchmark::State& state)
 BENCHMARK(BM_Hostile_ImportAllTinyTemplates20MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The whole program, symmetry search and output included.
-void BM_Hostile_LintProgramTinyTemplates20MB(benchmark::State& state)
-{
+void BM_Hostile_LintProgramTinyTemplates20MB(benchmark::State& state) {
     const std::string path = PathOf("tiny.txt");
     MakeFile(path, TinyTemplatesTable);
     Outcome o;
@@ -636,8 +599,7 @@ BENCHMARK(BM_Hostile_LintProgramTinyTemplates20MB)->Iterations(1)->UseManualTime
 
 // A small project whose name is 30 million characters: refused by `sheet`
 // as it is read.
-std::string HugeNameProject()
-{
+std::string HugeNameProject() {
     // The payload as the writer would lay it out (which refuses such a
     // name): a UTF-8 name, then the header, the players and two zero counts.
     constexpr uint32_t kNameBytes = 30'000'000;
@@ -656,8 +618,7 @@ std::string HugeNameProject()
     return file;
 }
 
-void BM_Hostile_SheetOfProjectNamed30MChars(benchmark::State& state)
-{
+void BM_Hostile_SheetOfProjectNamed30MChars(benchmark::State& state) {
     const std::string path = PathOf("huge-name.tpz");
     MakeFile(path, HugeNameProject);
     Outcome o;
@@ -668,8 +629,7 @@ void BM_Hostile_SheetOfProjectNamed30MChars(benchmark::State& state)
 BENCHMARK(BM_Hostile_SheetOfProjectNamed30MChars)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Two zones 270 nodes apart: the whole picture would be 16,380 pixels square.
-std::string FarApartProject()
-{
+std::string FarApartProject() {
     TRmg t = DefaultTemplate;
     t.Zones = {DefaultZone, DefaultZone};
     t.Zones[1].GridX = 270;
@@ -678,8 +638,7 @@ std::string FarApartProject()
     return bytes ? std::move(*bytes) : std::string();
 }
 
-void BM_Hostile_RenderFitOfFarApartZones(benchmark::State& state)
-{
+void BM_Hostile_RenderFitOfFarApartZones(benchmark::State& state) {
     const std::string path = PathOf("far-apart.tpz");
     MakeFile(path, FarApartProject);
     Outcome o;
@@ -691,8 +650,7 @@ BENCHMARK(BM_Hostile_RenderFitOfFarApartZones)->Iterations(1)->UseManualTime()->
 
 // 8000 x 8000 (within the pixel budget) with 160 MB of data segment: too
 // little for the picture, said once.
-void BM_Hostile_RenderWithoutMemoryForThePicture(benchmark::State& state)
-{
+void BM_Hostile_RenderWithoutMemoryForThePicture(benchmark::State& state) {
     const std::string path = PathOf("far-apart.tpz");
     MakeFile(path, FarApartProject);
     Outcome o;
@@ -704,8 +662,7 @@ void BM_Hostile_RenderWithoutMemoryForThePicture(benchmark::State& state)
 BENCHMARK(BM_Hostile_RenderWithoutMemoryForThePicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Inputs that never end: `list` refuses them before reading.
-void EndlessInput(benchmark::State& state, const std::string& path)
-{
+void EndlessInput(benchmark::State& state, const std::string& path) {
     Outcome o;
     for (auto _ : state)
         o = InProgram({"list", path}, 3, path);
@@ -719,16 +676,14 @@ void BM_Hostile_ListOfTheRandomDevice(benchmark::State& state) { EndlessInput(st
 BENCHMARK(BM_Hostile_ListOfTheRandomDevice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A FIFO with a writer that never stops.
-void BM_Hostile_ListOfAnEndlessFifo(benchmark::State& state)
-{
+void BM_Hostile_ListOfAnEndlessFifo(benchmark::State& state) {
     const std::string path = PathOf("endless.fifo");
     mkfifo(path.c_str(), 0600);
     const pid_t writer = fork();
     if (writer == 0) {
         const int fd = open(path.c_str(), O_WRONLY);
         static char zeros[1 << 16];
-        while (fd >= 0 && write(fd, zeros, sizeof zeros) > 0) {
-        }
+        while (fd >= 0 && write(fd, zeros, sizeof zeros) > 0) {}
         _exit(0);
     }
     EndlessInput(state, path);
@@ -939,13 +894,13 @@ BENCHMARK(BM_Hostile_ImportAllBesideDirtyData)->Iterations(1)->UseManualTime()->
 // so it outlives this).
 struct RemoveFolder {
     RemoveFolder() { Folder(); }
-    ~RemoveFolder()
-    {
+    ~RemoveFolder() {
         for (const char* f :
-             {"wide.txt", "wide-under-caps.txt", "cr.txt", "crlf.txt", "tiny.txt", "header.txt", "largest.tpz",
-              "largest.txt", "largest-out.txt", "payload-cap.tpz", "largest.html", "largest.svg", "huge-name.tpz",
-              "huge-name.html", "far-apart.tpz", "far-apart.png", "no-memory.png", "endless.fifo", "small.tpz",
-              "rings-a.txt", "rings-b.txt"})
+             {"wide.txt",      "wide-under-caps.txt", "cr.txt",        "crlf.txt",        "tiny.txt",
+              "header.txt",    "largest.tpz",         "largest.txt",   "largest-out.txt", "payload-cap.tpz",
+              "largest.html",  "largest.svg",         "huge-name.tpz", "huge-name.html",  "far-apart.tpz",
+              "far-apart.png", "no-memory.png",       "endless.fifo",  "small.tpz",       "rings-a.txt",
+              "rings-b.txt"})
             std::remove(PathOf(f).c_str());
         rmdir(Folder().c_str());
     }

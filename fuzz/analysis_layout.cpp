@@ -92,7 +92,7 @@ void CheckAnalysis(const zw::TRmg& t) {
 }
 
 void CheckLayout(const zw::TRmg& t) {
-    if (!zw::TidyLayoutProblem(t).empty())
+    if (!zw::TidyLayoutProblem(t))
         return;
     const std::clock_t start = std::clock();
     const std::vector<zw::GridPosition> positions = zw::TidyPositions(t);

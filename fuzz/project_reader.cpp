@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
 
-    const zw::CheckResult check = zw::chkerror(*first);
-    if (check.ok != check.message.empty())
+    const zw::Result<> check = zw::chkerror(*first);
+    if (check.ok() != check.error().empty())
         zwfuzz::Fail("the check's result and message disagree");
     const zw::Result<std::string> name = zw::TableName(first->Name);
     zwfuzz::CheckComesBack(*first, name ? *name : std::string("Fuzz"));

@@ -278,6 +278,78 @@
         <source>Локация %1 не соединена ни с одной другой локацией (переходы не перенесены при импорте, см. import-loss)</source>
         <translation>Zone %1 is not connected to any other zone (its passages were not carried over by the import, see import-loss)</translation>
     </message>
+    <message>
+        <source>У каждого игрока одна стартовая локация, и нет локаций игрока, которого нет на карте (проверка перед компиляцией).</source>
+        <translation>Each player has one start zone, and no zone belongs to a player who is not on the map (the check before compiling).</translation>
+    </message>
+    <message>
+        <source>Каждая локация проходит проверки окна локации.</source>
+        <translation>Every zone passes the checks of the zone dialog.</translation>
+    </message>
+    <message>
+        <source>Название шаблона можно записать в таблицу.</source>
+        <translation>The template&apos;s name can be written into a table.</translation>
+    </message>
+    <message>
+        <source>Шаблон выбран хотя бы для одного размера карты.</source>
+        <translation>The template is chosen for at least one map size.</translation>
+    </message>
+    <message>
+        <source>Из стартовых локаций можно попасть в каждую соединённую локацию.</source>
+        <translation>Every connected zone can be reached from the start zones.</translation>
+    </message>
+    <message>
+        <source>Каждая локация соединена хотя бы с одной другой.</source>
+        <translation>Every zone is connected to at least one other.</translation>
+    </message>
+    <message>
+        <source>Переход соединяет две разные локации.</source>
+        <translation>A connection joins two different zones.</translation>
+    </message>
+    <message>
+        <source>Две локации соединены не более чем одним переходом.</source>
+        <translation>Two zones are joined by one connection at most.</translation>
+    </message>
+    <message>
+        <source>Каждая локация существует хотя бы в одной игре по шаблону.</source>
+        <translation>Every zone exists in at least one game of the template.</translation>
+    </message>
+    <message>
+        <source>Каждый проход существует хотя бы в одной игре по шаблону.</source>
+        <translation>Every passage exists in at least one game of the template.</translation>
+    </message>
+    <message>
+        <source>Территория по типу замка выбрана только в локации с замком.</source>
+        <translation>Terrain matching the town is chosen only in a zone with a town.</translation>
+    </message>
+    <message>
+        <source>В локации с монстрами допустим хотя бы один тип монстров.</source>
+        <translation>A zone with monsters allows at least one monster type.</translation>
+    </message>
+    <message>
+        <source>В каждой локации, кроме стартовых, есть хотя бы одна группа сокровищ.</source>
+        <translation>Every zone but the start zones has at least one treasure group.</translation>
+    </message>
+    <message>
+        <source>Локации не стоят на одном узле сетки или на соседних узлах.</source>
+        <translation>No two zones stand on the same node of the grid or on neighbouring nodes.</translation>
+    </message>
+    <message>
+        <source>Доли игроков различаются не более чем на пятую часть.</source>
+        <translation>The players&apos; shares differ by a fifth at most.</translation>
+    </message>
+    <message>
+        <source>Импорт из таблицы сохранил всё, что в ней было.</source>
+        <translation>The import from a table kept everything the table held.</translation>
+    </message>
+    <message>
+        <source>Игроки с равноценными долями.</source>
+        <translation>The players whose shares are equivalent.</translation>
+    </message>
+    <message>
+        <source>Поиск равноценных игроков прошёл до конца.</source>
+        <translation>The search for equivalent players went to the end.</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -931,7 +1003,7 @@ A player&apos;s territory is the zones strictly nearer (in connections crossed) 
 
 --json: один массив объектов с ключами file, template (номер в таблице, null для проекта), name, id, severity (error, warning, info), message (переводы строк как \r), zones и connections (номера с 1).
 
-Id: players, zone-dialog, name, size-range (ошибки); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (предупреждения); symmetry, symmetry-incomplete (сведения).
+Id: %1.
 
 Файл, который не удалось прочитать, таблица без шаблонов или без запрошенного шаблона и шаблон, который не удалось импортировать, выводят по строке в stderr; остальные файлы всё равно проверяются. Название из --template, которое носят несколько шаблонов таблицы, — неверный вызов: выводятся их номера, а остальные файлы всё равно проверяются. Код завершения: 2 при неверном вызове (в том числе при таком названии), иначе 3, если что-то не удалось прочитать, иначе 1, если среди находок есть ошибка, иначе 0.</source>
         <translation>Checks templates for what would stop them from compiling or working in the game, what is almost always a mistake, and the balance between the players. A FILE that starts like a project is read as one; any other file is read as a table, whose templates are all checked (each imported and laid out as by &apos;import&apos;).
@@ -942,9 +1014,17 @@ where #N NAME names a table&apos;s template, zones and connections are numbered 
 
 --json: one array of objects with the keys file, template (the number in the table, null for a project), name, id, severity (error, warning, info), message (line breaks as \r), zones and connections (numbers from 1).
 
-Ids: players, zone-dialog, name, size-range (errors); unreachable, isolated, self-connection, duplicate-connection, never-exists, passage-never, terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss (warnings); symmetry, symmetry-incomplete (info).
+Ids: %1.
 
 A file that cannot be read, a table that lists no template or not the one asked for, and a template the import refuses each print one line on stderr; the other files are still checked. A --template name that several templates of a table share is wrong usage: their numbers are printed, and the other files are still checked. Exit code: 2 for wrong usage (such a name included), else 3 when anything could not be read, else 1 when a finding is an error, else 0.</translation>
+    </message>
+    <message>
+        <source>ошибки</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>предупреждения</source>
+        <translation>warnings</translation>
     </message>
 </context>
 <context>

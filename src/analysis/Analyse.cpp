@@ -1,18 +1,16 @@
 #include "analysis/Analyse.h"
 
 #include "analysis/Checks.h"
+#include "analysis/Rules.h"
 #include "analysis/ZoneGraph.h"
 
 namespace zw {
 
 namespace analysis {
 
-Finding Make(const char* id, Severity severity, std::string message, std::vector<FindingArgument> arguments,
-             std::vector<int> zones, std::vector<int> connections)
-{
+Finding Make(std::string message, std::vector<FindingArgument> arguments, std::vector<int> zones,
+             std::vector<int> connections) {
     Finding f;
-    f.id = id;
-    f.severity = severity;
     f.message = std::move(message);
     f.arguments = std::move(arguments);
     f.zones = std::move(zones);
@@ -22,30 +20,25 @@ Finding Make(const char* id, Severity severity, std::string message, std::vector
 
 }  // namespace analysis
 
-Analysis AnalyseTemplate(const TRmg& t, const AnalysisOptions& options)
-{
+Analysis AnalyseTemplate(const TRmg& t, const AnalysisOptions& options) {
     using namespace analysis;
     Analysis a;
     a.balance = Balance(t, options.symmetry);
+    const ZoneGraph graph = BuildZoneGraph(t);
+    const RuleInput in{t, graph, a.balance, options};
     std::vector<Finding>& out = a.findings;
-    CheckPlayers(t, out);
-    CheckZonesAsDialog(t, out);
-    CheckName(t, out);
-    CheckSizeRange(t, out);
-    CheckConnections(t, BuildZoneGraph(t), options.importLosses.zonesLosingPassages, out);
-    CheckExistence(t, out);
-    CheckZonesAsGame(t, out);
-    CheckTreasure(t, out);
-    CheckOverlap(t, out);
-    CheckBalance(t, a.balance, out);
-    for (const std::string& line : options.importLosses.lines)
-        out.push_back(Make(finding_id::kImportLoss, Severity::Warning, line, {{"loss", line}}));
-    ReportSymmetry(a.balance, out);
+    for (const Rule& rule : Rules()) {
+        const size_t first = out.size();
+        rule.check(in, out);
+        for (size_t k = first; k < out.size(); ++k) {
+            out[k].id = rule.id;
+            out[k].severity = rule.severity;
+        }
+    }
     return a;
 }
 
-std::vector<Finding> Analyse(const TRmg& t, const AnalysisOptions& options)
-{
+std::vector<Finding> Analyse(const TRmg& t, const AnalysisOptions& options) {
     return AnalyseTemplate(t, options).findings;
 }
 

@@ -6,14 +6,9 @@
 //   for (const Finding& f : a.findings) ...                 // the problems
 //   a.balance.players, a.balance.symmetry                   // the balance report
 //
-// Findings come in the order of their ids below, and within one id in the
-// order of the zones or connections they concern:
-//   errors:   players, zone-dialog, name, size-range
-//   warnings: unreachable, isolated, self-connection, duplicate-connection,
-//             never-exists, passage-never, terrain-without-town,
-//             no-monster-types, empty-treasure, overlap,
-//             unbalanced, import-loss
-//   info:     symmetry, symmetry-incomplete
+// Findings come in the order of the rules (analysis/Rules.h: their ids,
+// severities and checks), and within one rule in the order of the zones or
+// connections they concern.
 #pragma once
 
 #include <string>

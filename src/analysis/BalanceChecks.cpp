@@ -1,11 +1,11 @@
 // unbalanced, symmetry and symmetry-incomplete: findings of the balance
-// report.
+// report; import-loss, what the import reported it could not keep.
 #include <cmath>
 #include <functional>
 #include <map>
 
-#include "analysis/Analyse.h"
 #include <QtGlobal>
+#include "analysis/Analyse.h"
 
 #include "analysis/Checks.h"
 #include "analysis/Text.h"
@@ -16,8 +16,7 @@ namespace zw::analysis {
 
 namespace {
 
-std::string Figure(double v)
-{
+std::string Figure(double v) {
     if (std::abs(v) < 9e15 && v == std::floor(v))
         return std::to_string(static_cast<int64_t>(v));
     std::string s = std::to_string(std::round(v * 10) / 10);
@@ -39,8 +38,9 @@ std::string Figure(double v)
 // it adds to those totals; zones that add the same are paired off across
 // the players as far as every player has one, and the zones left over that
 // add anything are the difference.
-void CheckBalance(const TRmg& t, const BalanceReport& b, std::vector<Finding>& out)
-{
+void CheckBalance(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
+    const BalanceReport& b = in.balance;
     if (b.players.size() < 2)
         return;
     struct Total {
@@ -59,11 +59,11 @@ void CheckBalance(const TRmg& t, const BalanceReport& b, std::vector<Finding>& o
     };
     totals.push_back(mines(0));  // wood
     totals.push_back(mines(2));  // ore
-    totals.push_back({Tr(QT_TRANSLATE_NOOP("Analysis", "шахты редких ресурсов")), [](const ZoneFigures& f) {
-                          return double(f.mines[1] + f.mines[3] + f.mines[4] + f.mines[5]);
-                      }});
+    totals.push_back({Tr(QT_TRANSLATE_NOOP("Analysis", "шахты редких ресурсов")),
+                      [](const ZoneFigures& f) { return double(f.mines[1] + f.mines[3] + f.mines[4] + f.mines[5]); }});
     totals.push_back(mines(6));  // gold
-    totals.push_back({Tr(QT_TRANSLATE_NOOP("Analysis", "ценность сокровищ")), [](const ZoneFigures& f) { return f.treasure; }});
+    totals.push_back(
+        {Tr(QT_TRANSLATE_NOOP("Analysis", "ценность сокровищ")), [](const ZoneFigures& f) { return f.treasure; }});
 
     std::vector<const Total*> uneven;
     std::vector<std::string> lines;
@@ -121,12 +121,16 @@ void CheckBalance(const TRmg& t, const BalanceReport& b, std::vector<Finding>& o
     message += "\r" + Tr(QT_TRANSLATE_NOOP("Analysis", "Разницу дают локации %1."), {zones});
     arguments.insert(arguments.begin(), {"players", playerList});
     arguments.push_back({"zones", zones});
-    out.push_back(Make(finding_id::kUnbalanced, Severity::Warning, std::move(message), std::move(arguments),
-                       std::move(difference)));
+    out.push_back(Make(std::move(message), std::move(arguments), std::move(difference)));
 }
 
-void ReportSymmetry(const BalanceReport& b, std::vector<Finding>& out)
-{
+void CheckImportLoss(const RuleInput& in, std::vector<Finding>& out) {
+    for (const std::string& line : in.options.importLosses.lines)
+        out.push_back(Make(line, {{"loss", line}}));
+}
+
+void CheckSymmetry(const RuleInput& in, std::vector<Finding>& out) {
+    const BalanceReport& b = in.balance;
     for (const std::vector<int>& group : b.symmetry) {
         if (group.size() < 2)
             continue;
@@ -136,13 +140,17 @@ void ReportSymmetry(const BalanceReport& b, std::vector<Finding>& out)
                 zones.insert(zones.end(), p.startZones.begin(), p.startZones.end());
         std::sort(zones.begin(), zones.end());
         const std::string players = PlayerList(group);
-        out.push_back(Make(finding_id::kSymmetry, Severity::Info, Tr(QT_TRANSLATE_NOOP("Analysis", "Равноценные игроки: %1"), {players}),
+        out.push_back(Make(Tr(QT_TRANSLATE_NOOP("Analysis", "Равноценные игроки: %1"), {players}),
                            {{"players", players}}, std::move(zones)));
     }
-    if (!b.symmetryComplete)
-        out.push_back(Make(finding_id::kSymmetryIncomplete, Severity::Info,
-                           Tr(QT_TRANSLATE_NOOP("Analysis", "Симметрия игроков проверена не до конца: шаблон слишком сложен для быстрой "
-                              "проверки, и часть равноценных игроков может быть не найдена"))));
+}
+
+void CheckSymmetryIncomplete(const RuleInput& in, std::vector<Finding>& out) {
+    if (!in.balance.symmetryComplete)
+        out.push_back(
+            Make(Tr(QT_TRANSLATE_NOOP("Analysis",
+                                      "Симметрия игроков проверена не до конца: шаблон слишком сложен для быстрой "
+                                      "проверки, и часть равноценных игроков может быть не найдена"))));
 }
 
 }  // namespace zw::analysis

@@ -1,47 +1,53 @@
-// The analysis' groups of checks; each appends its findings in order.
+// The analysis' checks, one for each rule of the table in analysis/Rules.cpp.
+// Each appends its findings in the order of the zones or connections they
+// concern; the table gives them their id and severity.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "analysis/Balance.h"
 #include "analysis/Finding.h"
-#include "analysis/ZoneGraph.h"
-#include "model/Template.h"
+#include "analysis/Rules.h"
 
 namespace zw::analysis {
 
-// players, zone-dialog (every check of the zone dialog but the two of
-// CheckZonesAsGame), name, size-range.
-void CheckPlayers(const TRmg& t, std::vector<Finding>& out);
-void CheckZonesAsDialog(const TRmg& t, std::vector<Finding>& out);
-void CheckName(const TRmg& t, std::vector<Finding>& out);
-void CheckSizeRange(const TRmg& t, std::vector<Finding>& out);
+// players, zone-dialog (every check of the zone dialog but those of
+// terrain-without-town and no-monster-types), name, size-range.
+void CheckPlayers(const RuleInput& in, std::vector<Finding>& out);
+void CheckZonesAsDialog(const RuleInput& in, std::vector<Finding>& out);
+void CheckName(const RuleInput& in, std::vector<Finding>& out);
+void CheckSizeRange(const RuleInput& in, std::vector<Finding>& out);
 
 // unreachable, isolated, self-connection, duplicate-connection. An isolated
-// zone among `losingPassages` (ascending zone indexes whose passage entries
-// the import skipped) is said to be isolated by the import.
-void CheckConnections(const TRmg& t, const ZoneGraph& g, const std::vector<int>& losingPassages,
-                      std::vector<Finding>& out);
+// zone among the import's zones that lost passage entries is said to be
+// isolated by the import.
+void CheckUnreachable(const RuleInput& in, std::vector<Finding>& out);
+void CheckIsolated(const RuleInput& in, std::vector<Finding>& out);
+void CheckSelfConnection(const RuleInput& in, std::vector<Finding>& out);
+void CheckDuplicateConnection(const RuleInput& in, std::vector<Finding>& out);
 
 // never-exists, passage-never.
-void CheckExistence(const TRmg& t, std::vector<Finding>& out);
+void CheckNeverExists(const RuleInput& in, std::vector<Finding>& out);
+void CheckPassageNever(const RuleInput& in, std::vector<Finding>& out);
 
 // terrain-without-town, no-monster-types: the zone dialog's checks that a
 // template playing in the game may fail.
-void CheckZonesAsGame(const TRmg& t, std::vector<Finding>& out);
+void CheckTerrainWithoutTown(const RuleInput& in, std::vector<Finding>& out);
+void CheckNoMonsterTypes(const RuleInput& in, std::vector<Finding>& out);
 
 // empty-treasure, overlap.
-void CheckTreasure(const TRmg& t, std::vector<Finding>& out);
-void CheckOverlap(const TRmg& t, std::vector<Finding>& out);
+void CheckEmptyTreasure(const RuleInput& in, std::vector<Finding>& out);
+void CheckOverlap(const RuleInput& in, std::vector<Finding>& out);
 
-// unbalanced, then (after import-loss) symmetry and symmetry-incomplete.
-void CheckBalance(const TRmg& t, const BalanceReport& b, std::vector<Finding>& out);
-void ReportSymmetry(const BalanceReport& b, std::vector<Finding>& out);
+// unbalanced, import-loss, symmetry, symmetry-incomplete.
+void CheckBalance(const RuleInput& in, std::vector<Finding>& out);
+void CheckImportLoss(const RuleInput& in, std::vector<Finding>& out);
+void CheckSymmetry(const RuleInput& in, std::vector<Finding>& out);
+void CheckSymmetryIncomplete(const RuleInput& in, std::vector<Finding>& out);
 
-// A finding with its message already built.
-Finding Make(const char* id, Severity severity, std::string message,
-             std::vector<FindingArgument> arguments = {}, std::vector<int> zones = {},
+// A finding with its message already built; the rule it comes from gives
+// its id and severity.
+Finding Make(std::string message, std::vector<FindingArgument> arguments = {}, std::vector<int> zones = {},
              std::vector<int> connections = {});
 
 }  // namespace zw::analysis

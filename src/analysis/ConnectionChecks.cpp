@@ -20,8 +20,7 @@ bool IsolatedZone(const ZoneGraph& g, size_t z) { return g.offset[z] == g.offset
 // each other. A zone of a player's with the player's town is where that
 // player starts too. Zones without any connection are reported as
 // isolated, and a template without start zones has nothing to reach from.
-void CheckReach(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& out)
-{
+void CheckReach(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& out) {
     std::vector<int> starts;
     for (size_t z = 0; z < t.Zones.size(); ++z)
         if (EffectiveZoneKind(t.Zones[z].ZoneKind) == 0 || IsOwnedTownZone(t.Zones[z]))
@@ -47,25 +46,26 @@ void CheckReach(const TRmg& t, const ZoneGraph& g, std::vector<Finding>& out)
         }
         std::sort(group.begin(), group.end());
         const std::string zones = NumberList(group);
-        out.push_back(Make(finding_id::kUnreachable, Severity::Warning,
-                           Tr(QT_TRANSLATE_NOOP("Analysis", "Ни из одной стартовой локации не попасть в локации: %1"), {zones}),
-                           {{"zones", zones}}, std::move(group)));
+        out.push_back(
+            Make(Tr(QT_TRANSLATE_NOOP("Analysis", "Ни из одной стартовой локации не попасть в локации: %1"), {zones}),
+                 {{"zones", zones}}, std::move(group)));
     }
 }
 
 }  // namespace
 
-void CheckConnections(const TRmg& t, const ZoneGraph& g, const std::vector<int>& losingPassages,
-                      std::vector<Finding>& out)
-{
-    CheckReach(t, g, out);
+void CheckUnreachable(const RuleInput& in, std::vector<Finding>& out) { CheckReach(in.t, in.graph, out); }
 
+void CheckIsolated(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
+    const ZoneGraph& g = in.graph;
+    // Ascending zone indexes whose passage entries the import skipped.
+    const std::vector<int>& losingPassages = in.options.importLosses.zonesLosingPassages;
     for (size_t z = 0; z < t.Zones.size(); ++z)
         if (IsolatedZone(g, z)) {
             const std::string zone = std::to_string(z + 1);
             const bool byImport = std::binary_search(losingPassages.begin(), losingPassages.end(), static_cast<int>(z));
             out.push_back(Make(
-                finding_id::kIsolated, Severity::Warning,
                 byImport
                     ? Tr(QT_TRANSLATE_NOOP("Analysis",
                                            "Локация %1 не соединена ни с одной другой локацией "
@@ -74,19 +74,25 @@ void CheckConnections(const TRmg& t, const ZoneGraph& g, const std::vector<int>&
                     : Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1 не соединена ни с одной другой локацией"), {zone}),
                 {{"zone", zone}}, {static_cast<int>(z)}));
         }
+}
 
+void CheckSelfConnection(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     for (size_t k = 0; k < t.Connections.size(); ++k) {
         const TConnection& c = t.Connections[k];
         if (!HasValidEnds(t, c) || c.ZoneA != c.ZoneB)
             continue;
         const std::string connection = std::to_string(k + 1), zone = std::to_string(int64_t{c.ZoneA} + 1);
-        out.push_back(Make(finding_id::kSelfConnection, Severity::Warning,
-                           Tr(QT_TRANSLATE_NOOP("Analysis", "Переход %1 соединяет локацию %2 с ней самой"), {connection, zone}),
-                           {{"connection", connection}, {"zone", zone}}, {c.ZoneA}, {static_cast<int>(k)}));
+        out.push_back(
+            Make(Tr(QT_TRANSLATE_NOOP("Analysis", "Переход %1 соединяет локацию %2 с ней самой"), {connection, zone}),
+                 {{"connection", connection}, {"zone", zone}}, {c.ZoneA}, {static_cast<int>(k)}));
     }
+}
 
-    // Connections between the same two zones, in either direction; a
-    // connection of a zone with itself is reported above instead.
+// Connections between the same two zones, in either direction; a
+// connection of a zone with itself is self-connection's instead.
+void CheckDuplicateConnection(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     std::vector<int> order;
     for (size_t k = 0; k < t.Connections.size(); ++k)
         if (HasValidEnds(t, t.Connections[k]) && t.Connections[k].ZoneA != t.Connections[k].ZoneB)
@@ -107,10 +113,10 @@ void CheckConnections(const TRmg& t, const ZoneGraph& g, const std::vector<int>&
             const auto [a, b] = ends(order[i]);
             const std::string za = std::to_string(a + 1), zb = std::to_string(b + 1);
             const std::string list = NumberList(connections);
-            duplicates.push_back(Make(finding_id::kDuplicateConnection, Severity::Warning,
-                                      Tr(QT_TRANSLATE_NOOP("Analysis", "Локации %1 и %2 соединены несколькими переходами: %3"), {za, zb, list}),
-                                      {{"zoneA", za}, {"zoneB", zb}, {"connections", list}}, {a, b},
-                                      std::move(connections)));
+            duplicates.push_back(
+                Make(Tr(QT_TRANSLATE_NOOP("Analysis", "Локации %1 и %2 соединены несколькими переходами: %3"),
+                        {za, zb, list}),
+                     {{"zoneA", za}, {"zoneB", zb}, {"connections", list}}, {a, b}, std::move(connections)));
         }
         i = j;
     }

@@ -17,46 +17,42 @@ namespace {
 // A group that can hold nothing: no density, or no value above zero.
 bool EmptyGroup(const TTreasure& g) { return g.Density <= 0 || g.High <= 0; }
 
-int Root(std::vector<int>& parent, int x)
-{
+int Root(std::vector<int>& parent, int x) {
     while (parent[static_cast<size_t>(x)] != x)
         x = parent[static_cast<size_t>(x)] = parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
     return x;
 }
 
-void Join(std::vector<int>& parent, int a, int b)
-{
+void Join(std::vector<int>& parent, int a, int b) {
     a = Root(parent, a);
     b = Root(parent, b);
     if (a != b)
         parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
 }
 
-uint64_t NodeKey(int64_t x, int64_t y)
-{
+uint64_t NodeKey(int64_t x, int64_t y) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
 }
 
 }  // namespace
 
-void CheckTreasure(const TRmg& t, std::vector<Finding>& out)
-{
+void CheckEmptyTreasure(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     for (size_t i = 0; i < t.Zones.size(); ++i) {
         const TZone& z = t.Zones[i];
         if (EffectiveZoneKind(z.ZoneKind) == 0 || !std::all_of(z.Treasure.begin(), z.Treasure.end(), EmptyGroup))
             continue;
         const std::string zone = std::to_string(i + 1);
-        out.push_back(Make(finding_id::kEmptyTreasure, Severity::Warning,
-                           Tr(QT_TRANSLATE_NOOP("Analysis", "В локации %1 нет сокровищ: все три группы пусты"), {zone}), {{"zone", zone}},
-                           {static_cast<int>(i)}));
+        out.push_back(Make(Tr(QT_TRANSLATE_NOOP("Analysis", "В локации %1 нет сокровищ: все три группы пусты"), {zone}),
+                           {{"zone", zone}}, {static_cast<int>(i)}));
     }
 }
 
 // Zones on the same node or on touching nodes (both coordinates at most 1
 // apart), which placing a zone on the canvas refuses. Zones linked by such
 // closeness, directly or through others, make one finding.
-void CheckOverlap(const TRmg& t, std::vector<Finding>& out)
-{
+void CheckOverlap(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     const auto n = static_cast<int>(t.Zones.size());
     std::unordered_map<uint64_t, int> node;  // node -> its first zone
     node.reserve(t.Zones.size());
@@ -85,9 +81,10 @@ void CheckOverlap(const TRmg& t, std::vector<Finding>& out)
     for (std::vector<int>& group : groups)
         if (group.size() > 1) {
             const std::string zones = NumberList(group);
-            out.push_back(Make(finding_id::kOverlap, Severity::Warning,
-                               Tr(QT_TRANSLATE_NOOP("Analysis", "Локации %1 стоят на одном узле сетки или на соседних узлах"), {zones}),
-                               {{"zones", zones}}, std::move(group)));
+            out.push_back(
+                Make(Tr(QT_TRANSLATE_NOOP("Analysis", "Локации %1 стоят на одном узле сетки или на соседних узлах"),
+                        {zones}),
+                     {{"zones", zones}}, std::move(group)));
         }
 }
 

@@ -1,5 +1,5 @@
 // players, zone-dialog, name and size-range: what stops a template from
-// being compiled or used.
+// being compiled or used; terrain-without-town and no-monster-types.
 #include <array>
 #include <bit>
 #include <map>
@@ -17,11 +17,12 @@ namespace zw::analysis {
 
 namespace {
 
-std::string Logical(const std::string& text) { return Tr(QT_TRANSLATE_NOOP("Analysis", "Обнаружена логическая ошибка.")) + "\r" + text; }
+std::string Logical(const std::string& text) {
+    return Tr(QT_TRANSLATE_NOOP("Analysis", "Обнаружена логическая ошибка.")) + "\r" + text;
+}
 
-Finding PlayerFinding(std::string text, std::vector<FindingArgument> arguments, std::vector<int> zones = {})
-{
-    return Make(finding_id::kPlayers, Severity::Error, Logical(text), std::move(arguments), std::move(zones));
+Finding PlayerFinding(std::string text, std::vector<FindingArgument> arguments, std::vector<int> zones = {}) {
+    return Make(Logical(text), std::move(arguments), std::move(zones));
 }
 
 }  // namespace
@@ -33,11 +34,12 @@ Finding PlayerFinding(std::string text, std::vector<FindingArgument> arguments, 
 // second start zone and an absent player's zones each give one finding per
 // player, listing every zone concerned, placed where the check meets the
 // first of them.
-void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
-{
+void CheckPlayers(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     if (t.PlayerCountIndex < 0 || t.PlayerCountIndex > 6) {
         const std::string count = std::to_string(int64_t{t.PlayerCountIndex} + 2);
-        out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "Недопустимое количество игроков: %1"), {count}), {{"players", count}}));
+        out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "Недопустимое количество игроков: %1"), {count}),
+                                    {{"players", count}}));
     }
     const int players = EffectivePlayerCount(t);
 
@@ -60,8 +62,9 @@ void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
             } else {
                 const std::string player = std::to_string(z.Owner);
                 twice[z.Owner] = out.size();
-                out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 больше одной стартовой локации"), {player}),
-                                            {{"player", player}}, {first, zone}));
+                out.push_back(PlayerFinding(
+                    Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 больше одной стартовой локации"), {player}),
+                    {{"player", player}}, {first, zone}));
             }
         }
         if (z.Owner > players) {
@@ -70,15 +73,18 @@ void CheckPlayers(const TRmg& t, std::vector<Finding>& out)
             } else {
                 const std::string player = std::to_string(z.Owner);
                 absent[z.Owner] = out.size();
-                out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 есть замки, но этого игрока на карте нет"), {player}),
-                                            {{"player", player}}, {zone}));
+                out.push_back(PlayerFinding(
+                    Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 есть замки, но этого игрока на карте нет"), {player}),
+                    {{"player", player}}, {zone}));
             }
         }
     }
     for (int p = 1; p <= players; ++p)
         if (firstStart[static_cast<size_t>(p)] < 0) {
             const std::string player = std::to_string(p);
-            out.push_back(PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 нет стартовой локации"), {player}), {{"player", player}}));
+            out.push_back(
+                PlayerFinding(Tr(QT_TRANSLATE_NOOP("Analysis", "У игрока %1 нет стартовой локации"), {player}),
+                              {{"player", player}}));
         }
 }
 
@@ -89,55 +95,60 @@ namespace {
 constexpr int kTerrainWithoutTown = 7;
 constexpr int kNoMonsterTypes = 4;
 
-Finding ZoneFinding(const char* id, Severity severity, size_t zone, int check)
-{
+Finding ZoneFinding(size_t zone, int check) {
     const std::string number = std::to_string(zone + 1);
-    return Make(id, severity, Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1: %2"), {number, ZoneCheckText(check)}),
+    return Make(Tr(QT_TRANSLATE_NOOP("Analysis", "Локация %1: %2"), {number, ZoneCheckText(check)}),
                 {{"zone", number}, {"check", std::to_string(check)}}, {static_cast<int>(zone)});
 }
 
 }  // namespace
 
-void CheckZonesAsDialog(const TRmg& t, std::vector<Finding>& out)
-{
+void CheckZonesAsDialog(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     const uint32_t gameRules = ~((uint32_t{1} << kTerrainWithoutTown) | (uint32_t{1} << kNoMonsterTypes));
     for (size_t i = 0; i < t.Zones.size(); ++i)
         if (const uint32_t failing = FailingZoneChecks(t.Zones[i]) & gameRules; failing != 0)
-            out.push_back(ZoneFinding(finding_id::kZoneDialog, Severity::Error, i, std::countr_zero(failing)));
+            out.push_back(ZoneFinding(i, std::countr_zero(failing)));
 }
 
-void CheckZonesAsGame(const TRmg& t, std::vector<Finding>& out)
-{
+void CheckTerrainWithoutTown(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     for (size_t i = 0; i < t.Zones.size(); ++i)
         if (FailingZoneChecks(t.Zones[i]) & (uint32_t{1} << kTerrainWithoutTown))
-            out.push_back(ZoneFinding(finding_id::kTerrainWithoutTown, Severity::Warning, i, kTerrainWithoutTown));
-    // A zone without monsters needs no monster types.
+            out.push_back(ZoneFinding(i, kTerrainWithoutTown));
+}
+
+// A zone without monsters needs no monster types.
+void CheckNoMonsterTypes(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     for (size_t i = 0; i < t.Zones.size(); ++i)
         if ((FailingZoneChecks(t.Zones[i]) & (uint32_t{1} << kNoMonsterTypes)) &&
             EffectiveMonsterStrength(t.Zones[i].MonsterStrength) != 0)
-            out.push_back(ZoneFinding(finding_id::kNoMonsterTypes, Severity::Warning, i, kNoMonsterTypes));
+            out.push_back(ZoneFinding(i, kNoMonsterTypes));
 }
 
-void CheckName(const TRmg& t, std::vector<Finding>& out)
-{
+void CheckName(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     if (const Result<std::string> name = TableName(t.Name); !name)
-        out.push_back(Make(finding_id::kName, Severity::Error, name.error(), {{"name", t.Name}}));
+        out.push_back(Make(name.error(), {{"name", t.Name}}));
 }
 
 // The template dialog ticks the map sizes whose codes lie in the range; a
 // range that holds none (the dialog stores [0, 0] then, a file may hold
 // MinSize > MaxSize) leaves the template for no map at all.
-void CheckSizeRange(const TRmg& t, std::vector<Finding>& out)
-{
+void CheckSizeRange(const RuleInput& in, std::vector<Finding>& out) {
+    const TRmg& t = in.t;
     for (int item = 0; item < 8; ++item) {
         const int32_t code = MapSizeCode(item);
         if (t.MinSize <= code && code <= t.MaxSize)
             return;
     }
     const std::string low = std::to_string(t.MinSize), high = std::to_string(t.MaxSize);
-    out.push_back(Make(finding_id::kSizeRange, Severity::Error,
-                       Tr(QT_TRANSLATE_NOOP("Analysis", "Не выбран ни один размер карты: в диапазон [%1, %2] не входит ни один размер"), {low, high}),
-                       {{"minSize", low}, {"maxSize", high}}));
+    out.push_back(
+        Make(Tr(QT_TRANSLATE_NOOP("Analysis",
+                                  "Не выбран ни один размер карты: в диапазон [%1, %2] не входит ни один размер"),
+                {low, high}),
+             {{"minSize", low}, {"maxSize", high}}));
 }
 
 }  // namespace zw::analysis

@@ -7,25 +7,28 @@ namespace zw::cli {
 
 int RunCheck(const QStringList& args, Io io) {
     QString path;
-    const int parsed = ParseProjectArgument(
+    const Result<> parsed = ParseProjectArgument(
         args, kCheckSynopsis,
         QT_TRANSLATE_NOOP("Cli",
                           "Проверяет игроков проекта шаблона: у каждого игрока одна стартовая локация и нет локаций "
                           "отсутствующего игрока. Выводит первую найденную ошибку или сообщение, что ошибок нет."),
         io, path);
-    if (parsed >= 0) return parsed;
+    if (!parsed)
+        return ExitCode(parsed);
     TRmg t;
-    if (!LoadProjectOrReport(path, t, io)) return kFileError;
-    const CheckResult r = chkerror(t);
-    if (r.ok) {
+    if (const Result<> loaded = LoadProjectOrReport(path, t, io); !loaded)
+        return ExitCode(loaded);
+    const Result<> r = chkerror(t);
+    if (r) {
         io.out << translate("Check", kCheckPassedMessage) << "\n";
         return kOk;
     }
-    std::string text = r.message;
+    std::string text = r.error();
     for (char& c : text)
-        if (c == '\r') c = '\n';
+        if (c == '\r')
+            c = '\n';
     io.out << text << "\n";
-    return kCheckFailed;
+    return ExitCode(r);
 }
 
 }  // namespace zw::cli

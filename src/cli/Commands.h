@@ -6,14 +6,26 @@
 #include <QtGlobal>
 #include <ostream>
 
+#include "model/Result.h"
+
 namespace zw::cli {
 
 enum ExitCode : int {
     kOk = 0,
-    kCheckFailed = 1,     // the check failed, or a named template is not in a table
-    kUsage = 2,           // wrong usage (a usage line goes to stderr)
-    kFileError = 3,       // a file could not be read, written or understood
+    kCheckFailed = 1,  // the check failed, or a named template is not in a table
+    kUsage = 2,        // wrong usage (a usage line goes to stderr)
+    kFileError = 3,    // a file could not be read, written or understood
 };
+
+// The exit code for a failure of this kind: the one place where the kinds
+// of failure become exit codes.
+int ExitCode(ErrorKind kind);
+
+// kOk for a success, else the exit code of the failure's kind.
+template <class T>
+int ExitCode(const Result<T>& result) {
+    return result ? kOk : ExitCode(result.kind());
+}
 
 struct Io {
     std::ostream& out;

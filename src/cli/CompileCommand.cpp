@@ -22,7 +22,7 @@ namespace {
 
 // The table to compile into: the file, or the program's header.txt (beside
 // it, or installed in ../share/zonewright) when the file is missing or empty.
-bool LoadTarget(const QString& tablePath, std::string& table, Io io) {
+Result<> LoadTarget(const QString& tablePath, std::string& table, Io io) {
     if (ExistingFileSize(LocalPath(tablePath)) > 0)
         return LoadTableOrReport(tablePath, table, io);
     return LoadTableOrReport(FindDataFile(QCoreApplication::applicationDirPath(), "header.txt"), table, io);
@@ -30,7 +30,8 @@ bool LoadTarget(const QString& tablePath, std::string& table, Io io) {
 
 std::string NumbersOf(const std::vector<int>& indexes) {
     std::string s;
-    for (int k : indexes) s += (s.empty() ? "#" : ", #") + std::to_string(k + 1);
+    for (int k : indexes)
+        s += (s.empty() ? "#" : ", #") + std::to_string(k + 1);
     return s;
 }
 
@@ -54,15 +55,15 @@ int RunCompile(const QStringList& args, Io io) {
     parser.addPositionalArgument(
         QCoreApplication::translate("Cli", "ТАБЛИЦА"),
         QCoreApplication::translate("Cli", "Таблица шаблонов; отсутствующая или пустая начинается с header.txt."));
-    if (const int code = ParseCommandLine(
+    if (const Result<> parsed = ParseCommandLine(
             parser, args, kCompileSynopsis,
             QT_TRANSLATE_NOOP("Cli",
                               "Проверяет проект и добавляет его шаблон в конец ТАБЛИЦЫ, заменяя шаблон с тем же "
                               "названием. Если шаблонов с этим названием несколько, --replace выбирает заменяемый, а "
                               "--add сохраняет их все."),
             io);
-        code >= 0)
-        return code;
+        !parsed)
+        return ExitCode(parsed);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
         return UsageError(io, kCompileSynopsis, translate("Cli", "ожидаются ПРОЕКТ.tpz и ТАБЛИЦА"));
@@ -74,11 +75,11 @@ int RunCompile(const QStringList& args, Io io) {
         return UsageError(io, kCompileSynopsis, translate("Cli", "ПРОЕКТ.tpz и ТАБЛИЦА — один и тот же файл"));
 
     TRmg t;
-    if (!LoadProjectOrReport(projectPath, t, io)) return kFileError;
-    const CheckResult check = chkerror(t);
-    if (!check.ok) {
-        Report(io, check.message);
-        return kCheckFailed;
+    if (const Result<> loaded = LoadProjectOrReport(projectPath, t, io); !loaded)
+        return ExitCode(loaded);
+    if (const Result<> check = chkerror(t); !check) {
+        Report(io, check.error());
+        return ExitCode(check);
     }
     const bool hasName = parser.isSet(nameOption);
     const Result<std::string> name = TableName(hasName ? parser.value(nameOption).toStdString() : t.Name);
@@ -87,26 +88,28 @@ int RunCompile(const QStringList& args, Io io) {
         return hasName ? kUsage : kCheckFailed;
     }
     const std::string& nameCp1251 = *name;
-    if (const std::string problem = WriteTargetProblem(LocalPath(tablePath)); !problem.empty()) {
-        Report(io, problem);
-        return kFileError;
+    if (const Result<> target = WriteTargetProblem(LocalPath(tablePath)); !target) {
+        Report(io, target.error());
+        return ExitCode(target);
     }
 
     // Held from reading the table to writing it, so that no other program's
     // change in between is lost.
     FileLock lock(LocalPath(tablePath));
-    if (!LockOrReport(lock, io)) return kFileError;
+    if (const Result<> locked = LockOrReport(lock, io); !locked)
+        return ExitCode(locked);
     std::string table;
-    if (!LoadTarget(tablePath, table, io)) return kFileError;
+    if (const Result<> loaded = LoadTarget(tablePath, table, io); !loaded)
+        return ExitCode(loaded);
     TemplateTableSession session;
     session.SetTable(std::move(table));
     int replaced = -1;  // the number from 0 of the template replaced
     if (parser.isSet(replaceOption)) {
         int k = -1;
-        if (const int code =
+        if (const Result<> picked =
                 PickTemplateOrReport(session.TemplateList, parser.value(replaceOption), kCompileSynopsis, io, k);
-            code >= 0)
-            return code;
+            !picked)
+            return ExitCode(picked);
         replaced = k;
         session.DeleteOne(k);
     } else if (!parser.isSet(addOption)) {

@@ -41,11 +41,11 @@ int RunDelete(const QStringList& args, Io io) {
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "ШАБЛОН"),
                                  QCoreApplication::translate("Cli", "#N (с 1) или название шаблона."),
                                  QCoreApplication::translate("Cli", "[ШАБЛОН...]"));
-    if (const int code = ParseCommandLine(
+    if (const Result<> parsed = ParseCommandLine(
             parser, args, kDeleteSynopsis,
             QT_TRANSLATE_NOOP("Cli", "Удаляет из ТАБЛИЦЫ указанные шаблоны (#N или название) или все шаблоны."), io);
-        code >= 0)
-        return code;
+        !parsed)
+        return ExitCode(parsed);
     const QStringList positional = parser.positionalArguments();
     const bool all = parser.isSet(allOption);
     if (positional.isEmpty())
@@ -55,18 +55,20 @@ int RunDelete(const QStringList& args, Io io) {
     if (!all && positional.size() < 2)
         return UsageError(io, kDeleteSynopsis, translate("Cli", "ожидается ШАБЛОН... или --all"));
     const QString tablePath = positional[0];
-    if (const std::string problem = WriteTargetProblem(LocalPath(tablePath)); !problem.empty()) {
-        Report(io, problem);
-        return kFileError;
+    if (const Result<> target = WriteTargetProblem(LocalPath(tablePath)); !target) {
+        Report(io, target.error());
+        return ExitCode(target);
     }
 
     // Held from reading the table to writing it, so that no other program's
     // change in between is lost.
     FileLock lock(LocalPath(tablePath));
-    if (!LockOrReport(lock, io)) return kFileError;
+    if (const Result<> locked = LockOrReport(lock, io); !locked)
+        return ExitCode(locked);
     std::string table;
     std::vector<TTemplateInside> list;
-    if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
+    if (const Result<> loaded = LoadListedTable(tablePath, table, list, io); !loaded)
+        return ExitCode(loaded);
     std::string result;
     std::set<int, std::greater<int>> chosen;
     if (all) {
@@ -77,8 +79,8 @@ int RunDelete(const QStringList& args, Io io) {
 
         for (qsizetype i = 1; i < positional.size(); ++i) {
             int k = -1;
-            if (const int code = PickTemplateOrReport(list, positional[i], kDeleteSynopsis, io, k); code >= 0)
-                return code;
+            if (const Result<> picked = PickTemplateOrReport(list, positional[i], kDeleteSynopsis, io, k); !picked)
+                return ExitCode(picked);
             chosen.insert(k);
         }
         result = std::move(table);

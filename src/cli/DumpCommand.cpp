@@ -15,7 +15,8 @@ namespace {
 // project costs no more memory than it already takes. Objects keep key order.
 
 void Indent(std::ostream& os, int level) {
-    for (int i = 0; i < level; ++i) os << "  ";
+    for (int i = 0; i < level; ++i)
+        os << "  ";
 }
 
 void Str(std::ostream& os, std::string_view s) { JsonString(os, s); }
@@ -34,7 +35,8 @@ class BlockObject {
 public:
     BlockObject(std::ostream& os, int level) : os_(os), level_(level) { os_ << "{\n"; }
     std::ostream& Field(const char* key) {
-        if (!first_) os_ << ",\n";
+        if (!first_)
+            os_ << ",\n";
         first_ = false;
         Indent(os_, level_ + 1);
         Str(os_, key);
@@ -57,7 +59,8 @@ class InlineObject {
 public:
     explicit InlineObject(std::ostream& os) : os_(os) { os_ << '{'; }
     std::ostream& Field(const char* key) {
-        if (!first_) os_ << ", ";
+        if (!first_)
+            os_ << ", ";
         first_ = false;
         Str(os_, key);
         return os_ << ": ";
@@ -161,15 +164,17 @@ void TemplateJson(std::ostream& os, const TRmg& t) {
 
 int RunDump(const QStringList& args, Io io) {
     QString path;
-    const int parsed = ParseProjectArgument(
+    const Result<> parsed = ParseProjectArgument(
         args, kDumpSynopsis,
         QT_TRANSLATE_NOOP("Cli",
                           "Выводит проект шаблона одним объектом JSON (UTF-8), ключи которого — названия полей "
                           "шаблона, локаций и переходов."),
         io, path);
-    if (parsed >= 0) return parsed;
+    if (!parsed)
+        return ExitCode(parsed);
     TRmg t;
-    if (!LoadProjectOrReport(path, t, io)) return kFileError;
+    if (const Result<> loaded = LoadProjectOrReport(path, t, io); !loaded)
+        return ExitCode(loaded);
     TemplateJson(io.out, t);
     io.out << '\n';
     io.out.flush();

@@ -82,7 +82,8 @@ int WriteOneOfAll(const std::string& path, const TRmg& t, bool force, Io io) {
 int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool tidy, Io io) {
     std::string table;
     std::vector<TTemplateInside> list;
-    if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
+    if (const Result<> loaded = LoadListedTable(tablePath, table, list, io); !loaded)
+        return ExitCode(loaded);
     const std::string folder = LocalPath(dirPath);
     std::vector<std::string> madeFolders;
     if (std::string error; !MakeFolders(folder, madeFolders, error)) {
@@ -91,7 +92,8 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
     }
     std::vector<std::string> templateNames;
     templateNames.reserve(list.size());
-    for (const TTemplateInside& entry : list) templateNames.push_back(ListedName(entry));
+    for (const TTemplateInside& entry : list)
+        templateNames.push_back(ListedName(entry));
     const std::vector<std::string> names = ProjectFileNames(templateNames);
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
     std::vector<std::string> paths;
@@ -111,9 +113,9 @@ int ImportAll(const QString& tablePath, const QString& dirPath, bool force, bool
             ReportExisting(path, io);
             return refuse(kFileError);
         }
-        if (const std::string problem = WriteTargetProblem(path); !problem.empty()) {
-            Report(io, problem);
-            return refuse(kFileError);
+        if (const Result<> target = WriteTargetProblem(path); !target) {
+            Report(io, target.error());
+            return refuse(ExitCode(target));
         }
     }
 
@@ -173,7 +175,7 @@ int RunImport(const QStringList& args, Io io) {
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.tpz"),
                                  QCoreApplication::translate("Cli", "Проект, который нужно записать."),
                                  QCoreApplication::translate("Cli", "[РЕЗУЛЬТАТ.tpz]"));
-    if (const int code = ParseCommandLine(
+    if (const Result<> parsed = ParseCommandLine(
             parser, args, kImportSynopsis,
             QT_TRANSLATE_NOOP(
                 "Cli",
@@ -184,8 +186,8 @@ int RunImport(const QStringList& args, Io io) {
                 "большой для этого шаблон не записывается). Данные, которые проект не может сохранить, "
                 "перечисляются в предупреждениях."),
             io);
-        code >= 0)
-        return code;
+        !parsed)
+        return ExitCode(parsed);
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(allOption)) {
         if (positional.size() != 1)
@@ -201,16 +203,17 @@ int RunImport(const QStringList& args, Io io) {
     const std::string outPath = LocalPath(positional[2]);
     if (SameExistingFile(LocalPath(tablePath), outPath))
         return UsageError(io, kImportSynopsis, translate("Cli", "ТАБЛИЦА и РЕЗУЛЬТАТ.tpz — один и тот же файл"));
-    if (const std::string problem = WriteTargetProblem(outPath); !problem.empty()) {
-        Report(io, problem);
-        return kFileError;
+    if (const Result<> target = WriteTargetProblem(outPath); !target) {
+        Report(io, target.error());
+        return ExitCode(target);
     }
     std::string table;
     std::vector<TTemplateInside> list;
-    if (const int code = LoadListedTable(tablePath, table, list, io); code >= 0) return code;
+    if (const Result<> loaded = LoadListedTable(tablePath, table, list, io); !loaded)
+        return ExitCode(loaded);
     int k = -1;
-    if (const int code = PickTemplateOrReport(list, positional[1], kImportSynopsis, io, k); code >= 0)
-        return code;
+    if (const Result<> picked = PickTemplateOrReport(list, positional[1], kImportSynopsis, io, k); !picked)
+        return ExitCode(picked);
     // A fresh layout, as for the first import after the program starts, so
     // the same table always gives the same positions.
     GraphLayout layout;

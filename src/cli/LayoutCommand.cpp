@@ -22,7 +22,7 @@ int RunLayout(const QStringList& args, Io io) {
         QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.tpz"),
         QCoreApplication::translate("Cli", "Проект, который нужно записать; если не указан, сам ПРОЕКТ.tpz."),
         QCoreApplication::translate("Cli", "[РЕЗУЛЬТАТ.tpz]"));
-    if (const int code = ParseCommandLine(
+    if (const Result<> parsed = ParseCommandLine(
             parser, args, kLayoutSynopsis,
             QT_TRANSLATE_NOOP(
                 "Cli",
@@ -34,20 +34,21 @@ int RunLayout(const QStringList& args, Io io) {
                 "или не заменяется вовсе; слишком большой шаблон не упорядочивается, и ничего не "
                 "записывается."),
             io);
-        code >= 0)
-        return code;
+        !parsed)
+        return ExitCode(parsed);
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty() || positional.size() > 2)
         return UsageError(io, kLayoutSynopsis,
                           translate("Cli", "ожидается ПРОЕКТ.tpz и не более одного РЕЗУЛЬТАТ.tpz"));
     const QString& projectPath = positional[0];
     const std::string outPath = LocalPath(positional.size() == 2 ? positional[1] : positional[0]);
-    if (const std::string problem = WriteTargetProblem(outPath); !problem.empty()) {
-        Report(io, problem);
-        return kFileError;
+    if (const Result<> target = WriteTargetProblem(outPath); !target) {
+        Report(io, target.error());
+        return ExitCode(target);
     }
     TRmg t;
-    if (!LoadProjectOrReport(projectPath, t, io)) return kFileError;
+    if (const Result<> loaded = LoadProjectOrReport(projectPath, t, io); !loaded)
+        return ExitCode(loaded);
     if (const Result<> tidy = ApplyTidyLayout(t); !tidy) {
         Report(io, LocalPath(projectPath) + ": " + tidy.error());
         return kFileError;

@@ -1,9 +1,11 @@
 // zonewright-cli lint: the findings of the analysis for projects and for
 // the templates of tables, as text lines or one JSON array.
 #include <algorithm>
+#include <span>
 
 #include <QCoreApplication>
 #include "analysis/Analyse.h"
+#include "analysis/Rules.h"
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -30,10 +32,40 @@ std::string SeverityWord(Severity s) {
     return translate("Cli", "сведения");
 }
 
+// The name of findings of a severity, in the plural.
+std::string SeverityGroup(Severity s) {
+    switch (s) {
+    case Severity::Error:
+        return translate("Cli", "ошибки");
+    case Severity::Warning:
+        return translate("Cli", "предупреждения");
+    case Severity::Info:
+        break;
+    }
+    return translate("Cli", "сведения");
+}
+
+// The rules' ids in their order, each group of one severity followed by
+// its name: "players, name (ошибки); unreachable (предупреждения)".
+std::string RuleIdList() {
+    const std::span<const analysis::Rule> rules = analysis::Rules();
+    std::string list;
+    for (size_t i = 0; i < rules.size(); ++i) {
+        if (i > 0)
+            list += rules[i].severity == rules[i - 1].severity ? ", " : "; ";
+        list += rules[i].id;
+        if (i + 1 < rules.size() && rules[i + 1].severity == rules[i].severity)
+            continue;
+        list += " (" + SeverityGroup(rules[i].severity) + ")";
+    }
+    return list;
+}
+
 std::string Numbers(const std::vector<int>& indexes) {
     std::string s;
     for (size_t i = 0; i < indexes.size(); ++i) {
-        if (i) s += ", ";
+        if (i)
+            s += ", ";
         s += std::to_string(int64_t{indexes[i]} + 1);
     }
     return s;
@@ -43,7 +75,8 @@ std::string Numbers(const std::vector<int>& indexes) {
 class FindingWriter {
 public:
     FindingWriter(std::ostream& os, bool json) : os_(os), json_(json) {
-        if (json_) os_ << '[';
+        if (json_)
+            os_ << '[';
     }
 
     void Write(const QString& path, const TemplateFile& file, const LoadedTemplate& t, const Finding& f) {
@@ -54,7 +87,8 @@ public:
     }
 
     void End() {
-        if (json_) os_ << (first_ ? "]\n" : "\n]\n");
+        if (json_)
+            os_ << (first_ ? "]\n" : "\n]\n");
     }
 
 private:
@@ -75,13 +109,15 @@ private:
             label_ = EscapeControls(TemplateLabel(t.number, t.name));
         }
         os_ << pathText_;
-        if (file.isTable) os_ << label_;
+        if (file.isTable)
+            os_ << label_;
         os_ << ": " << SeverityWord(f.severity) << ": [" << f.id << "] " << EscapeControls(message_);
         if (!f.zones.empty() || !f.connections.empty()) {
             os_ << " (";
             if (!f.zones.empty())
                 os_ << WithArgs(translate("Cli", "локации %1"), {Numbers(f.zones)});
-            if (!f.zones.empty() && !f.connections.empty()) os_ << "; ";
+            if (!f.zones.empty() && !f.connections.empty())
+                os_ << "; ";
             if (!f.connections.empty())
                 os_ << WithArgs(translate("Cli", "переходы %1"), {Numbers(f.connections)});
             os_ << ')';
@@ -159,7 +195,7 @@ int RunLint(const QStringList& args, Io io) {
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "ФАЙЛ"),
                                  QCoreApplication::translate("Cli", "Проект шаблона (.tpz) или таблица шаблонов."),
                                  QCoreApplication::translate("Cli", "ФАЙЛ..."));
-    if (const int code = ParseCommandLine(
+    if (const Result<> parsed = ParseCommandLine(
             parser, args, kLintSynopsis,
             QT_TRANSLATE_NOOP(
                 "Cli",
@@ -172,31 +208,27 @@ int RunLint(const QStringList& args, Io io) {
                 "в сообщении заменяется пробелом. Важность: ошибка, предупреждение, сведения.\n\n--json: "
                 "один массив объектов с ключами file, template (номер в таблице, null для проекта), name, "
                 "id, severity (error, warning, info), message (переводы строк как \\r), zones и connections "
-                "(номера с 1).\n\nId: players, zone-dialog, name, size-range (ошибки); unreachable, "
-                "isolated, self-connection, duplicate-connection, never-exists, passage-never, "
-                "terrain-without-town, no-monster-types, empty-treasure, overlap, unbalanced, import-loss "
-                "(предупреждения); symmetry, "
-                "symmetry-incomplete (сведения).\n\nФайл, который не удалось прочитать, таблица без шаблонов "
+                "(номера с 1).\n\nId: %1.\n\nФайл, который не удалось прочитать, таблица без шаблонов "
                 "или без запрошенного шаблона и шаблон, который не удалось импортировать, выводят по "
                 "строке в stderr; остальные файлы всё равно проверяются. Название из --template, которое носят "
                 "несколько шаблонов таблицы, — неверный вызов: выводятся их номера, а остальные файлы всё равно "
                 "проверяются. Код завершения: 2 при неверном вызове (в том числе при таком названии), иначе 3, "
                 "если что-то не удалось прочитать, иначе 1, если среди находок есть ошибка, иначе 0."),
-            io);
-        code >= 0)
-        return code;
+            io, RuleIdList());
+        !parsed)
+        return ExitCode(parsed);
     const QStringList paths = parser.positionalArguments();
     if (paths.isEmpty())
         return UsageError(io, kLintSynopsis, translate("Cli", "ожидается хотя бы один ФАЙЛ"));
     // A malformed #N is wrong whatever the files hold.
     if (parser.isSet(templateOption) && MalformedTemplateNumber(parser.value(templateOption)))
-        return UsageError(io, kLintSynopsis, PickTemplate({}, parser.value(templateOption)).message);
+        return UsageError(io, kLintSynopsis, PickTemplate({}, parser.value(templateOption)).error());
 
     FindingWriter writer(io.out, parser.isSet(jsonOption));
     LintRun run{writer};
     for (const QString& path : paths) {
         TemplateFile file;
-        if (ReadTemplateFile(path, file, io) >= 0) {
+        if (!ReadTemplateFile(path, file, io)) {
             run.unreadable = true;
             continue;
         }
@@ -207,10 +239,11 @@ int RunLint(const QStringList& args, Io io) {
         size_t first = 0, end = file.list.size();
         if (parser.isSet(templateOption)) {
             int k = -1;
-            if (const int code = PickTemplateOrReport(file.list, parser.value(templateOption), kLintSynopsis, io, k,
-                                                      kFileError, LocalPath(path) + ": ");
-                code >= 0) {
-                (code == kUsage ? run.ambiguous : run.unreadable) = true;
+            // A template the table does not hold counts as what could not be read.
+            if (const Result<> picked = PickTemplateOrReport(file.list, parser.value(templateOption), kLintSynopsis, io,
+                                                             k, LocalPath(path) + ": ");
+                !picked) {
+                (picked.kind() == ErrorKind::Usage ? run.ambiguous : run.unreadable) = true;
                 continue;
             }
             first = static_cast<size_t>(k);
@@ -233,7 +266,10 @@ int RunLint(const QStringList& args, Io io) {
         Report(io, translate("Cli", "не удалось вывести результат: ошибка записи в стандартный вывод"));
         return kFileError;
     }
-    return run.ambiguous ? kUsage : run.unreadable ? kFileError : run.errors ? kCheckFailed : kOk;
+    return run.ambiguous    ? ExitCode(ErrorKind::Usage)
+           : run.unreadable ? ExitCode(ErrorKind::Unreadable)
+           : run.errors     ? ExitCode(ErrorKind::CheckFailed)
+                            : kOk;
 }
 
 }  // namespace zw::cli

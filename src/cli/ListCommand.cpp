@@ -12,7 +12,7 @@ int RunList(const QStringList& args, Io io) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "ТАБЛИЦА"),
                                  QCoreApplication::translate("Cli", "Таблица шаблонов."));
-    if (const int code = ParseCommandLine(
+    if (const Result<> parsed = ParseCommandLine(
             parser, args, kListSynopsis,
             QT_TRANSLATE_NOOP(
                 "Cli",
@@ -20,14 +20,14 @@ int RunList(const QStringList& args, Io io) {
                 "в байтах через табуляцию. Управляющие символы в названиях выводятся экранированными (\\t, "
                 "\\x1b)."),
             io);
-        code >= 0)
-        return code;
+        !parsed)
+        return ExitCode(parsed);
     if (parser.positionalArguments().size() != 1)
         return UsageError(io, kListSynopsis, translate("Cli", "ожидается одна ТАБЛИЦА"));
     std::string table;
     std::vector<TTemplateInside> list;
-    if (const int code = LoadListedTable(parser.positionalArguments().front(), table, list, io); code >= 0)
-        return code;
+    if (const Result<> loaded = LoadListedTable(parser.positionalArguments().front(), table, list, io); !loaded)
+        return ExitCode(loaded);
     for (size_t i = 0; i < list.size(); ++i)
         io.out << (i + 1) << '\t' << EscapeControls(ListedName(list[i])) << '\t' << list[i].StartOffset << '\t'
                << list[i].ByteLength << '\n';

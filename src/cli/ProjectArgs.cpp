@@ -14,24 +14,24 @@
 
 namespace zw::cli {
 
-bool LoadProjectOrReport(const QString& path, TRmg& t, Io io) {
+Result<> LoadProjectOrReport(const QString& path, TRmg& t, Io io) {
     const Result<std::string> bytes = ReadWholeFile(LocalPath(path), kMaxProjectFileSize);
     if (!bytes) {
         Report(io, bytes.error());
-        return false;
+        return Fail(ErrorKind::Unreadable, bytes.error());
     }
     Result<TRmg> project = ReadProject(*bytes);
     if (!project) {
-        Report(io, LocalPath(path) + ": " +
-                       (IsTemplateTable(*bytes)
-                            ? translate("Cli",
-                                        "это таблица шаблонов; сначала импортируйте шаблон (zonewright-cli import "
-                                        "ТАБЛИЦА '#N' ПРОЕКТ.tpz)")
-                            : project.error()));
-        return false;
+        const std::string reason = IsTemplateTable(*bytes)
+                                       ? translate("Cli",
+                                                   "это таблица шаблонов; сначала импортируйте шаблон (zonewright-cli "
+                                                   "import ТАБЛИЦА '#N' ПРОЕКТ.tpz)")
+                                       : project.error();
+        Report(io, LocalPath(path) + ": " + reason);
+        return Fail(ErrorKind::Unreadable, reason);
     }
     t = std::move(*project);
-    return true;
+    return {};
 }
 
 void SayProjectWritten(Io io, const std::string& path, const TRmg& t) {
@@ -40,16 +40,17 @@ void SayProjectWritten(Io io, const std::string& path, const TRmg& t) {
            << "\n";
 }
 
-int ParseProjectArgument(const QStringList& args, const char* synopsis, const char* description, Io io,
-                         QString& path) {
+Result<> ParseProjectArgument(const QStringList& args, const char* synopsis, const char* description, Io io,
+                              QString& path) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "ПРОЕКТ.tpz"),
                                  QCoreApplication::translate("Cli", "Проект шаблона."));
-    if (const int code = ParseCommandLine(parser, args, synopsis, description, io); code >= 0) return code;
+    if (Result<> parsed = ParseCommandLine(parser, args, synopsis, description, io); !parsed)
+        return parsed;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(io, synopsis, translate("Cli", "ожидается один ПРОЕКТ.tpz"));
+        return ReportUsage(io, synopsis, translate("Cli", "ожидается один ПРОЕКТ.tpz"));
     path = parser.positionalArguments().front();
-    return -1;
+    return {};
 }
 
 }  // namespace zw::cli

@@ -10,16 +10,17 @@
 namespace zw::cli {
 
 // Loads PROJECT into t; on failure prints one line naming the file and the
-// reason, and returns false (the caller exits with kFileError).
-bool LoadProjectOrReport(const QString& path, TRmg& t, Io io);
+// reason, and fails (ErrorKind::Unreadable).
+Result<> LoadProjectOrReport(const QString& path, TRmg& t, Io io);
 
 // The line a command prints on stdout after writing project `t` into `path`:
 // "записан out.tpz (локаций: 15)".
 void SayProjectWritten(Io io, const std::string& path, const TRmg& t);
 
 // Parses the arguments of a command that takes exactly one PROJECT.tpz
-// (and --help). Returns -1 with `path` set to go on, or the exit code.
-int ParseProjectArgument(const QStringList& args, const char* synopsis, const char* description, Io io,
-                         QString& path);
+// (and --help). Succeeds with `path` set to go on, or fails as
+// ParseCommandLine.
+Result<> ParseProjectArgument(const QStringList& args, const char* synopsis, const char* description, Io io,
+                              QString& path);
 
 }  // namespace zw::cli

@@ -37,7 +37,8 @@ struct RenderOptions {
 std::optional<int32_t> ParseInt(const QString& s) {
     bool ok = false;
     const qlonglong v = s.toLongLong(&ok);
-    if (!ok || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    if (!ok || v < INT32_MIN || v > INT32_MAX)
+        return std::nullopt;
     return static_cast<int32_t>(v);
 }
 
@@ -149,13 +150,14 @@ int RunRender(const QStringList& args, Io io) {
         QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.png"),
         QCoreApplication::translate(
             "Cli", "Изображение, которое нужно записать: SVG, если имя оканчивается на .svg, иначе PNG."));
-    if (const int code = ParseCommandLine(
+    if (const Result<> parsed = ParseCommandLine(
             parser, args, kRenderSynopsis,
             QT_TRANSLATE_NOOP("Cli", "Рисует изображение схемы проекта шаблона в файл PNG или SVG."), io);
-        code >= 0)
-        return code;
+        !parsed)
+        return ExitCode(parsed);
     Result<RenderOptions> options = ReadOptions(parser);
-    if (!options) return UsageError(io, kRenderSynopsis, options.error());
+    if (!options)
+        return UsageError(io, kRenderSynopsis, options.error());
     RenderOptions& o = *options;
     if (SameExistingFile(LocalPath(o.project), LocalPath(o.output)))
         return UsageError(io, kRenderSynopsis, translate("Cli", "ПРОЕКТ.tpz и изображение — один и тот же файл"));
@@ -164,12 +166,13 @@ int RunRender(const QStringList& args, Io io) {
                << "\n";
         return kFileError;
     }
-    if (const std::string problem = WriteTargetProblem(LocalPath(o.output)); !problem.empty()) {
-        Report(io, problem);
-        return kFileError;
+    if (const Result<> target = WriteTargetProblem(LocalPath(o.output)); !target) {
+        Report(io, target.error());
+        return ExitCode(target);
     }
     TRmg project;
-    if (!LoadProjectOrReport(o.project, project, io)) return kFileError;
+    if (const Result<> loaded = LoadProjectOrReport(o.project, project, io); !loaded)
+        return ExitCode(loaded);
     if (o.fit) {
         if (const Result<> fitted = FitView(project, o); !fitted) {
             Report(io, "render: " + fitted.error());

@@ -444,7 +444,7 @@ int RunSheet(const QStringList& args, Io io) {
                                  QCoreApplication::translate("Cli", "Проект шаблона (.tpz) или таблица шаблонов."));
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "РЕЗУЛЬТАТ.html"),
                                  QCoreApplication::translate("Cli", "Страница, которую нужно записать."));
-    if (const int code = ParseCommandLine(
+    if (const Result<> parsed = ParseCommandLine(
             parser, args, kSheetSynopsis,
             QT_TRANSLATE_NOOP(
                 "Cli",
@@ -457,8 +457,8 @@ int RunSheet(const QStringList& args, Io io) {
                 "командой 'layout' (слишком большой шаблон не упорядочивается, и ничего не записывается); без "
                 "него на странице положения локаций из ФАЙЛА."),
             io);
-        code >= 0)
-        return code;
+        !parsed)
+        return ExitCode(parsed);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
         return UsageError(io, kSheetSynopsis, translate("Cli", "ожидаются ФАЙЛ и РЕЗУЛЬТАТ.html"));
@@ -470,14 +470,15 @@ int RunSheet(const QStringList& args, Io io) {
                << "\n";
         return kFileError;
     }
-    if (const std::string problem = WriteTargetProblem(LocalPath(output)); !problem.empty()) {
-        Report(io, problem);
-        return kFileError;
+    if (const Result<> target = WriteTargetProblem(LocalPath(output)); !target) {
+        Report(io, target.error());
+        return ExitCode(target);
     }
     LoadedTemplate t;
     const std::optional<QString> chosen =
         parser.isSet(templateOption) ? std::optional<QString>(parser.value(templateOption)) : std::nullopt;
-    if (const int code = LoadOneTemplate(path, chosen, kSheetSynopsis, io, t); code >= 0) return code;
+    if (const Result<> loaded = LoadOneTemplate(path, chosen, kSheetSynopsis, io, t); !loaded)
+        return ExitCode(loaded);
     if (parser.isSet(tidyOption)) {
         if (const Result<> tidy = ApplyTidyLayout(t.tmpl); !tidy) {
             Report(io, LocalPath(path) + ": " + tidy.error());

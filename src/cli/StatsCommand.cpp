@@ -24,7 +24,8 @@ constexpr const char* kBorderMark = "*";
 std::string Join(const std::vector<int>& values, int add) {
     std::string s;
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i) s += ", ";
+        if (i)
+            s += ", ";
         s += std::to_string(int64_t{values[i]} + add);
     }
     return s;
@@ -50,7 +51,8 @@ using FiguresOfPlayer = std::function<const ZoneFigures&(const PlayerBalance&)>;
 void AddFigureRows(std::vector<Row>& rows, const BalanceReport& b, const FiguresOfPlayer& of) {
     const auto add = [&](std::string label, const std::function<std::string(const ZoneFigures&)>& value) {
         Row row{"  " + std::move(label), {}};
-        for (const PlayerBalance& p : b.players) row.cells.push_back(value(of(p)));
+        for (const PlayerBalance& p : b.players)
+            row.cells.push_back(value(of(p)));
         rows.push_back(std::move(row));
     };
     add(translate("Cli", "размер"), [](const ZoneFigures& f) { return std::to_string(f.size); });
@@ -73,7 +75,8 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
         head.cells.push_back(WithArgs(translate("Cli", "Игрок %1"), {std::to_string(p.player)}));
     rows.push_back(head);
     Row starts{translate("Cli", "Стартовые локации"), {}};
-    for (const PlayerBalance& p : b.players) starts.cells.push_back(ZoneNumbers(p.startZones));
+    for (const PlayerBalance& p : b.players)
+        starts.cells.push_back(ZoneNumbers(p.startZones));
     rows.push_back(starts);
     if (HasOwnedTownZones(b)) {
         Row owned{translate("Cli", "Локации игрока с его городом"), {}};
@@ -124,11 +127,13 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
     std::vector<size_t> widths(b.players.size(), 0);
     for (const Row& row : rows) {
         labelWidth = std::max(labelWidth, Width(row.label));
-        for (size_t i = 0; i < row.cells.size(); ++i) widths[i] = std::max(widths[i], Width(row.cells[i]));
+        for (size_t i = 0; i < row.cells.size(); ++i)
+            widths[i] = std::max(widths[i], Width(row.cells[i]));
     }
     for (const Row& row : rows) {
         std::string line = row.label;
-        if (!row.cells.empty()) line += std::string(labelWidth - Width(row.label), ' ');
+        if (!row.cells.empty())
+            line += std::string(labelWidth - Width(row.label), ' ');
         for (size_t i = 0; i < row.cells.size(); ++i)
             line += "  " + std::string(widths[i] - Width(row.cells[i]), ' ') + row.cells[i];
         os << line << '\n';
@@ -150,7 +155,8 @@ void StatsText(std::ostream& os, const BalanceReport& b) {
     }
     std::string classes;
     for (const std::string& c : EquivalentPlayerLists(b)) {
-        if (!classes.empty()) classes += "; ";
+        if (!classes.empty())
+            classes += "; ";
         classes += c;
     }
     os << (classes.empty() ? translate("Cli", "Равноценных игроков нет")
@@ -226,7 +232,8 @@ void StatsJson(std::ostream& os, const BalanceReport& b) {
         PlayerJson(os, b.players[i]);
     }
     os << (b.players.empty() ? "],\n" : "\n  ],\n") << "  \"symmetry\": ";
-    JsonInlineArray(os, b.symmetry, [](std::ostream& s, const std::vector<int>& c) { JsonInlineArray(s, c, PlayerNumber); });
+    JsonInlineArray(os, b.symmetry,
+                    [](std::ostream& s, const std::vector<int>& c) { JsonInlineArray(s, c, PlayerNumber); });
     os << ",\n  \"symmetryComplete\": " << (b.symmetryComplete ? "true" : "false") << "\n}\n";
 }
 
@@ -240,7 +247,7 @@ int RunStats(const QStringList& args, Io io) {
     parser.addOptions({templateOption, jsonOption});
     parser.addPositionalArgument(QCoreApplication::translate("Cli", "ФАЙЛ"),
                                  QCoreApplication::translate("Cli", "Проект шаблона (.tpz) или таблица шаблонов."));
-    if (const int code = ParseCommandLine(
+    if (const Result<> parsed = ParseCommandLine(
             parser, args, kStatsSynopsis,
             QT_TRANSLATE_NOOP(
                 "Cli",
@@ -266,15 +273,16 @@ int RunStats(const QStringList& args, Io io) {
                 "(массивы номеров игроков, одиночные игроки тоже); и 'symmetryComplete' — false, если "
                 "поиск равноценных игроков сдался на слишком сложном шаблоне."),
             io);
-        code >= 0)
-        return code;
+        !parsed)
+        return ExitCode(parsed);
     if (parser.positionalArguments().size() != 1)
         return UsageError(io, kStatsSynopsis, translate("Cli", "ожидается один ФАЙЛ"));
     const QString path = parser.positionalArguments().front();
     LoadedTemplate t;
     const std::optional<QString> chosen =
         parser.isSet(templateOption) ? std::optional<QString>(parser.value(templateOption)) : std::nullopt;
-    if (const int code = LoadOneTemplate(path, chosen, kStatsSynopsis, io, t); code >= 0) return code;
+    if (const Result<> loaded = LoadOneTemplate(path, chosen, kStatsSynopsis, io, t); !loaded)
+        return ExitCode(loaded);
 
     const BalanceReport report = Balance(t.tmpl);
     if (parser.isSet(jsonOption))

@@ -13,15 +13,13 @@
 
 namespace zw::cli {
 
-std::string ListedName(const TTemplateInside& entry)
-{
+std::string ListedName(const TTemplateInside& entry) {
     std::string name = entry.TemplateName;
     std::erase(name, '\n');
     return Cp1251ToUtf8(name);
 }
 
-std::string EscapeControls(std::string_view utf8)
-{
+std::string EscapeControls(std::string_view utf8) {
     // Almost every text has nothing to escape: copied whole.
     const auto plain = std::find_if(utf8.begin(), utf8.end(), [](char ch) {
         const auto c = static_cast<unsigned char>(ch);
@@ -64,31 +62,23 @@ bool MalformedTemplateNumber(const QString& arg) {
     return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == '0'; });
 }
 
-TemplatePick PickTemplate(const std::vector<TTemplateInside>& list, const QString& arg) {
-    TemplatePick pick;
+Result<int> PickTemplate(const std::vector<TTemplateInside>& list, const QString& arg) {
     const std::string text = arg.toStdString();
-    if (MalformedTemplateNumber(arg)) {
-        pick.code = kUsage;
-        pick.malformed = true;
-        pick.message =
+    if (MalformedTemplateNumber(arg))
+        return Fail(
+            ErrorKind::Usage,
             WithArgs(translate("Cli", "«%1» — не номер шаблона: после # пишется номер шаблона в таблице, с 1 ('#1')"),
-                     {EscapeControls(text)});
-        return pick;
-    }
+                     {EscapeControls(text)}));
     if (!text.empty() && text[0] == '#') {
         std::string digits = text.substr(1);
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
         if (digits.size() <= 10) {
             const long long n = std::stoll(digits);
-            if (n <= static_cast<long long>(list.size())) {
-                pick.index = static_cast<int>(n - 1);
-                return pick;
-            }
+            if (n <= static_cast<long long>(list.size()))
+                return static_cast<int>(n - 1);
         }
-        pick.code = kCheckFailed;
-        pick.message = WithArgs(translate("Cli", "в таблице нет шаблона %1; шаблонов в ней — %2"),
-                                {EscapeControls(text), std::to_string(list.size())});
-        return pick;
+        return Fail(ErrorKind::NotFound, WithArgs(translate("Cli", "в таблице нет шаблона %1; шаблонов в ней — %2"),
+                                                  {EscapeControls(text), std::to_string(list.size())}));
     }
     std::vector<int> same;
     for (size_t i = 0; i < list.size(); ++i)
@@ -98,97 +88,89 @@ TemplatePick PickTemplate(const std::vector<TTemplateInside>& list, const QStrin
         for (size_t i = 0; i < list.size(); ++i)
             if (SameTemplateName(ListedName(list[i]), text))
                 same.push_back(static_cast<int>(i));
-    if (same.size() == 1) {
-        pick.index = same.front();
-        return pick;
-    }
+    if (same.size() == 1)
+        return same.front();
     if (same.size() > 1) {
         std::string numbers;
         for (int k : same)
             numbers += (numbers.empty() ? "#" : ", #") + std::to_string(k + 1);
-        pick.code = kUsage;
-        pick.message = WithArgs(translate("Cli",
-                                          "в таблице несколько шаблонов с названием %1 (%2); выберите один по "
-                                          "номеру, например '#%3'"),
-                                {EscapeControls(text), numbers, std::to_string(same.front() + 1)});
-        return pick;
+        return Fail(ErrorKind::Usage, WithArgs(translate("Cli",
+                                                         "в таблице несколько шаблонов с названием %1 (%2); выберите "
+                                                         "один по номеру, например '#%3'"),
+                                               {EscapeControls(text), numbers, std::to_string(same.front() + 1)}));
     }
-    pick.code = kCheckFailed;
-    pick.message = WithArgs(translate("Cli", "в таблице нет шаблона %1"), {EscapeControls(text)});
+    std::string message = WithArgs(translate("Cli", "в таблице нет шаблона %1"), {EscapeControls(text)});
     // `list` prints numbers without `#`; a name made of digits is still a
     // name (a template may be called "1"), so only say how to pick by number.
     if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        pick.message += WithArgs(translate("Cli", "; шаблон по номеру выбирается так: '#%1'"), {text});
-    return pick;
+        message += WithArgs(translate("Cli", "; шаблон по номеру выбирается так: '#%1'"), {text});
+    return Fail(ErrorKind::NotFound, std::move(message));
 }
 
-int PickTemplateOrReport(const std::vector<TTemplateInside>& list, const QString& arg, const char* synopsis, Io io,
-                         int& index, int notFound, const std::string& where) {
-    const TemplatePick pick = PickTemplate(list, arg);
-    if (pick.index >= 0) {
-        index = pick.index;
-        return -1;
+Result<> PickTemplateOrReport(const std::vector<TTemplateInside>& list, const QString& arg, const char* synopsis, Io io,
+                              int& index, const std::string& where) {
+    const Result<int> pick = PickTemplate(list, arg);
+    if (pick) {
+        index = *pick;
+        return {};
     }
-    if (pick.malformed)
-        return UsageError(io, synopsis, pick.message);
-    Report(io, where + pick.message);
-    return pick.code == kCheckFailed ? notFound : pick.code;
+    if (MalformedTemplateNumber(arg))
+        return ReportUsage(io, synopsis, pick.error());
+    Report(io, where + pick.error());
+    return pick.failure();
 }
 
-bool LoadTableOrReport(const QString& path, std::string& table, Io io)
-{
+Result<> LoadTableOrReport(const QString& path, std::string& table, Io io) {
     Result<std::string> read = LoadTable(LocalPath(path));
     if (!read) {
         Report(io, read.error());
-        return false;
+        return read.failure();
     }
     table = std::move(*read);
-    if (const std::string problem = TextTableProblem(table); !problem.empty()) {
-        Report(io, LocalPath(path) + ": " + problem);
-        return false;
+    if (const Result<> notATable = TextTableProblem(table); !notATable) {
+        Report(io, LocalPath(path) + ": " + notATable.error());
+        return notATable;
     }
-    return true;
+    return {};
 }
 
-int LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io)
-{
-    if (!LoadTableOrReport(path, table, io))
-        return kFileError;
+Result<> LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io) {
+    if (Result<> loaded = LoadTableOrReport(path, table, io); !loaded)
+        return loaded;
     list = ScanTemplates(table);
-    if (list.empty()) {
-        Report(io, translate("TableFile", kNoTemplateFoundMessage));
-        if (const std::string hint = NoTemplateHint(table); !hint.empty())
-            Report(io, hint);
-        return kCheckFailed;
+    const Result<> listed = TemplatesListed(table, list.size());
+    if (!listed) {
+        // The message, then the likely cause on a line of its own.
+        const std::string& message = listed.error();
+        for (size_t start = 0, end; start <= message.size(); start = end + 1) {
+            end = std::min(message.find('\r', start), message.size());
+            Report(io, message.substr(start, end - start));
+        }
     }
-    return -1;
+    return listed;
 }
 
-int LockWaitMs()
-{
+int LockWaitMs() {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("ZONEWRIGHT_LOCK_WAIT_MS", &ok);
     return ok && ms >= 0 ? ms : 10000;
 }
 
-bool LockOrReport(FileLock& lock, Io io)
-{
-    const Result<> locked = lock.Lock(LockWaitMs());
+Result<> LockOrReport(FileLock& lock, Io io) {
+    Result<> locked = lock.Lock(LockWaitMs());
     if (!locked)
         Report(io, locked.error());
-    return locked.ok();
+    return locked;
 }
 
-void Report(Io io, const std::string& message)
-{
+void Report(Io io, const std::string& message) {
     std::string line = message;
     std::replace(line.begin(), line.end(), '\r', ' ');
     std::replace(line.begin(), line.end(), '\n', ' ');
     io.err << "zonewright-cli: " << EscapeControls(line) << "\n";
 }
 
-void Warn(Io io, const std::string& message)
-{
+void Warn(Io io, const std::string& message) {
     Report(io, WithArgs(translate("Cli", "предупреждение: %1"), {message}));
 }
 

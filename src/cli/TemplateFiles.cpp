@@ -18,44 +18,45 @@ constexpr std::string_view kProjectSignature = "TMPLv099";
 
 }  // namespace
 
-int ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
+Result<> ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
     const std::string name = LocalPath(path);
     // Read once, with the larger of the two limits (a table's), then taken as a project or a table.
     Result<std::string> read = LoadTable(name);
     if (!read) {
         Report(io, read.error());
-        return kFileError;
+        return read.failure();
     }
     std::string bytes = std::move(*read);
     file = TemplateFile();
     if (bytes.compare(0, kProjectSignature.size(), kProjectSignature) == 0) {
         if (bytes.size() > kMaxProjectFileSize) {
-            Report(io, WithArgs(translate("FileIo", "Не удалось прочитать файл %1: файл больше %2 байт"),
-                                {name, std::to_string(kMaxProjectFileSize)}));
-            return kFileError;
+            const std::string message =
+                WithArgs(translate("FileIo", "Не удалось прочитать файл %1: файл больше %2 байт"),
+                         {name, std::to_string(kMaxProjectFileSize)});
+            Report(io, message);
+            return Fail(ErrorKind::Unreadable, message);
         }
         Result<TRmg> project = ReadProject(bytes);
         if (!project) {
             Report(io, name + ": " + project.error());
-            return kFileError;
+            return Fail(ErrorKind::Unreadable, project.error());
         }
         file.project = std::move(*project);
-        return -1;
+        return {};
     }
-    if (const std::string problem = TextTableProblem(bytes); !problem.empty()) {
-        Report(io, name + ": " + problem);
-        return kFileError;
+    if (const Result<> notATable = TextTableProblem(bytes); !notATable) {
+        Report(io, name + ": " + notATable.error());
+        return notATable;
     }
     file.isTable = true;
     file.list = ScanTemplates(bytes);
-    if (file.list.empty()) {
-        std::string message = name + ": " + translate("TableFile", kNoTemplateFoundMessage);
-        if (const std::string hint = NoTemplateHint(bytes); !hint.empty()) message += " " + hint;
-        Report(io, message);
-        return kCheckFailed;
+    // The likely cause follows the message on the same line.
+    if (const Result<> listed = TemplatesListed(bytes, file.list.size()); !listed) {
+        Report(io, name + ": " + listed.error());
+        return listed;
     }
     file.table = std::move(bytes);
-    return -1;
+    return {};
 }
 
 LoadedTemplate ProjectTemplate(const TemplateFile& file) {
@@ -71,7 +72,8 @@ Result<> ImportListedTemplate(const TemplateFile& file, size_t k, TableLines& li
     out.name = ListedName(file.list[k]);
     GraphLayout layout;
     Result<TRmg> imported = ImportChosen(lines, file.list[k], layout, &out.losses);
-    if (!imported) return Fail(imported.error());
+    if (!imported)
+        return imported.failure();
     out.tmpl = std::move(*imported);
     return {};
 }
@@ -94,39 +96,41 @@ QCommandLineOption OneTemplateOption() {
         QCoreApplication::translate("Cli", "#N|НАЗВАНИЕ"));
 }
 
-int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, const char* synopsis, Io io,
-                    LoadedTemplate& out) {
+Result<> LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, const char* synopsis, Io io,
+                         LoadedTemplate& out) {
     TemplateFile file;
-    if (const int code = ReadTemplateFile(path, file, io); code >= 0) return code;
+    if (Result<> read = ReadTemplateFile(path, file, io); !read)
+        return read;
     if (!file.isTable) {
         out = ProjectTemplate(file);
-        return -1;
+        return {};
     }
     size_t k = 0;
     if (chosen) {
         int found = -1;
-        if (const int code = PickTemplateOrReport(file.list, *chosen, synopsis, io, found); code >= 0)
-            return code;
+        if (Result<> picked = PickTemplateOrReport(file.list, *chosen, synopsis, io, found); !picked)
+            return picked;
         k = static_cast<size_t>(found);
     } else if (file.list.size() > 1) {
         std::string which;
         for (size_t i = 0; i < file.list.size(); ++i) {
-            if (i) which += ", ";
+            if (i)
+                which += ", ";
             which += EscapeControls(TemplateLabel(static_cast<int>(i + 1), ListedName(file.list[i])));
         }
-        return UsageError(
+        return ReportUsage(
             io, synopsis,
             WithArgs(translate("Cli", "%1: шаблонов в таблице — %2; выберите один параметром --template: %3"),
                      {EscapeControls(LocalPath(path)), std::to_string(file.list.size()), which}));
     }
     TableLines lines(file.table);
-    if (const Result<> imported = ImportListedTemplate(file, k, lines, out); !imported) {
+    if (Result<> imported = ImportListedTemplate(file, k, lines, out); !imported) {
         Report(io, imported.error());
-        return kFileError;
+        return imported;
     }
     for (const std::string& loss : out.losses.lines)
         Warn(io, loss);
-    return -1;
+    return {};
 }
 
 }  // namespace zw::cli

@@ -25,18 +25,18 @@ struct TemplateFile {
     TRmg project;                       // a project's template
 };
 
-// Reads FILE. Returns -1 to go on, or the exit code after printing one line
-// that names the file: kFileError when it cannot be read or is neither a
-// project nor a text table, kCheckFailed when a table lists no template
-// (with the likely cause when there is one).
-int ReadTemplateFile(const QString& path, TemplateFile& file, Io io);
+// Reads FILE. Succeeds to go on, or fails after printing one line that names
+// the file: when it cannot be read or is neither a project nor a text table,
+// and (ErrorKind::NotFound) when a table lists no template (with the likely
+// cause when there is one).
+Result<> ReadTemplateFile(const QString& path, TemplateFile& file, Io io);
 
 // One template of a file, ready for the analysis.
 struct LoadedTemplate {
-    int number = 0;                   // from 1 in a table; 0 for a project
-    std::string name;                 // UTF-8; a table's as `list` prints it
+    int number = 0;    // from 1 in a table; 0 for a project
+    std::string name;  // UTF-8; a table's as `list` prints it
     TRmg tmpl;
-    ImportLosses losses;              // what the import could not keep
+    ImportLosses losses;  // what the import could not keep
 };
 
 // The project's template.
@@ -57,11 +57,11 @@ QCommandLineOption OneTemplateOption();
 
 // The one template a command works on: a project's, or of a table the one
 // `chosen` names (#N or a name), or the table's only one. Returns -1 with
-// the template in `out`, else the exit code after reporting why: the file
-// could not be read, `chosen` is not listed, or a table of several templates
+// the template in `out`, else fails after reporting why: the file could
+// not be read, `chosen` is not listed, or a table of several templates
 // without `chosen` (a usage error that shows `synopsis`). Import losses are
 // reported as warnings.
-int LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, const char* synopsis, Io io,
-                    LoadedTemplate& out);
+Result<> LoadOneTemplate(const QString& path, const std::optional<QString>& chosen, const char* synopsis, Io io,
+                         LoadedTemplate& out);
 
 }  // namespace zw::cli

@@ -129,9 +129,9 @@ bool EditTemplateProperties(TemplateDocument& doc, DialogHost& dialogs) {
 }
 
 void CheckTemplate(const TRmg& t, Prompts& prompts) {
-    const CheckResult r = chkerror(t);
-    prompts.Information(r.ok ? QCoreApplication::translate("Check", kCheckPassedMessage)
-                             : QString::fromStdString(r.message));
+    const Result<> r = chkerror(t);
+    prompts.Information(r ? QCoreApplication::translate("Check", kCheckPassedMessage)
+                          : QString::fromStdString(r.error()));
 }
 
 QString HelpFileName(Language language) {

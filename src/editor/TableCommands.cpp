@@ -41,9 +41,9 @@ bool WriteTable(Prompts& prompts, const QString& path, const TableOrigin& origin
 
 bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const QString& programFolder) {
     const TRmg& current = s.Document.CurrentTemplate();
-    const CheckResult check = chkerror(current);
-    if (!check.ok) {
-        prompts.Information(QString::fromStdString(check.message));
+    const Result<> check = chkerror(current);
+    if (!check) {
+        prompts.Information(QString::fromStdString(check.error()));
         return false;
     }
     // An existing table is added to, not replaced: no question about it.
@@ -65,8 +65,8 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
         table = std::move(*read);
     }
     // Rows appended to a project file or a picture would damage it.
-    if (const std::string problem = TextTableProblem(table); !problem.empty()) {
-        ShowError(prompts, target.toStdString() + ": " + problem);
+    if (const Result<> notATable = TextTableProblem(table); !notATable) {
+        ShowError(prompts, target.toStdString() + ": " + notATable.error());
         return false;
     }
     const TableOrigin origin = TableOrigin::Of(table);
@@ -115,15 +115,9 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
     const TableOrigin origin = TableOrigin::Of(*table);
     TemplateTableSession session;
     session.SetTable(std::move(*table));
-    if (session.TemplateList.empty()) {
-        // The likely cause, when there is one to name, on a line of its own.
-        std::string hint = TextTableProblem(session.TableText);
-        if (hint.empty())
-            hint = NoTemplateHint(session.TableText);
-        QString message = QCoreApplication::translate("TableFile", kNoTemplateFoundMessage);
-        if (!hint.empty())
-            message += u'\r' + QString::fromStdString(hint);
-        prompts.Error(message);
+    // The likely cause, when there is one to name, on a line of its own.
+    if (const Result<> listed = TemplatesListed(session.TableText, session.TemplateList.size()); !listed) {
+        prompts.Error(QString::fromStdString(listed.error()));
         return false;
     }
     QString nameBox = QCoreApplication::translate("TableCommands", kChooseImportedTemplate);

@@ -15,8 +15,8 @@ namespace zw {
 void FitToWindow(ViewState& view, const TRmg& t, QSize canvas) { view = FitToCanvas(t, canvas, view); }
 
 bool TidyLayoutCommand(TemplateDocument& doc, Prompts& prompts, const TidyRunner& run) {
-    if (const std::string problem = TidyLayoutProblem(doc.CurrentTemplate()); !problem.empty()) {
-        prompts.Error(QString::fromStdString(problem));
+    if (const Result<> refused = TidyLayoutProblem(doc.CurrentTemplate()); !refused) {
+        prompts.Error(QString::fromStdString(refused.error()));
         return false;
     }
     const TRmg before = doc.CurrentTemplate();

@@ -25,8 +25,8 @@
 #include "i18n/Translate.h"
 #include "layout/GridLayout.h"
 #include "layout/LayoutGraph.h"
-#include "layout/Orientation.h"
 #include "layout/LayoutMeasures.h"
+#include "layout/Orientation.h"
 #include "layout/Packing.h"
 #include "layout/Planarity.h"
 #include "layout/Stress.h"
@@ -90,8 +90,7 @@ private:
     uint64_t state_;
 };
 
-bool Spread(const std::vector<Vec>& pos)
-{
+bool Spread(const std::vector<Vec>& pos) {
     for (const Vec& p : pos)
         if (p.X != pos[0].X || p.Y != pos[0].Y)
             return true;
@@ -99,8 +98,7 @@ bool Spread(const std::vector<Vec>& pos)
 }
 
 // The larger side of the box around `pos`.
-double Extent(const std::vector<Vec>& pos)
-{
+double Extent(const std::vector<Vec>& pos) {
     double minX = pos[0].X, maxX = minX, minY = pos[0].Y, maxY = minY;
     for (const Vec& p : pos) {
         minX = std::min(minX, p.X);
@@ -114,8 +112,7 @@ double Extent(const std::vector<Vec>& pos)
 // Starting drawings: the user's own, the one from pivot scaling and, for
 // small parts where there is time for them, a few scattered ones.
 std::vector<std::vector<Vec>> StartingDrawings(const tidy::StressModel& model, const std::vector<Vec>& original,
-                                               size_t edges, double unit)
-{
+                                               size_t edges, double unit) {
     const int k = model.N();
     std::vector<std::vector<Vec>> starts;
     // A large, dense part gets one drawing: comparing drawings means
@@ -158,8 +155,7 @@ std::vector<std::vector<Vec>> StartingDrawings(const tidy::StressModel& model, c
 // The planar drawing of a planar part made compact: majorized without
 // letting crossings in, and turned to the grid.
 std::vector<Vec> PlanarStart(const Graph& g, const tidy::StressModel& model, const std::vector<Vec>& original,
-                             const std::vector<int>& starts, Work& work)
-{
+                             const std::vector<int>& starts, Work& work) {
     std::vector<Vec> pos = tidy::PlanarDrawing(g);
     if (pos.empty())
         return pos;
@@ -179,8 +175,7 @@ std::vector<Vec> PlanarStart(const Graph& g, const tidy::StressModel& model, con
 // snapping moves each zone by less than a unit; but a drawing spread far
 // is no tidy drawing, and slow to score.)
 std::vector<Node> SafeSnap(const std::vector<Vec>& pos, const tidy::GridProblem& problem, int64_t crossings,
-                           size_t edges, double most, Work& work)
-{
+                           size_t edges, double most, Work& work) {
     const auto cost = static_cast<int64_t>(pos.size() + edges) * 256;
     for (double s = 1.0; s <= most && work.Left > 0 && !work.Cancelled(); s *= 7.0 / 6.0) {
         std::vector<Vec> scaled = pos;
@@ -197,8 +192,7 @@ std::vector<Node> SafeSnap(const std::vector<Vec>& pos, const tidy::GridProblem&
 
 // One connected part of two or more zones, on grid nodes of its own frame.
 std::vector<Node> LayoutPart(const Graph& g, const std::vector<Vec>& original, const std::vector<int>& starts,
-                             const std::vector<double>& radius, Work& work)
-{
+                             const std::vector<double>& radius, Work& work) {
     const int k = g.N;
     double unit = 0;
     for (auto [a, b] : g.Edges)
@@ -229,7 +223,8 @@ std::vector<Node> LayoutPart(const Graph& g, const std::vector<Vec>& original, c
     if (planar && !work.Cancelled()) {
         const std::vector<Vec> pos = PlanarStart(g, model, original, starts, work);
         if (!pos.empty())
-            planarStart = SafeSnap(pos, problem, 0, g.Edges.size(), k <= kMaxSmallPart ? kMaxSmallSpread : kMaxPlanarSpread, work);
+            planarStart = SafeSnap(pos, problem, 0, g.Edges.size(),
+                                   k <= kMaxSmallPart ? kMaxSmallSpread : kMaxPlanarSpread, work);
     }
     // Half the search is shared among the candidates, the rest goes to
     // improving the best of them further.
@@ -284,16 +279,14 @@ std::vector<Node> LayoutPart(const Graph& g, const std::vector<Vec>& original, c
     return best;
 }
 
-std::string ZoneCountMessage(size_t n)
-{
+std::string ZoneCountMessage(size_t n) {
     return WithArgs(
         translate("TidyLayout",
                   "Шаблон содержит слишком много локаций (%1); упорядочить расположение можно, когда их не более %2."),
         {std::to_string(n), std::to_string(kMaxTidyZones)});
 }
 
-std::string ConnectionCountMessage(size_t n)
-{
+std::string ConnectionCountMessage(size_t n) {
     return WithArgs(
         translate(
             "TidyLayout",
@@ -303,28 +296,25 @@ std::string ConnectionCountMessage(size_t n)
 
 }  // namespace
 
-std::string TidyLayoutProblem(const TRmg& t)
-{
+Result<> TidyLayoutProblem(const TRmg& t) {
     if (t.Zones.size() > static_cast<size_t>(kMaxTidyZones))
-        return ZoneCountMessage(t.Zones.size());
+        return Fail(ErrorKind::Invalid, ZoneCountMessage(t.Zones.size()));
     if (t.Connections.size() > static_cast<size_t>(kMaxTidyConnections))
-        return ConnectionCountMessage(t.Connections.size());
+        return Fail(ErrorKind::Invalid, ConnectionCountMessage(t.Connections.size()));
     return {};
 }
 
-std::vector<GridPosition> TidyPositions(const TRmg& t)
-{
+std::vector<GridPosition> TidyPositions(const TRmg& t) {
     std::optional<std::vector<GridPosition>> p = TidyPositions(t, nullptr);
     return p ? std::move(*p) : std::vector<GridPosition>{};
 }
 
-std::optional<std::vector<GridPosition>> TidyPositions(const TRmg& t, const std::atomic<bool>* cancel)
-{
+std::optional<std::vector<GridPosition>> TidyPositions(const TRmg& t, const std::atomic<bool>* cancel) {
     const size_t n = t.Zones.size();
     std::vector<GridPosition> result(n);
     for (size_t i = 0; i < n; ++i)
         result[i] = {t.Zones[i].GridX, t.Zones[i].GridY};
-    if (n == 0 || !TidyLayoutProblem(t).empty())
+    if (n == 0 || !TidyLayoutProblem(t))
         return result;
     Work work;
     work.Cancel = cancel;
@@ -397,10 +387,9 @@ std::optional<std::vector<GridPosition>> TidyPositions(const TRmg& t, const std:
     return result;
 }
 
-Result<> ApplyTidyLayout(TRmg& t)
-{
-    if (std::string problem = TidyLayoutProblem(t); !problem.empty())
-        return Fail(std::move(problem));
+Result<> ApplyTidyLayout(TRmg& t) {
+    if (Result<> refused = TidyLayoutProblem(t); !refused)
+        return refused;
     const std::vector<GridPosition> positions = TidyPositions(t);
     for (size_t i = 0; i < t.Zones.size(); ++i) {
         t.Zones[i].GridX = positions[i].X;

@@ -50,9 +50,9 @@ struct GridPosition {
 constexpr int kMaxTidyZones = 2000;
 constexpr int kMaxTidyConnections = 20000;
 
-// Empty when the template can be laid out; otherwise the message for the
-// user that says why not.
-std::string TidyLayoutProblem(const TRmg& t);
+// Succeeds when the template can be laid out; otherwise fails
+// (ErrorKind::Invalid) with the message for the user that says why not.
+Result<> TidyLayoutProblem(const TRmg& t);
 
 // The new grid position of every zone, in zone order. A template that
 // TidyLayoutProblem refuses keeps its current positions.

@@ -13,18 +13,18 @@ const char* const kCheckPassedMessage = QT_TRANSLATE_NOOP("Check", "Ошибок
 
 namespace {
 
-CheckResult Fail(std::string text) {
-    return {false, translate("Check", "Обнаружена логическая ошибка.") + "\r" + text};
+Failure CheckFailure(const std::string& text) {
+    return Fail(ErrorKind::CheckFailed, translate("Check", "Обнаружена логическая ошибка.") + "\r" + text);
 }
 
 }  // namespace
 
-CheckResult chkerror(const TRmg& t) {
+Result<> chkerror(const TRmg& t) {
     // Only 2..8 players can be compiled; a project file or an imported table
     // may hold any number here.
     if (t.PlayerCountIndex < 0 || t.PlayerCountIndex > 6)
-        return Fail(WithArgs(translate("Check", "Недопустимое количество игроков: %1"),
-                             {std::to_string(int64_t{t.PlayerCountIndex} + 2)}));
+        return CheckFailure(WithArgs(translate("Check", "Недопустимое количество игроков: %1"),
+                                     {std::to_string(int64_t{t.PlayerCountIndex} + 2)}));
     const int32_t players = t.PlayerCountIndex + 2;
 
     std::array<bool, 9> hasStart{};
@@ -34,20 +34,20 @@ CheckResult chkerror(const TRmg& t) {
             // A start zone must belong to a player; the zone dialog never
             // makes one without, but files and tables can.
             if (!IsPlayer(z.Owner))
-                return Fail(WithArgs(translate("Check", "Стартовая локация %1 не принадлежит ни одному игроку"),
-                                     {std::to_string(i + 1)}));
+                return CheckFailure(WithArgs(translate("Check", "Стартовая локация %1 не принадлежит ни одному игроку"),
+                                             {std::to_string(i + 1)}));
             if (hasStart[z.Owner])
-                return Fail(WithArgs(translate("Check", "У игрока %1 больше одной стартовой локации"),
-                                     {std::to_string(z.Owner)}));
+                return CheckFailure(WithArgs(translate("Check", "У игрока %1 больше одной стартовой локации"),
+                                             {std::to_string(z.Owner)}));
             hasStart[z.Owner] = true;
         }
         if (z.Owner > players)
-            return Fail(WithArgs(translate("Check", "У игрока %1 есть замки, но этого игрока на карте нет"),
-                                 {std::to_string(z.Owner)}));
+            return CheckFailure(WithArgs(translate("Check", "У игрока %1 есть замки, но этого игрока на карте нет"),
+                                         {std::to_string(z.Owner)}));
     }
     for (int32_t p = 1; p <= players; ++p)
         if (!hasStart[p])
-            return Fail(WithArgs(translate("Check", "У игрока %1 нет стартовой локации"), {std::to_string(p)}));
+            return CheckFailure(WithArgs(translate("Check", "У игрока %1 нет стартовой локации"), {std::to_string(p)}));
     return {};
 }
 

@@ -3,17 +3,14 @@
 
 #include <string>
 
+#include "model/Result.h"
 #include "model/Template.h"
 
 namespace zw {
 
-struct CheckResult {
-    bool ok = true;
-    std::string message;  // the first failure (CR line break), empty when ok
-};
-
-// Tests the rules in their order and stops at the first failure.
-CheckResult chkerror(const TRmg& t);
+// Tests the rules in their order and stops at the first failure
+// (ErrorKind::CheckFailed; its message has a CR line break).
+Result<> chkerror(const TRmg& t);
 
 extern const char* const kCheckPassedMessage;  // "Ошибок не обнаружено"
 

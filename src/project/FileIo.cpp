@@ -114,12 +114,15 @@ bool ResolveLinks(const std::string& path, std::string& resolved, int& code) {
 std::string TargetReason(const std::string& target, bool& exists, struct stat& st) {
     exists = false;
     if (::stat(target.c_str(), &st) != 0) {
-        if (errno != ENOENT) return SystemReason(errno);
+        if (errno != ENOENT)
+            return SystemReason(errno);
         // A new file: its folder must be there.
         const size_t slash = target.rfind('/');
-        if (slash == std::string::npos || slash == 0) return {};
+        if (slash == std::string::npos || slash == 0)
+            return {};
         struct stat folder {};
-        if (::stat(target.substr(0, slash).c_str(), &folder) != 0) return SystemReason(errno);
+        if (::stat(target.substr(0, slash).c_str(), &folder) != 0)
+            return SystemReason(errno);
         return S_ISDIR(folder.st_mode) ? std::string() : SystemReason(ENOTDIR);
     }
     exists = true;
@@ -131,7 +134,8 @@ std::string TargetReason(const std::string& target, bool& exists, struct stat& s
     // read-only on purpose.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return ReadOnlyReason();
-    if (::access(target.c_str(), W_OK) != 0) return SystemReason(errno);
+    if (::access(target.c_str(), W_OK) != 0)
+        return SystemReason(errno);
     return {};
 }
 
@@ -139,7 +143,8 @@ std::string RandomSuffix() {
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
     std::string s(kSuffixLength, '0');
-    for (char& c : s) c = kChars[random() % (sizeof kChars - 1)];
+    for (char& c : s)
+        c = kChars[random() % (sizeof kChars - 1)];
     return s;
 }
 
@@ -331,10 +336,13 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 // that nothing else holds (without it).
 Result<> Write(const std::string& path, const std::function<Result<>(const ByteSink&)>& produce, WriteSync sync,
                bool replace, bool* existed, bool unnamed = true) {
-    const auto fail = [&](const std::string& reason) -> Result<> { return Fail(WriteFailed(path, reason)); };
+    const auto fail = [&](const std::string& reason) -> Result<> {
+        return Fail(ErrorKind::Unwritable, WriteFailed(path, reason));
+    };
     std::string target;
     int code = 0;
-    if (!ResolveLinks(path, target, code)) return fail(SystemReason(code));
+    if (!ResolveLinks(path, target, code))
+        return fail(SystemReason(code));
     bool exists = false;
     struct stat old {};
     if (!replace) {
@@ -344,7 +352,8 @@ Result<> Write(const std::string& path, const std::function<Result<>(const ByteS
             return fail(SystemReason(EEXIST));
         }
     }
-    if (const std::string reason = TargetReason(target, exists, old); !reason.empty()) return fail(reason);
+    if (const std::string reason = TargetReason(target, exists, old); !reason.empty())
+        return fail(reason);
 
     // The temporary file lives in the target's folder, so the rename cannot
     // cross file systems. Its name is short whatever the target's length.
@@ -356,7 +365,8 @@ Result<> Write(const std::string& path, const std::function<Result<>(const ByteS
     // stays private until it gets the old file's mode.
     std::optional<TempFile> temp(std::in_place, folder, base, exists ? 0600 : 0666, unnamed);
     if (temp->Fd() < 0)
-        return Fail(WithArgs(translate("FileIo", "Не удалось создать файл %1: %2"), {path, SystemReason(errno)}));
+        return Fail(ErrorKind::Unwritable,
+                    WithArgs(translate("FileIo", "Не удалось создать файл %1: %2"), {path, SystemReason(errno)}));
     const auto abandon = [&](int reason) {
         temp.reset();
         return fail(SystemReason(reason));
@@ -387,16 +397,18 @@ Result<> Write(const std::string& path, const std::function<Result<>(const ByteS
     if (exists) {
         // Owner first: changing it may clear the setuid and setgid bits.
         if (::geteuid() == 0) {
-            if (::fchown(fd, old.st_uid, old.st_gid) != 0 && !Unsupported(errno)) return abandon(errno);
+            if (::fchown(fd, old.st_uid, old.st_gid) != 0 && !Unsupported(errno))
+                return abandon(errno);
         } else if (old.st_gid != ::getegid()) {
             // Kept when the user belongs to that group; otherwise the user's own.
-            if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-            }
+            if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {}
         }
-        if (::fchmod(fd, old.st_mode & 07777) != 0 && !Unsupported(errno)) return abandon(errno);
+        if (::fchmod(fd, old.st_mode & 07777) != 0 && !Unsupported(errno))
+            return abandon(errno);
     }
     const bool durable = sync == WriteSync::kAlways || exists;
-    if (durable && ::fsync(fd) != 0 && errno != EINVAL) return abandon(errno);
+    if (durable && ::fsync(fd) != 0 && errno != EINVAL)
+        return abandon(errno);
 #if defined(SYNC_FILE_RANGE_WRITE)
     // Not waited for here: the disk starts on it while the caller writes
     // the next file, and FlushFilesToDisk waits for them all.
@@ -412,7 +424,8 @@ Result<> Write(const std::string& path, const std::function<Result<>(const ByteS
         return Write(path, produce, sync, replace, existed, false);
     }
     const int closed = temp->Close();
-    if (closed != 0 && errno != EINTR) return abandon(errno);
+    if (closed != 0 && errno != EINTR)
+        return abandon(errno);
     if (replace) {
         if (::rename(temp->Path().c_str(), target.c_str()) != 0)
             return abandon(errno);
@@ -446,21 +459,22 @@ Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         if (const std::string reason = kindReason(st); !reason.empty())
-            return Fail(ReadFailed(path, reason));
+            return Fail(ErrorKind::Unreadable, ReadFailed(path, reason));
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return Fail(WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"), {path, SystemReason(errno)}));
+        return Fail(ErrorKind::Unreadable,
+                    WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"), {path, SystemReason(errno)}));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     if (::fstat(fd, &st) != 0)
-        return Fail(ReadFailed(path, SystemReason(errno)));
+        return Fail(ErrorKind::Unreadable, ReadFailed(path, SystemReason(errno)));
     if (const std::string reason = kindReason(st); !reason.empty())
-        return Fail(ReadFailed(path, reason));
+        return Fail(ErrorKind::Unreadable, ReadFailed(path, reason));
     if (static_cast<uint64_t>(st.st_size) > maxBytes)
-        return Fail(TooLarge(path, maxBytes));
+        return Fail(ErrorKind::Unreadable, TooLarge(path, maxBytes));
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string bytes;
     bytes.reserve(static_cast<size_t>(st.st_size));
@@ -471,11 +485,11 @@ Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return Fail(ReadFailed(path, SystemReason(errno)));
+            return Fail(ErrorKind::Unreadable, ReadFailed(path, SystemReason(errno)));
         if (n == 0)
             break;
         if (static_cast<uint64_t>(n) > maxBytes - bytes.size())
-            return Fail(TooLarge(path, maxBytes));
+            return Fail(ErrorKind::Unreadable, TooLarge(path, maxBytes));
         bytes.append(chunk, static_cast<size_t>(n));
     }
     return bytes;
@@ -495,14 +509,17 @@ Result<> WriteNewFile(const std::string& path, std::string_view data, WriteSync 
     return Write(path, WholeData(data), sync, false, &existed);
 }
 
-std::string WriteTargetProblem(const std::string& path) {
+Result<> WriteTargetProblem(const std::string& path) {
     std::string target;
     int code = 0;
-    if (!ResolveLinks(path, target, code)) return WriteFailed(path, SystemReason(code));
+    if (!ResolveLinks(path, target, code))
+        return Fail(ErrorKind::Unwritable, WriteFailed(path, SystemReason(code)));
     bool exists = false;
     struct stat st {};
     const std::string reason = TargetReason(target, exists, st);
-    return reason.empty() ? reason : WriteFailed(path, reason);
+    if (!reason.empty())
+        return Fail(ErrorKind::Unwritable, WriteFailed(path, reason));
+    return {};
 }
 
 std::string ResolveWriteTarget(const std::string& path) {
@@ -554,7 +571,8 @@ void RemoveEmptyFolders(const std::vector<std::string>& folders) {
 }
 
 bool SameExistingFile(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }
@@ -564,14 +582,14 @@ bool SameExistingFile(const std::string& a, const std::string& b) {
 Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
     const QFileInfo info(QString::fromStdString(path));
     if (info.isDir())
-        return Fail(ReadFailed(path, DirectoryReason()));
+        return Fail(ErrorKind::Unreadable, ReadFailed(path, DirectoryReason()));
     if (info.exists() && !info.isFile())
-        return Fail(ReadFailed(path, SpecialFileReason()));
+        return Fail(ErrorKind::Unreadable, ReadFailed(path, SpecialFileReason()));
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly))
-        return Fail(
-            WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"), {path, f.errorString().toStdString()}));
-    const auto tooLarge = [&] { return Fail(TooLarge(path, maxBytes)); };
+        return Fail(ErrorKind::Unreadable, WithArgs(translate("FileIo", "Не удалось открыть файл %1: %2"),
+                                                    {path, f.errorString().toStdString()}));
+    const auto tooLarge = [&] { return Fail(ErrorKind::Unreadable, TooLarge(path, maxBytes)); };
     // A file may grow while it is read, so the limit is applied while reading too.
     std::string bytes;
     if (!f.isSequential()) {
@@ -583,7 +601,7 @@ Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
     for (;;) {
         const qint64 n = f.read(chunk, sizeof chunk);
         if (n < 0)
-            return Fail(ReadFailed(path, f.errorString().toStdString()));
+            return Fail(ErrorKind::Unreadable, ReadFailed(path, f.errorString().toStdString()));
         if (n == 0)
             break;
         if (static_cast<uint64_t>(n) > maxBytes - bytes.size())
@@ -595,12 +613,12 @@ Result<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
 
 Result<> WriteWholeFileFrom(const std::string& path, const std::function<Result<>(const ByteSink&)>& produce,
                             WriteSync) {
-    if (std::string problem = WriteTargetProblem(path); !problem.empty())
-        return Fail(std::move(problem));
+    if (Result<> target = WriteTargetProblem(path); !target)
+        return target;
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly))
-        return Fail(
-            WithArgs(translate("FileIo", "Не удалось создать файл %1: %2"), {path, f.errorString().toStdString()}));
+        return Fail(ErrorKind::Unwritable, WithArgs(translate("FileIo", "Не удалось создать файл %1: %2"),
+                                                    {path, f.errorString().toStdString()}));
     bool written = true;
     const ByteSink sink = [&](std::string_view data) {
         written = written && f.write(data.data(), static_cast<qint64>(data.size())) == static_cast<qint64>(data.size());
@@ -613,7 +631,7 @@ Result<> WriteWholeFileFrom(const std::string& path, const std::function<Result<
     if (!written || !f.commit()) {
         const std::string reason = f.errorString().toStdString();
         f.cancelWriting();
-        return Fail(WriteFailed(path, reason));
+        return Fail(ErrorKind::Unwritable, WriteFailed(path, reason));
     }
     return {};
 }
@@ -625,19 +643,21 @@ Result<> WriteWholeFile(const std::string& path, std::string_view data, WriteSyn
 Result<> WriteNewFile(const std::string& path, std::string_view data, WriteSync sync, bool& existed) {
     existed = QFileInfo::exists(QString::fromStdString(path));
     if (existed)
-        return Fail(WriteFailed(path, QFile(QString::fromStdString(path)).errorString().toStdString()));
+        return Fail(ErrorKind::Unwritable,
+                    WriteFailed(path, QFile(QString::fromStdString(path)).errorString().toStdString()));
     return WriteWholeFile(path, data, sync);
 }
 
-std::string WriteTargetProblem(const std::string& path) {
+Result<> WriteTargetProblem(const std::string& path) {
     const QFileInfo info(QString::fromStdString(path));
-    if (!info.exists()) return {};
+    if (!info.exists())
+        return {};
     if (info.isDir())
-        return WriteFailed(path, DirectoryReason());
+        return Fail(ErrorKind::Unwritable, WriteFailed(path, DirectoryReason()));
     if (!info.isFile())
-        return WriteFailed(path, SpecialFileReason());
+        return Fail(ErrorKind::Unwritable, WriteFailed(path, SpecialFileReason()));
     if (!info.isWritable())
-        return WriteFailed(path, ReadOnlyReason());
+        return Fail(ErrorKind::Unwritable, WriteFailed(path, ReadOnlyReason()));
     return {};
 }
 

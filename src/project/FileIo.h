@@ -63,10 +63,10 @@ Result<> WriteNewFile(const std::string& path, std::string_view data, WriteSync 
 // set, when the system reports a failure.
 bool FlushFilesToDisk(const std::vector<std::string>& files, const std::string& folder, std::string& error);
 
-// Why WriteWholeFile would refuse `path` before writing (the checks above),
-// or empty. Lets a command refuse an output before it reads or computes
-// anything.
-std::string WriteTargetProblem(const std::string& path);
+// Fails (ErrorKind::Unwritable) with why WriteWholeFile would refuse `path`
+// before writing (the checks above). Lets a command refuse an output before
+// it reads or computes anything.
+Result<> WriteTargetProblem(const std::string& path);
 
 // The file that writing to `path` replaces or creates: `path` with its
 // symbolic links followed, even when the last one leads nowhere yet.

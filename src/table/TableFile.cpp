@@ -24,10 +24,8 @@ namespace {
 static_assert(kMaxTableFileSize <= static_cast<size_t>(std::numeric_limits<int32_t>::max()),
               "catalogue offsets are 32-bit");
 
-}  // namespace
-
-std::string TextTableProblem(std::string_view bytes)
-{
+// Empty when the bytes may be a table; otherwise why not.
+std::string NotATableReason(std::string_view bytes) {
     constexpr std::string_view kProjectSignature = "TMPLv099";
     constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
     if (bytes.substr(0, kProjectSignature.size()) == kProjectSignature)
@@ -36,8 +34,8 @@ std::string TextTableProblem(std::string_view bytes)
         return translate("TableFile", "Это изображение PNG, а не таблица шаблонов.");
     if (bytes.find('\0') == std::string_view::npos)
         return {};
-    const bool utf16Bom = bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
-                                               (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+    const bool utf16Bom =
+        bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
     size_t oddZeros = 0, evenZeros = 0;
     const size_t probe = std::min<size_t>(bytes.size(), 4096);
     for (size_t i = 0; i < probe; ++i)
@@ -50,13 +48,11 @@ std::string TextTableProblem(std::string_view bytes)
     return translate("TableFile", "Файл не является текстовой таблицей шаблонов: в нём есть нулевые байты.");
 }
 
-bool IsTemplateTable(std::string_view bytes)
-{
-    return TextTableProblem(bytes).empty() && ScanTemplatesTail(bytes).Count > 0;
-}
-
-std::string NoTemplateHint(std::string_view bytes)
-{
+// For a table that lists no template: the likely cause, or empty when there
+// is none to give.
+std::string NoTemplateHint(std::string_view bytes) {
+    if (std::string reason = NotATableReason(bytes); !reason.empty())
+        return reason;
     const bool hasCrLf = bytes.find("\r\n") != std::string_view::npos;
     const bool hasCr = bytes.find('\r') != std::string_view::npos;
     const bool hasLf = bytes.find('\n') != std::string_view::npos;
@@ -68,8 +64,26 @@ std::string NoTemplateHint(std::string_view bytes)
                     {hasCr ? "CR" : "LF"});
 }
 
-Result<std::string> LoadTable(const std::string& path)
-{
+}  // namespace
+
+Result<> TextTableProblem(std::string_view bytes) {
+    if (std::string reason = NotATableReason(bytes); !reason.empty())
+        return Fail(ErrorKind::Unreadable, std::move(reason));
+    return {};
+}
+
+bool IsTemplateTable(std::string_view bytes) { return TextTableProblem(bytes) && ScanTemplatesTail(bytes).Count > 0; }
+
+Result<> TemplatesListed(std::string_view bytes, size_t listed) {
+    if (listed > 0)
+        return {};
+    std::string message = translate("TableFile", kNoTemplateFoundMessage);
+    if (const std::string hint = NoTemplateHint(bytes); !hint.empty())
+        message += "\r" + hint;
+    return Fail(ErrorKind::NotFound, std::move(message));
+}
+
+Result<std::string> LoadTable(const std::string& path) {
     try {
         return ReadWholeFile(path, kMaxTableFileSize);
     } catch (const std::bad_alloc&) {
@@ -81,16 +95,14 @@ namespace {
 
 // " " + text, built by appending: GCC 12 at -O3 warns falsely (-Wrestrict)
 // about operator+ of a literal and a temporary string.
-std::string AfterSpace(const std::string& text)
-{
+std::string AfterSpace(const std::string& text) {
     std::string spaced(1, ' ');
     spaced += text;
     return spaced;
 }
 
 // Why a compiled template would not be listed, as far as it can be told.
-std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::string_view nameCp1251)
-{
+std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::string_view nameCp1251) {
     if (nameCp1251.size() > kMaxTemplateNameBytes)
         return AfterSpace(
             WithArgs(translate("TableFile", "Название длиннее %1 байт."), {std::to_string(kMaxTemplateNameBytes)}));
@@ -110,8 +122,7 @@ std::string UnlistedCause(std::string_view tableBefore, const TRmg& t, std::stri
 
 }  // namespace
 
-Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251)
-{
+Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp1251) {
     if (std::string problem = NameControlProblem(nameCp1251); !problem.empty()) {
         return Fail(std::move(problem));
     }
@@ -155,8 +166,7 @@ Result<> CompileIntoTable(std::string& table, TRmg& t, std::string_view nameCp12
 
 namespace {
 
-std::string_view BlockOf(std::string_view table, const TTemplateInside& entry)
-{
+std::string_view BlockOf(std::string_view table, const TTemplateInside& entry) {
     const int64_t start = std::clamp<int64_t>(entry.StartOffset, 0, static_cast<int64_t>(table.size()));
     const int64_t length = std::clamp<int64_t>(entry.ByteLength, 0, static_cast<int64_t>(table.size()) - start);
     return table.substr(static_cast<size_t>(start), static_cast<size_t>(length));
@@ -164,8 +174,7 @@ std::string_view BlockOf(std::string_view table, const TTemplateInside& entry)
 
 }  // namespace
 
-int64_t TableLines::LineAt(size_t offset)
-{
+int64_t TableLines::LineAt(size_t offset) {
     offset = std::min(offset, table_.size());
     const char* p = table_.data();
     if (offset >= offset_)
@@ -177,14 +186,12 @@ int64_t TableLines::LineAt(size_t offset)
 }
 
 Result<TRmg> ImportChosen(std::string_view table, const TTemplateInside& entry, GraphLayout& layout,
-                          ImportLosses* losses)
-{
+                          ImportLosses* losses) {
     TableLines lines(table);
     return ImportChosen(lines, entry, layout, losses);
 }
 
-Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout, ImportLosses* losses)
-{
+Result<TRmg> ImportChosen(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout, ImportLosses* losses) {
     const std::string_view table = lines.Table();
     const std::string_view block = BlockOf(table, entry);
     const int64_t firstLine = lines.LineAt(static_cast<size_t>(block.data() - table.data()));

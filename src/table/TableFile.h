@@ -31,19 +31,22 @@ namespace zw {
 extern const char* const kNoTemplateFoundMessage;  // "Не найдено ни одного шаблона!"
 extern const char* const kOutOfMemoryMessage;      // "Недостаточно памяти"
 
-// Bytes that cannot be a template table: a NUL byte (UTF-16 text among
-// others), a project file's signature or a PNG signature at the start.
-// Empty when the bytes may be a table; otherwise a message for the user.
-std::string TextTableProblem(std::string_view bytes);
+// Refuses (ErrorKind::Unreadable, with a message for the user) bytes that
+// cannot be a template table: a NUL byte (UTF-16 text among others), a
+// project file's signature or a PNG signature at the start. Succeeds when
+// the bytes may be a table.
+Result<> TextTableProblem(std::string_view bytes);
 
 // True when `bytes` are a template table listing at least one template
 // (and so no project): what a program that expects a project can say
 // instead of a failed load.
 bool IsTemplateTable(std::string_view bytes);
 
-// For a table that lists no template: a hint at the likely cause (line
-// breaks other than CR LF), or empty when there is none to give.
-std::string NoTemplateHint(std::string_view bytes);
+// Fails (ErrorKind::NotFound) when the table `bytes` lists no template
+// (`listed` is 0): kNoTemplateFoundMessage, and after a CR the likely cause
+// when there is one to name (TextTableProblem's message, or line breaks
+// other than CR LF).
+Result<> TemplatesListed(std::string_view bytes, size_t listed);
 
 // The largest table that is read or written: real tables are below 1 MB,
 // and catalogue offsets are 32-bit in any case.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "Fixtures.h"
+#include "analysis/Rules.h"
 #include "analysis/ZoneCheck.h"
 #include "model/Check.h"
 #include "support/ResultAssert.h"
@@ -17,15 +19,35 @@ using test::Has;
 using test::Link;
 using test::Treasure;
 
-TRmg Changed(const std::function<void(TRmg&)>& change)
-{
+TRmg Changed(const std::function<void(TRmg&)>& change) {
     TRmg t = Duel();
     change(t);
     return t;
 }
 
-TEST(Findings, TheCleanTemplateOnlyReportsItsSymmetry)
-{
+// Where a finding's rule stands in the table; the table's size for an id
+// it does not hold.
+size_t RuleIndex(const std::string& id) {
+    const std::span<const analysis::Rule> rules = analysis::Rules();
+    size_t k = 0;
+    while (k < rules.size() && rules[k].id != id)
+        ++k;
+    return k;
+}
+
+TEST(Rules, EachRuleHasItsOwnIdACheckAndHelp) {
+    std::set<std::string> ids;
+    for (const analysis::Rule& rule : analysis::Rules()) {
+        SCOPED_TRACE(rule.id);
+        EXPECT_TRUE(ids.insert(rule.id).second) << "the id is the table's twice";
+        EXPECT_FALSE(std::string(rule.id).empty());
+        EXPECT_NE(rule.check, nullptr);
+        EXPECT_FALSE(std::string(rule.help).empty());
+    }
+    EXPECT_EQ(ids.size(), 18u);
+}
+
+TEST(Findings, TheCleanTemplateOnlyReportsItsSymmetry) {
     const std::vector<Finding> f = Analyse(Duel());
     ASSERT_EQ(test::Ids(f), std::vector<std::string>{"symmetry"});
     EXPECT_EQ(f[0].severity, Severity::Info);
@@ -35,8 +57,7 @@ TEST(Findings, TheCleanTemplateOnlyReportsItsSymmetry)
 
 // Each case shows a finding on a broken template and its absence once the
 // template is corrected, with the zones and connections it names.
-TEST(Findings, EachIdAppearsAndGoesAwayWhenCorrected)
-{
+TEST(Findings, EachIdAppearsAndGoesAwayWhenCorrected) {
     struct Case {
         const char* id;
         Severity severity;
@@ -181,7 +202,23 @@ TEST(Findings, EachIdAppearsAndGoesAwayWhenCorrected)
          {0, 1},
          {},
          "Равноценные игроки: 1, 2"},
+        {"symmetry-incomplete",
+         Severity::Info,
+         Duel(),
+         Duel(),
+         {},
+         {},
+         "Симметрия игроков проверена не до конца: шаблон слишком сложен для быстрой проверки, и часть "
+         "равноценных игроков может быть не найдена",
+         AnalysisOptions{{}, {1}}},
     };
+    // One case for each rule of the table, in the table's order.
+    const std::span<const analysis::Rule> rules = analysis::Rules();
+    ASSERT_EQ(std::size(cases), rules.size());
+    for (size_t k = 0; k < rules.size(); ++k) {
+        EXPECT_EQ(cases[k].id, std::string(rules[k].id));
+        EXPECT_EQ(cases[k].severity, rules[k].severity) << rules[k].id;
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const std::vector<Finding> broken = Analyse(c.broken, c.options);
@@ -191,8 +228,13 @@ TEST(Findings, EachIdAppearsAndGoesAwayWhenCorrected)
         EXPECT_EQ(f->message, c.message);
         EXPECT_EQ(f->zones, c.zones);
         EXPECT_EQ(f->connections, c.connections);
-        const std::vector<Finding> corrected =
-            Analyse(c.corrected, std::string(c.id) == "import-loss" ? AnalysisOptions{} : c.options);
+        // The findings come in the order of their rules.
+        EXPECT_TRUE(std::is_sorted(broken.begin(), broken.end(), [](const Finding& x, const Finding& y) {
+            return RuleIndex(x.id) < RuleIndex(y.id);
+        }));
+        // The two rules that report what the options say go away without them.
+        const bool fromOptions = std::string(c.id) == "import-loss" || std::string(c.id) == "symmetry-incomplete";
+        const std::vector<Finding> corrected = Analyse(c.corrected, fromOptions ? AnalysisOptions{} : c.options);
         EXPECT_FALSE(Has(corrected, c.id));
     }
 }
@@ -200,8 +242,7 @@ TEST(Findings, EachIdAppearsAndGoesAwayWhenCorrected)
 // A zone whose only passage entry names a zone the table does not have is
 // isolated by the import and says so; a zone the table joins to nothing
 // keeps the plain message.
-TEST(Findings, ZoneIsolatedByTheImportSaysSo)
-{
+TEST(Findings, ZoneIsolatedByTheImportSaysSo) {
     TRmg source = Duel();
     source.Zones.push_back(Treasure(9, 0));   // zone 4, joined to zone 3 only
     source.Zones.push_back(Treasure(12, 0));  // zone 5, joined to nothing
@@ -233,8 +274,7 @@ TEST(Findings, ZoneIsolatedByTheImportSaysSo)
     EXPECT_TRUE(Has(f, "import-loss"));
 }
 
-TEST(Findings, SymmetrySearchThatGivesUpSaysSo)
-{
+TEST(Findings, SymmetrySearchThatGivesUpSaysSo) {
     AnalysisOptions tight;
     tight.symmetry.maxWork = 1;
     const std::vector<Finding> f = Analyse(Duel(), tight);
@@ -244,12 +284,11 @@ TEST(Findings, SymmetrySearchThatGivesUpSaysSo)
 
 // Every failure of the players' rules, in the order the check meets them;
 // the first is the check's own message.
-TEST(Findings, PlayersReportsEveryFailure)
-{
+TEST(Findings, PlayersReportsEveryFailure) {
     TRmg t = DefaultTemplate;
     t.PlayerCountIndex = 1;  // three players
-    t.Zones = {test::Start(1, 0, 0), test::Start(1, 3, 0), Treasure(6, 0), test::Start(1, 9, 0),
-               test::Start(5, 12, 0), Treasure(15, 0)};
+    t.Zones = {test::Start(1, 0, 0), test::Start(1, 3, 0),  Treasure(6, 0),
+               test::Start(1, 9, 0), test::Start(5, 12, 0), Treasure(15, 0)};
     t.Zones[2].Owner = 4;
     t.Zones[5].Owner = 4;
     std::vector<Finding> players;
@@ -258,7 +297,7 @@ TEST(Findings, PlayersReportsEveryFailure)
             players.push_back(f);
     const std::string head = "Обнаружена логическая ошибка.\rУ игрока ";
     ASSERT_EQ(players.size(), 5u);
-    EXPECT_EQ(players[0].message, chkerror(t).message);
+    EXPECT_EQ(players[0].message, chkerror(t).error());
     EXPECT_EQ(players[0].message, head + "1 больше одной стартовой локации");
     EXPECT_EQ(players[0].zones, (std::vector<int>{0, 1, 3}));
     EXPECT_EQ(players[1].message, head + "4 есть замки, но этого игрока на карте нет");
@@ -278,7 +317,7 @@ TEST(Findings, PlayersReportsEveryFailure)
         if (f.id == "players")
             players.push_back(f);
     ASSERT_GE(players.size(), 2u);
-    EXPECT_EQ(players[0].message, chkerror(t).message);
+    EXPECT_EQ(players[0].message, chkerror(t).error());
     // A start zone without an owner is the zone dialog's to report, once.
     for (const Finding& f : players)
         EXPECT_EQ(f.zones, std::vector<int>{}) << f.message;
@@ -292,8 +331,7 @@ TEST(Findings, PlayersReportsEveryFailure)
 // Two of the zone dialog's checks are warnings of their own: the game plays
 // such zones. The dialog's checks stay as they are; the analysis reports the
 // next check the zone fails, if any, as zone-dialog.
-TEST(Findings, WhatTheGamePlaysIsNoError)
-{
+TEST(Findings, WhatTheGamePlaysIsNoError) {
     TRmg t = Duel();
     t.Zones[2].TerrainMatchesTown = true;  // and the zone has no town
     t.Zones[2].MonsterTypes = {};
@@ -317,8 +355,7 @@ TEST(Findings, WhatTheGamePlaysIsNoError)
     EXPECT_EQ(dialog->Argument("check"), "9");
 }
 
-TEST(Findings, DecisionsWhereTheRulesAreSilent)
-{
+TEST(Findings, DecisionsWhereTheRulesAreSilent) {
     // No start zone at all: nothing is unreachable (the players finding says it).
     TRmg t = Duel();
     t.Zones[0].ZoneKind = t.Zones[1].ZoneKind = 1;
@@ -364,8 +401,7 @@ TEST(Findings, DecisionsWhereTheRulesAreSilent)
     EXPECT_FALSE(Has(Analyse(t), "size-range"));
 }
 
-TEST(Findings, AutomaticPassageConditionsFollowTheZonesCompilingRefreshes)
-{
+TEST(Findings, AutomaticPassageConditionsFollowTheZonesCompilingRefreshes) {
     // Zone 3 exists only with player 3, whom a 3-player template has: it
     // exists in 3-player games, whatever stale numbers it holds.
     TRmg t = Duel();
@@ -396,11 +432,16 @@ TEST(Findings, AutomaticPassageConditionsFollowTheZonesCompilingRefreshes)
     EXPECT_EQ(never->Argument("maxTotal"), "2");
 }
 
-TEST(Findings, OverlapGroupsZonesAndStaysWithinTheGrid)
-{
+TEST(Findings, OverlapGroupsZonesAndStaysWithinTheGrid) {
     TRmg t = Duel();
-    t.Zones = {Treasure(0, 0), Treasure(1, 1), Treasure(2, 2), Treasure(0, 0), Treasure(INT32_MAX, INT32_MIN),
-               Treasure(INT32_MIN, INT32_MAX), Treasure(INT32_MAX, INT32_MAX), Treasure(10, 10)};
+    t.Zones = {Treasure(0, 0),
+               Treasure(1, 1),
+               Treasure(2, 2),
+               Treasure(0, 0),
+               Treasure(INT32_MAX, INT32_MIN),
+               Treasure(INT32_MIN, INT32_MAX),
+               Treasure(INT32_MAX, INT32_MAX),
+               Treasure(10, 10)};
     t.Connections.clear();
     std::vector<Finding> overlaps;
     for (const Finding& f : Analyse(t))
@@ -410,8 +451,7 @@ TEST(Findings, OverlapGroupsZonesAndStaysWithinTheGrid)
     EXPECT_EQ(overlaps[0].zones, (std::vector<int>{0, 1, 2, 3}));
 }
 
-TEST(Findings, AnalysisNeverChangesTheTemplate)
-{
+TEST(Findings, AnalysisNeverChangesTheTemplate) {
     TRmg t = Duel();
     t.Zones[2].ExistenceMode = 0;
     t.Zones[2].MinTotal = 7;  // compiling would refresh it

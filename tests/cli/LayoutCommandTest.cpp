@@ -8,8 +8,8 @@
 #include "CliTestSupport.h"
 #include "layout/TidyLayout.h"
 #include "project/ProjectFile.h"
-#include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "table/TableFile.h"
 
 using zw::test::Ok;
 
@@ -22,7 +22,8 @@ namespace {
 TRmg Crowded(const std::string& name, int n) {
     TRmg t = TwoPlayers(name);
     t.Connections.clear();
-    for (int i = 2; i < n; ++i) t.Zones.push_back(DefaultZone);
+    for (int i = 2; i < n; ++i)
+        t.Zones.push_back(DefaultZone);
     for (int i = 0; i < n; ++i) {
         t.Zones[static_cast<size_t>(i)].GridX = i % 2;
         TConnection c = DefaultConnection;
@@ -107,7 +108,7 @@ TEST_F(LayoutCommand, RefusalsWriteNothing) {
         const CliRun r = Cli(args);
         EXPECT_EQ(r.code, 3);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_NE(r.err.find(TidyLayoutProblem(huge)), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(TidyLayoutProblem(huge).error()), std::string::npos) << r.err;
         EXPECT_EQ(Read(project), before);
         EXPECT_FALSE(QFile::exists(P("out.tpz")));
     }
@@ -163,7 +164,8 @@ TEST_F(LayoutCommand, ImportTidyRefusesATemplateTooLargeToLayOut) {
     const QString small = Save("small.tpz", Crowded("Small", 5));
     ASSERT_EQ(Cli({"compile", small, P("t.txt")}).code, 0);
     std::string table = Read(P("t.txt")) + "Huge\t4\t9\t1\r\n";
-    for (int i = 0; i < kMaxTidyZones; ++i) table += "\t\t\t1\r\n";
+    for (int i = 0; i < kMaxTidyZones; ++i)
+        table += "\t\t\t1\r\n";
     Write(P("t.txt"), table);
     ASSERT_EQ(Cli({"compile", small, P("t.txt"), "--name", "After"}).code, 0);
 

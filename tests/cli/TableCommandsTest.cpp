@@ -13,10 +13,10 @@
 #include "model/Cp1251.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
-#include "table/Layout.h"
-#include "table/TableFile.h"
 #include "support/ResultAssert.h"
 #include "support/TestPaths.h"
+#include "table/Layout.h"
+#include "table/TableFile.h"
 
 using zw::test::Ok;
 
@@ -29,12 +29,8 @@ class TableCommands : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString P(const QString& name) const { return dir.filePath(name); }
-    void SaveProject(const char* file, const TRmg& t)
-    {
-        ASSERT_TRUE(Ok(SaveProjectFile(P(file).toStdString(), t)));
-    }
-    QStringList Files() const
-    {
+    void SaveProject(const char* file, const TRmg& t) { ASSERT_TRUE(Ok(SaveProjectFile(P(file).toStdString(), t))); }
+    QStringList Files() const {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 };
@@ -55,8 +51,7 @@ const std::string kPng = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
 
 }  // namespace
 
-TEST_F(TableCommands, ListPrintsNumberNameOffsetLength)
-{
+TEST_F(TableCommands, ListPrintsNumberNameOffsetLength) {
     Write(P("t.txt"), kHead + Tpl("One") + Tpl("Tw\no") + Tpl("\xD0\xE0\xE7"));
     const CliRun r = Cli({"list", P("t.txt")});
     EXPECT_EQ(r.code, 0) << r.err;
@@ -69,10 +64,12 @@ TEST_F(TableCommands, ListPrintsNumberNameOffsetLength)
     EXPECT_EQ(Cli({"list"}).code, 2);
 }
 
-TEST_F(TableCommands, ListEscapesControlCharactersInNames)
-{
+TEST_F(TableCommands, ListEscapesControlCharactersInNames) {
     // ESC would start a terminal sequence; 0x98 is U+0098, a C1 control.
-    Write(P("t.txt"), kHead + Tpl("Red\x1b[31m") + Tpl("Bell\x07!") + Tpl("A\x01" "B\x7f") + Tpl("\x98x"));
+    Write(P("t.txt"), kHead + Tpl("Red\x1b[31m") + Tpl("Bell\x07!") +
+                          Tpl("A\x01"
+                              "B\x7f") +
+                          Tpl("\x98x"));
     const CliRun r = Cli({"list", P("t.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
     QStringList names;
@@ -83,8 +80,7 @@ TEST_F(TableCommands, ListEscapesControlCharactersInNames)
         EXPECT_TRUE(c == '\t' || c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
 }
 
-TEST_F(TableCommands, WhatIsNotATextTableIsRefusedWithItsReason)
-{
+TEST_F(TableCommands, WhatIsNotATextTableIsRefusedWithItsReason) {
     std::string project;
     ASSERT_TRUE(Ok(WriteProject(TwoPlayers("P")), project));
     struct Case {
@@ -104,8 +100,10 @@ TEST_F(TableCommands, WhatIsNotATextTableIsRefusedWithItsReason)
         Write(P(c.file), c.bytes);
         for (const char* command : {"list", "delete", "import"}) {
             QStringList args{command, P(c.file), "#1"};
-            if (QString(command) == "list") args.removeLast();
-            if (QString(command) == "import") args << P("out.tpz");
+            if (QString(command) == "list")
+                args.removeLast();
+            if (QString(command) == "import")
+                args << P("out.tpz");
             const CliRun r = Cli(args);
             EXPECT_EQ(r.code, c.code) << c.file << " " << command;
             EXPECT_EQ(r.out, "");
@@ -164,8 +162,7 @@ TEST_F(TableCommands, InputsThatAreNotRegularFilesOrAreTooLargeAreRefusedAtOnce)
     EXPECT_FALSE(QFile::exists(P("all")));
 }
 
-TEST_F(TableCommands, CompileIntoNewEmptyAndExistingTables)
-{
+TEST_F(TableCommands, CompileIntoNewEmptyAndExistingTables) {
     SaveProject("a.tpz", TwoPlayers("Duel"));
     const std::string projectBytes = Read(P("a.tpz"));
     const std::string header = Read(QString::fromStdString(zw::test::BinDir()) + "/header.txt");
@@ -198,8 +195,7 @@ TEST_F(TableCommands, CompileIntoNewEmptyAndExistingTables)
     EXPECT_EQ(ScanTemplates(Read(P("t.txt"))).back().TemplateName, "\xCD\xEE\xE2\xFB\xE9");
 }
 
-TEST_F(TableCommands, CompileAmongSeveralTemplatesOfTheNameMustBeTold)
-{
+TEST_F(TableCommands, CompileAmongSeveralTemplatesOfTheNameMustBeTold) {
     SaveProject("a.tpz", TwoPlayers("Anarchy"));
     const std::string table = kHead + Tpl("Anarchy") + Tpl("Other") + Tpl("ANARCHY");
     Write(P("t.txt"), table);
@@ -211,7 +207,8 @@ TEST_F(TableCommands, CompileAmongSeveralTemplatesOfTheNameMustBeTold)
 
     auto names = [&] {
         std::vector<std::string> n;
-        for (const TTemplateInside& e : ScanTemplates(Read(P("t.txt")))) n.push_back(e.TemplateName);
+        for (const TTemplateInside& e : ScanTemplates(Read(P("t.txt"))))
+            n.push_back(e.TemplateName);
         return n;
     };
     r = Cli({"compile", P("a.tpz"), P("t.txt"), "--replace", "#3"});
@@ -233,8 +230,7 @@ TEST_F(TableCommands, CompileAmongSeveralTemplatesOfTheNameMustBeTold)
     EXPECT_EQ(Read(P("t.txt")), before);
 }
 
-TEST_F(TableCommands, CompileRefusesBeforeWritingAnything)
-{
+TEST_F(TableCommands, CompileRefusesBeforeWritingAnything) {
     TRmg bad = TwoPlayers("Bad");
     bad.Zones[1].Owner = 0;  // a start zone without owner
     SaveProject("bad.tpz", bad);
@@ -279,23 +275,25 @@ TEST_F(TableCommands, CompileRefusesBeforeWritingAnything)
     const QStringList files = Files();
     std::map<QString, std::string> bytes;
     for (const QString& f : files)
-        if (QFileInfo(P(f)).isFile()) bytes[f] = Read(P(f));
+        if (QFileInfo(P(f)).isFile())
+            bytes[f] = Read(P(f));
     for (const Case& c : cases) {
         const CliRun r = Cli(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.args.join(' ').toStdString() << ": " << r.err;
         EXPECT_EQ(r.out, "");
-        if (c.code != 2) EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        if (c.code != 2)
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     EXPECT_EQ(Files(), files);
-    for (const auto& [f, b] : bytes) EXPECT_EQ(Read(P(f)), b) << f.toStdString();
+    for (const auto& [f, b] : bytes)
+        EXPECT_EQ(Read(P(f)), b) << f.toStdString();
     struct stat st {};
     ASSERT_EQ(::stat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
-TEST_F(TableCommands, ImportByNumberOrName)
-{
+TEST_F(TableCommands, ImportByNumberOrName) {
     SaveProject("a.tpz", TwoPlayers("Duel"));
     ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt"), "--name", "First"}).code, 0);
     ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt")}).code, 0);
@@ -307,7 +305,7 @@ TEST_F(TableCommands, ImportByNumberOrName)
         ASSERT_TRUE(back.ok());
         EXPECT_EQ(back->Name, "Duel");
         EXPECT_EQ(back->Zones.size(), 2u);
-        EXPECT_TRUE(chkerror(*back).ok);
+        EXPECT_TRUE(chkerror(*back).ok());
     }
     // The same layout every time.
     Cli({"import", P("t.txt"), "#1", P("x.tpz")});
@@ -321,8 +319,7 @@ TEST_F(TableCommands, ImportByNumberOrName)
     EXPECT_EQ(Cli({"import", P("t.txt"), "#1"}).code, 2);
 }
 
-TEST_F(TableCommands, ImportWarnsOfDataTheProjectCannotKeep)
-{
+TEST_F(TableCommands, ImportWarnsOfDataTheProjectCannotKeep) {
     // Column 16 holds a value no project field keeps, and a passage names
     // zone 99 of a two-zone template.
     SaveProject("a.tpz", TwoPlayers("Lossy"));
@@ -337,7 +334,8 @@ TEST_F(TableCommands, ImportWarnsOfDataTheProjectCannotKeep)
     }
     auto setCell = [](std::string& line, int column, const std::string& value) {
         size_t begin = 0;
-        for (int c = 0; c < column; ++c) begin = line.find('\t', begin) + 1;
+        for (int c = 0; c < column; ++c)
+            begin = line.find('\t', begin) + 1;
         const size_t end = line.find('\t', begin);
         line.replace(begin, end - begin, value);
     };
@@ -345,7 +343,8 @@ TEST_F(TableCommands, ImportWarnsOfDataTheProjectCannotKeep)
     setCell(lines[0], 76, "1");
     setCell(lines[0], 77, "99");
     std::string block;
-    for (const std::string& l : lines) block += l + "\r\n";
+    for (const std::string& l : lines)
+        block += l + "\r\n";
     table.replace(static_cast<size_t>(entry.StartOffset), static_cast<size_t>(entry.ByteLength), block);
     Write(P("t.txt"), table);
 
@@ -355,21 +354,22 @@ TEST_F(TableCommands, ImportWarnsOfDataTheProjectCannotKeep)
         EXPECT_EQ(r.code, 0) << r.err;
         const QStringList warnings = QString::fromStdString(r.err).split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(warnings.size(), 2) << args.join(' ').toStdString() << ": " << r.err;
-        for (const QString& w : warnings) EXPECT_TRUE(w.startsWith("zonewright-cli: предупреждение: ")) << r.err;
+        for (const QString& w : warnings)
+            EXPECT_TRUE(w.startsWith("zonewright-cli: предупреждение: ")) << r.err;
         EXPECT_TRUE(warnings.join('\n').contains("16")) << r.err;
     }
     EXPECT_TRUE(LoadProjectFile(P("out.tpz").toStdString()).ok());
     EXPECT_TRUE(LoadProjectFile(P("all/Lossy.tpz").toStdString()).ok());
 }
 
-TEST_F(TableCommands, ImportAllWritesOneProjectPerTemplateLaidOutInOneRun)
-{
+TEST_F(TableCommands, ImportAllWritesOneProjectPerTemplateLaidOutInOneRun) {
     const std::string longName(60, '\xC6');  // 60 Cyrillic letters, 120 UTF-8 bytes
     const QString longUtf8 = QString::fromStdString(Cp1251ToUtf8(longName));
     const QStringList names{"Duel", "duel", "a/b:c*?", "CON", longUtf8, "Esc\x1b", "Jebus"};
     for (int i = 0; i < names.size(); ++i) {
         TRmg t = TwoPlayers("x");
-        for (int z = 0; z < i; ++z) t.Zones.push_back(DefaultZone);  // templates of different sizes
+        for (int z = 0; z < i; ++z)
+            t.Zones.push_back(DefaultZone);  // templates of different sizes
         SaveProject("a.tpz", t);
         // A name with control characters can only come from another program.
         const bool control = names[i].contains('\x1b');
@@ -385,7 +385,8 @@ TEST_F(TableCommands, ImportAllWritesOneProjectPerTemplateLaidOutInOneRun)
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     QStringList expectedOut;
-    for (int i = 0; i < files.size(); ++i) expectedOut << QString("%1\t%2").arg(i + 1).arg(P("out/" + files[i]));
+    for (int i = 0; i < files.size(); ++i)
+        expectedOut << QString("%1\t%2").arg(i + 1).arg(P("out/" + files[i]));
     EXPECT_EQ(QString::fromStdString(r.out), expectedOut.join('\n') + '\n');
     QStringList written = QDir(P("out")).entryList(QDir::Files);
     QStringList sorted = files;
@@ -424,12 +425,12 @@ TEST_F(TableCommands, ImportAllWritesOneProjectPerTemplateLaidOutInOneRun)
     EXPECT_EQ(Cli({"import", P("t.txt"), "--all"}).code, 2);
 }
 
-TEST_F(TableCommands, ImportAllGoesOnPastATemplateItCannotImport)
-{
+TEST_F(TableCommands, ImportAllGoesOnPastATemplateItCannotImport) {
     SaveProject("a.tpz", TwoPlayers("Good"));
     ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt")}).code, 0);
     std::string table = Read(P("t.txt")) + "Huge\t4\t9\t1\r\n";
-    for (int i = 0; i < 10000; ++i) table += "\t\t\t1\r\n";
+    for (int i = 0; i < 10000; ++i)
+        table += "\t\t\t1\r\n";
     Write(P("t.txt"), table);
     ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt"), "--name", "After"}).code, 0);
     const CliRun r = Cli({"import", P("t.txt"), "--all", P("out")});
@@ -440,8 +441,7 @@ TEST_F(TableCommands, ImportAllGoesOnPastATemplateItCannotImport)
     EXPECT_EQ(QDir(P("out")).entryList(QDir::Files), (QStringList{"After.tpz", "Good.tpz"}));
 }
 
-TEST_F(TableCommands, DeleteNamedOrAll)
-{
+TEST_F(TableCommands, DeleteNamedOrAll) {
     const std::string a = Tpl("A"), b = Tpl("B"), c = Tpl("C");
     Write(P("t.txt"), kHead + a + b + c);
     EXPECT_EQ(Cli({"delete", P("t.txt"), "#3", "b", "C"}).code, 0);
@@ -460,18 +460,22 @@ TEST_F(TableCommands, DeleteNamedOrAll)
     EXPECT_EQ(Read(P("t.txt")), kHead);
 }
 
-TEST_F(TableCommands, UnknownOptionsAreUsageErrorsAndCreateNothing)
-{
+TEST_F(TableCommands, UnknownOptionsAreUsageErrorsAndCreateNothing) {
     SaveProject("a.tpz", TwoPlayers("Duel"));
     ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt")}).code, 0);
     const std::string table = Read(P("t.txt"));
     InFolder here(dir.path());
     const QStringList bad[] = {
-        {"compile", "a.tpz", "--force"},      {"compile", "a.tpz", "t.txt", "--force"},
-        {"import", "t.txt", "#1", "--force"}, {"import", "t.txt", "#1", "x.tpz", "--bogus"},
-        {"list", "--bogus"},                  {"list", "t.txt", "-x"},
-        {"delete", "--bogus", "t.txt"},       {"delete", "t.txt", "#1", "--force"},
-        {"check", "a.tpz", "--bogus"},        {"dump", "-q", "a.tpz"},
+        {"compile", "a.tpz", "--force"},
+        {"compile", "a.tpz", "t.txt", "--force"},
+        {"import", "t.txt", "#1", "--force"},
+        {"import", "t.txt", "#1", "x.tpz", "--bogus"},
+        {"list", "--bogus"},
+        {"list", "t.txt", "-x"},
+        {"delete", "--bogus", "t.txt"},
+        {"delete", "t.txt", "#1", "--force"},
+        {"check", "a.tpz", "--bogus"},
+        {"dump", "-q", "a.tpz"},
         {"render", "a.tpz", "x.png", "--bogus"},
     };
     const QStringList files = Files();
@@ -487,8 +491,7 @@ TEST_F(TableCommands, UnknownOptionsAreUsageErrorsAndCreateNothing)
     EXPECT_EQ(Read(P("t.txt")), table);
 }
 
-TEST_F(TableCommands, FilesNamedLikeOptionsAreReachable)
-{
+TEST_F(TableCommands, FilesNamedLikeOptionsAreReachable) {
     SaveProject("a.tpz", TwoPlayers("Duel"));
     InFolder here(dir.path());
     CliRun r = Cli({"compile", "a.tpz", "./--force"});
@@ -503,8 +506,7 @@ TEST_F(TableCommands, FilesNamedLikeOptionsAreReachable)
     EXPECT_TRUE(LoadProjectFile(P("-x.tpz").toStdString()).ok());
 }
 
-TEST_F(TableCommands, AnOutputThatIsAnInputOfAnotherRoleIsRefused)
-{
+TEST_F(TableCommands, AnOutputThatIsAnInputOfAnotherRoleIsRefused) {
     SaveProject("a.tpz", TwoPlayers("Duel"));
     ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt")}).code, 0);
     ASSERT_EQ(::symlink("t.txt", P("link.txt").toLocal8Bit().constData()), 0);
@@ -512,10 +514,8 @@ TEST_F(TableCommands, AnOutputThatIsAnInputOfAnotherRoleIsRefused)
     ASSERT_EQ(::symlink("a.tpz", P("link.tpz").toLocal8Bit().constData()), 0);
     const std::string table = Read(P("t.txt")), project = Read(P("a.tpz"));
     const QStringList bad[] = {
-        {"import", P("t.txt"), "#1", P("t.txt")},
-        {"import", P("t.txt"), "#1", P("link.txt")},
-        {"import", P("link.txt"), "#1", P("hard.txt")},
-        {"compile", P("a.tpz"), P("a.tpz")},
+        {"import", P("t.txt"), "#1", P("t.txt")},       {"import", P("t.txt"), "#1", P("link.txt")},
+        {"import", P("link.txt"), "#1", P("hard.txt")}, {"compile", P("a.tpz"), P("a.tpz")},
         {"compile", P("link.tpz"), P("a.tpz")},
     };
     for (const QStringList& args : bad) {
@@ -531,8 +531,7 @@ TEST_F(TableCommands, AnOutputThatIsAnInputOfAnotherRoleIsRefused)
     EXPECT_EQ(Cli({"delete", P("link.txt"), "#1"}).code, 0);
 }
 
-TEST(CliHelp, EveryCommandAnswersHelpAlike)
-{
+TEST(CliHelp, EveryCommandAnswersHelpAlike) {
     for (const char* command :
          {"check", "dump", "list", "compile", "import", "delete", "render", "lint", "stats", "layout"}) {
         for (const char* help : {"--help", "-h"}) {
@@ -547,15 +546,15 @@ TEST(CliHelp, EveryCommandAnswersHelpAlike)
     const CliRun top = Cli({"--help"});
     EXPECT_EQ(top.code, 0);
     EXPECT_NE(top.out.find("zonewright-cli import ТАБЛИЦА --all ПАПКА"), std::string::npos) << top.out;
-    for (const char* line : {"zonewright-cli lint ФАЙЛ...", "zonewright-cli stats ФАЙЛ", "zonewright-cli layout ПРОЕКТ.tpz"})
+    for (const char* line :
+         {"zonewright-cli lint ФАЙЛ...", "zonewright-cli stats ФАЙЛ", "zonewright-cli layout ПРОЕКТ.tpz"})
         EXPECT_NE(top.out.find(line), std::string::npos) << top.out;
     EXPECT_NE(top.out.find("--version"), std::string::npos) << top.out;
     EXPECT_EQ(Cli({}).code, 2);
     EXPECT_EQ(Cli({"frobnicate"}).code, 2);
 }
 
-TEST(CliVersion, PrintsTheNameAndVersion)
-{
+TEST(CliVersion, PrintsTheNameAndVersion) {
     const CliRun r = Cli({"--version"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "");

@@ -8,7 +8,9 @@
 namespace zw {
 namespace {
 
-struct Z { int32_t kind, owner; };
+struct Z {
+    int32_t kind, owner;
+};
 
 TRmg Make(int32_t playerCountIndex, std::vector<Z> zones) {
     TRmg t = DefaultTemplate;
@@ -28,7 +30,11 @@ std::string Absent(int p) { return kHead + std::to_string(p) + " есть зам
 std::string NoStart(int p) { return kHead + std::to_string(p) + " нет стартовой локации"; }
 
 TEST(Check, RulesAndOrder) {
-    struct Case { const char* what; TRmg t; std::string message; };  // empty message = passes
+    struct Case {
+        const char* what;
+        TRmg t;
+        std::string message;
+    };  // empty message = passes
     const Case cases[] = {
         {"two players, one start each", Make(0, {{0, 1}, {1, 0}, {0, 2}, {2, 0}}), ""},
         {"no zones", Make(0, {}), NoStart(1)},
@@ -39,22 +45,28 @@ TEST(Check, RulesAndOrder) {
         {"start zone of an absent player", Make(0, {{0, 1}, {0, 3}, {0, 2}}), Absent(3)},
         {"missing players reported in order", Make(2, {{0, 2}}), NoStart(1)},
         {"last player missing", Make(2, {{0, 1}, {0, 2}}), NoStart(3)},
-        {"eight players, all present", Make(6, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8},
-                                                {1, 8}, {2, 3}}), ""},
+        {"eight players, all present",
+         Make(6, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {1, 8}, {2, 3}}), ""},
         {"junction owned by an absent player", Make(0, {{0, 1}, {0, 2}, {2, 3}}), Absent(3)},
         {"odd zone kind is not a start zone", Make(0, {{0, 1}, {0, 2}, {7, 0}, {-1, 0}}), ""},
     };
     for (const Case& c : cases) {
-        const CheckResult r = chkerror(c.t);
-        EXPECT_EQ(r.ok, c.message.empty()) << c.what;
-        EXPECT_EQ(r.message, c.message) << c.what;
+        const Result<> r = chkerror(c.t);
+        EXPECT_EQ(r.ok(), c.message.empty()) << c.what;
+        EXPECT_EQ(r.error(), c.message) << c.what;
+        if (!r)
+            EXPECT_EQ(r.kind(), ErrorKind::CheckFailed) << c.what;
     }
 }
 
 // Values only a project file or an imported table can hold: refused with a
 // message of our own, never indexed out of range.
 TEST(Check, OutOfRangeValuesAreRefused) {
-    struct Case { const char* what; TRmg t; std::string message; };
+    struct Case {
+        const char* what;
+        TRmg t;
+        std::string message;
+    };
     const std::string head = "Обнаружена логическая ошибка.\r";
     const std::string noOwner = head + "Стартовая локация 2 не принадлежит ни одному игроку";
     const Case cases[] = {
@@ -74,9 +86,11 @@ TEST(Check, OutOfRangeValuesAreRefused) {
         {"player count index INT_MIN", Make(INT_MIN, {}), head + "Недопустимое количество игроков: -2147483646"},
     };
     for (const Case& c : cases) {
-        const CheckResult r = chkerror(c.t);
-        EXPECT_EQ(r.ok, c.message.empty()) << c.what;
-        EXPECT_EQ(r.message, c.message) << c.what;
+        const Result<> r = chkerror(c.t);
+        EXPECT_EQ(r.ok(), c.message.empty()) << c.what;
+        EXPECT_EQ(r.error(), c.message) << c.what;
+        if (!r)
+            EXPECT_EQ(r.kind(), ErrorKind::CheckFailed) << c.what;
     }
 }
 

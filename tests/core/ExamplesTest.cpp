@@ -19,15 +19,16 @@ TEST(Examples, LoadPassAndSaveUnchanged) {
     const std::filesystem::path dir = std::filesystem::path(zw::test::SourceDir()) / "examples";
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.path().extension() != ".tpz") continue;
+        if (entry.path().extension() != ".tpz")
+            continue;
         ++count;
         const std::string path = entry.path().string();
         std::string bytes;
         ASSERT_TRUE(Ok(ReadWholeFile(path), bytes));
         const Result<TRmg> r = ReadProject(bytes);
         ASSERT_TRUE(r.ok()) << path << ": " << r.error();
-        const CheckResult check = chkerror(*r);
-        EXPECT_TRUE(check.ok) << path << ": " << check.message;
+        const Result<> check = chkerror(*r);
+        EXPECT_TRUE(check.ok()) << path << ": " << check.error();
         EXPECT_FALSE(r->Zones.empty()) << path;
         std::string again;
         ASSERT_TRUE(Ok(WriteProject(*r), again));

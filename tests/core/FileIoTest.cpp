@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "support/SmallDisk.h"
 #include "project/FileIo.h"
 #include "support/ResultAssert.h"
+#include "support/SmallDisk.h"
 
 namespace zw {
 namespace {
@@ -52,12 +52,15 @@ class FileIo : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString P(const QString& name) const { return dir.filePath(name); }
-    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList Entries() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 };
 
 TEST(FileIoFullDisk, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     test::SmallDisk disk;
-    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Why();
     const std::string old(1000, 'o');
     std::string error;
     ASSERT_TRUE(Write(disk.Path("old.txt"), old, error)) << error;
@@ -151,7 +154,7 @@ TEST_F(FileIo, AFileWithoutWriteBitsIsRefusedEvenForRoot) {
         error.clear();
         EXPECT_FALSE(Write(path, "new", error)) << std::oct << mode;
         EXPECT_NE(error.find("только для чтения"), std::string::npos) << error;
-        EXPECT_EQ(WriteTargetProblem(path.toStdString()), error);
+        EXPECT_EQ(WriteTargetProblem(path.toStdString()).error(), error);
         EXPECT_EQ(ModeOf(path), mode);
         ::chmod(path.toLocal8Bit().constData(), 0600);
         EXPECT_EQ(Contents(path), "old");
@@ -160,7 +163,8 @@ TEST_F(FileIo, AFileWithoutWriteBitsIsRefusedEvenForRoot) {
 }
 
 TEST_F(FileIo, RootKeepsTheOwnerAndGroup) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
     const QString path = P("owned");
     std::string error;
     ASSERT_TRUE(Write(path, "old", error)) << error;
@@ -223,8 +227,10 @@ TEST_F(FileIo, DevicesFifosSocketsAndFoldersAreRefused) {
         QString path;
         const char* reason;
     } cases[] = {
-        {"/dev/null", "устройство, канал или сокет"}, {P("null-link"), "устройство, канал или сокет"},
-        {P("fifo"), "устройство, канал или сокет"},   {P("sock"), "устройство, канал или сокет"},
+        {"/dev/null", "устройство, канал или сокет"},
+        {P("null-link"), "устройство, канал или сокет"},
+        {P("fifo"), "устройство, канал или сокет"},
+        {P("sock"), "устройство, канал или сокет"},
         {P("folder"), "папка"},
     };
     for (const Case& c : cases) {
@@ -232,7 +238,9 @@ TEST_F(FileIo, DevicesFifosSocketsAndFoldersAreRefused) {
         EXPECT_FALSE(Write(c.path, "data", error)) << c.path.toStdString();
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_NE(error.find(c.path.toStdString()), std::string::npos) << error;
-        EXPECT_EQ(WriteTargetProblem(c.path.toStdString()), error);
+        const Result<> target = WriteTargetProblem(c.path.toStdString());
+        EXPECT_EQ(target.error(), error);
+        EXPECT_EQ(target.kind(), ErrorKind::Unwritable);
     }
     // Nor are they read: a device or a FIFO may never end, and opening a
     // FIFO would wait for a writer.
@@ -272,9 +280,9 @@ TEST_F(FileIo, ATargetInAMissingFolderFailsWithTheReason) {
     std::string error;
     EXPECT_FALSE(Write(P("no/such/t.txt"), "x", error));
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
-    EXPECT_EQ(WriteTargetProblem(P("no/such/t.txt").toStdString()), error);
+    EXPECT_EQ(WriteTargetProblem(P("no/such/t.txt").toStdString()).error(), error);
     ASSERT_TRUE(Write(P("file"), "x", error));
-    EXPECT_NE(WriteTargetProblem(P("file/t.txt").toStdString()).find("Not a directory"), std::string::npos);
+    EXPECT_NE(WriteTargetProblem(P("file/t.txt").toStdString()).error().find("Not a directory"), std::string::npos);
     // A name at the system's limit still gets a temporary file beside it.
     const QString longName = P(QString(255, 'n'));
     EXPECT_TRUE(Write(longName, "x", error)) << error;

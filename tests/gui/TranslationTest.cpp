@@ -115,7 +115,7 @@ std::vector<Text> Texts() {
                  z.ZoneKind = 0;
                  z.Owner = 1;
              }
-             return QString::fromStdString(chkerror(t).message);
+             return QString::fromStdString(chkerror(t).error());
          },
          U("Обнаружена логическая ошибка.\rУ игрока 1 больше одной стартовой локации"),
          U("A logical error was found.\rPlayer 1 has more than one start zone")},

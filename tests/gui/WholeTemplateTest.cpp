@@ -184,7 +184,7 @@ TEST(WholeTemplate, TidyLayoutRefusalIsShownAndChangesNothing) {
     h.prompts.strict = false;
     w.Button(24)->click();
     ASSERT_EQ(h.prompts.errors.size(), 1);
-    EXPECT_EQ(h.prompts.errors[0].toStdString(), zw::TidyLayoutProblem(huge));
+    EXPECT_EQ(h.prompts.errors[0].toStdString(), zw::TidyLayoutProblem(huge).error());
     EXPECT_EQ(w.Document().CurrentTemplate(), huge);
     EXPECT_FALSE(w.Button(5)->isEnabled());
 }

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <limits>
 
+#include "LayoutTestSupport.h"
 #include "layout/LayoutMeasures.h"
 #include "layout/TidyLayout.h"
-#include "LayoutTestSupport.h"
 #include "support/ResultAssert.h"
 
 using zw::test::Ok;
@@ -22,8 +22,7 @@ namespace {
 
 // Connections that pass closer to a zone they do not join than the zone's
 // radius on the canvas (size 14: 7/12 grid units).
-int ConnectionsOverZones(const TRmg& t)
-{
+int ConnectionsOverZones(const TRmg& t) {
     int found = 0;
     for (const TConnection& c : t.Connections) {
         const TZone& a = t.Zones[static_cast<size_t>(c.ZoneA)];
@@ -42,8 +41,7 @@ int ConnectionsOverZones(const TRmg& t)
     return found;
 }
 
-TRmg Grid(int w, int h)
-{
+TRmg Grid(int w, int h) {
     std::vector<std::pair<int32_t, int32_t>> at;
     std::vector<Edge> edges;
     TestRandom r(7);
@@ -62,8 +60,7 @@ TRmg Grid(int w, int h)
 
 }  // namespace
 
-TEST(TidyLayout, EmptyTemplateAndSingleZone)
-{
+TEST(TidyLayout, EmptyTemplateAndSingleZone) {
     TRmg empty = DefaultTemplate;
     EXPECT_TRUE(TidyPositions(empty).empty());
     EXPECT_TRUE(Ok(ApplyTidyLayout(empty)));
@@ -75,8 +72,7 @@ TEST(TidyLayout, EmptyTemplateAndSingleZone)
     EXPECT_EQ(TidyPositions(loop), (std::vector<GridPosition>{{5, -7}}));
 }
 
-TEST(TidyLayout, SameTemplateSameLayout)
-{
+TEST(TidyLayout, SameTemplateSameLayout) {
     const TRmg t = RandomTemplate(11, 30, 15, 20);
     const auto first = TidyPositions(t);
     // Another template laid out in between leaves nothing behind.
@@ -90,15 +86,15 @@ TEST(TidyLayout, SameTemplateSameLayout)
     EXPECT_EQ(TidyPositions(copy), first);
 }
 
-TEST(TidyLayout, KeepsThePlacingRuleOnGeneratedTemplates)
-{
+TEST(TidyLayout, KeepsThePlacingRuleOnGeneratedTemplates) {
     struct Case {
         const char* Name;
         TRmg T;
     };
     std::vector<Case> cases;
     for (uint32_t seed = 1; seed <= 6; ++seed)
-        cases.push_back({"random", RandomTemplate(seed, 5 + 9 * static_cast<int>(seed), 3 * static_cast<int>(seed), 25)});
+        cases.push_back(
+            {"random", RandomTemplate(seed, 5 + 9 * static_cast<int>(seed), 3 * static_cast<int>(seed), 25)});
     {
         std::vector<Edge> star;
         for (int i = 1; i < 25; ++i)
@@ -110,7 +106,8 @@ TEST(TidyLayout, KeepsThePlacingRuleOnGeneratedTemplates)
         for (int i = 0; i < 9; ++i)
             for (int j = i + 1; j < 9; ++j)
                 all.push_back({i, j});
-        cases.push_back({"complete, all zones on one node", MakeTemplate(std::vector<std::pair<int32_t, int32_t>>(9, {3, 3}), all)});
+        cases.push_back({"complete, all zones on one node",
+                         MakeTemplate(std::vector<std::pair<int32_t, int32_t>>(9, {3, 3}), all)});
     }
     {
         std::vector<std::pair<int32_t, int32_t>> at;
@@ -132,8 +129,7 @@ TEST(TidyLayout, KeepsThePlacingRuleOnGeneratedTemplates)
     }
 }
 
-TEST(TidyLayout, PlanarGraphsComeOutWithoutCrossings)
-{
+TEST(TidyLayout, PlanarGraphsComeOutWithoutCrossings) {
     // A cycle of 12 with chords that a circle draws without crossings, a
     // wheel (hub joined to a cycle of 10) and a tree.
     std::vector<Edge> chords;
@@ -159,10 +155,15 @@ TEST(TidyLayout, PlanarGraphsComeOutWithoutCrossings)
     // Two players' zones as a real two-player table has them, drawn as the
     // import lays them out: without crossings, but snapping a compact
     // drawing of it to the grid makes some that the search must remove.
-    const TRmg duel = MakeTemplate({{-14, 5}, {4, -15}, {0, 0}, {-8, -1}, {-2, -8}, {-10, -9}},
-                                   {{0, 2}, {0, 3}, {0, 5}, {1, 2}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {3, 5}, {4, 5}}, {0, 1});
-    const TRmg cases[] = {Grid(5, 5), Grid(8, 3), MakeTemplate(scattered(12), chords), MakeTemplate(scattered(11), wheel),
-                          MakeTemplate(scattered(31), tree), duel};
+    const TRmg duel =
+        MakeTemplate({{-14, 5}, {4, -15}, {0, 0}, {-8, -1}, {-2, -8}, {-10, -9}},
+                     {{0, 2}, {0, 3}, {0, 5}, {1, 2}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {3, 5}, {4, 5}}, {0, 1});
+    const TRmg cases[] = {Grid(5, 5),
+                          Grid(8, 3),
+                          MakeTemplate(scattered(12), chords),
+                          MakeTemplate(scattered(11), wheel),
+                          MakeTemplate(scattered(31), tree),
+                          duel};
     for (const TRmg& t : cases) {
         SCOPED_TRACE(t.Zones.size());
         const TRmg tidy = Placed(t, TidyPositions(t));
@@ -172,17 +173,15 @@ TEST(TidyLayout, PlanarGraphsComeOutWithoutCrossings)
     }
 }
 
-TEST(TidyLayout, LayingOutATidyTemplateAgainKeepsIt)
-{
-    for (const TRmg& t : {Grid(4, 4), RandomTemplate(2, 10, 5, 12), RandomTemplate(5, 16, 8, 12),
-                          RandomTemplate(7, 24, 12, 12)}) {
+TEST(TidyLayout, LayingOutATidyTemplateAgainKeepsIt) {
+    for (const TRmg& t :
+         {Grid(4, 4), RandomTemplate(2, 10, 5, 12), RandomTemplate(5, 16, 8, 12), RandomTemplate(7, 24, 12, 12)}) {
         const auto once = TidyPositions(t);
         EXPECT_EQ(TidyPositions(Placed(t, once)), once);
     }
 }
 
-TEST(TidyLayout, ConnectedZonesEndAsCloseAsAllowed)
-{
+TEST(TidyLayout, ConnectedZonesEndAsCloseAsAllowed) {
     // A path of five zones drawn far apart comes back with its links one
     // free node long.
     const TRmg t = MakeTemplate({{0, 0}, {30, 0}, {60, 0}, {90, 0}, {120, 0}}, {{0, 1}, {1, 2}, {2, 3}, {3, 4}});
@@ -199,8 +198,7 @@ TEST(TidyLayout, ConnectedZonesEndAsCloseAsAllowed)
     EXPECT_NEAR(cx / 5, 60, 2);
 }
 
-TEST(TidyLayout, StartZonesKeepTheirSides)
-{
+TEST(TidyLayout, StartZonesKeepTheirSides) {
     // Two players, each with a start zone and two zones of its own, joined
     // through a centre; drawn with player 1 on the left (then on the right,
     // at the top, at the bottom), the layout keeps player 1 there.
@@ -213,23 +211,23 @@ TEST(TidyLayout, StartZonesKeepTheirSides)
         auto at = [&](int32_t along, int32_t across) {
             return std::pair{along * c.Dx + across * c.Dy, along * c.Dy + across * c.Dx};
         };
-        const TRmg t = MakeTemplate({at(0, 0), at(6, 3), at(12, -3), at(40, 1), at(33, -2), at(28, 4), at(20, 0)}, edges,
-                                    {0, 3});
+        const TRmg t =
+            MakeTemplate({at(0, 0), at(6, 3), at(12, -3), at(40, 1), at(33, -2), at(28, 4), at(20, 0)}, edges, {0, 3});
         const auto p = TidyPositions(t);
-        const int64_t along = static_cast<int64_t>(p[3].X - p[0].X) * c.Dx + static_cast<int64_t>(p[3].Y - p[0].Y) * c.Dy;
+        const int64_t along =
+            static_cast<int64_t>(p[3].X - p[0].X) * c.Dx + static_cast<int64_t>(p[3].Y - p[0].Y) * c.Dy;
         EXPECT_GT(along, 0);
         EXPECT_TRUE(KeepsPlacingRule(p));
     }
 }
 
-TEST(TidyLayout, SelfAndRepeatedConnectionsChangeNothing)
-{
+TEST(TidyLayout, SelfAndRepeatedConnectionsChangeNothing) {
     const TRmg plain = RandomTemplate(5, 20, 6, 15);
     TRmg odd = plain;
     TConnection c = DefaultConnection;
     for (int k = 0; k < 3; ++k) {
         c.ZoneA = c.ZoneB = 4 + k;
-        odd.Connections.push_back(c);  // a zone joined to itself
+        odd.Connections.push_back(c);                                          // a zone joined to itself
         odd.Connections.push_back(plain.Connections[static_cast<size_t>(k)]);  // once more
         std::swap(c.ZoneA, c.ZoneB);
     }
@@ -252,8 +250,7 @@ TEST(TidyLayout, SelfAndRepeatedConnectionsChangeNothing)
     EXPECT_TRUE(KeepsPlacingRule(TidyPositions(odd)));
 }
 
-TEST(TidyLayout, SeparatePartsLieNearAndApart)
-{
+TEST(TidyLayout, SeparatePartsLieNearAndApart) {
     // A square joined as a cycle, a pair far to its right, and two lone
     // zones, one of them very far below.
     const TRmg t = MakeTemplate({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {500, 2}, {504, 2}, {2, -20}, {2, 100000}},
@@ -278,18 +275,18 @@ TEST(TidyLayout, SeparatePartsLieNearAndApart)
     EXPECT_EQ(MeasureLayout(tidy).Crossings, 0);
 }
 
-TEST(TidyLayout, RefusesTemplatesBeyondItsLimits)
-{
+TEST(TidyLayout, RefusesTemplatesBeyondItsLimits) {
     TRmg many = DefaultTemplate;
     many.Zones.assign(kMaxTidyZones + 1, DefaultZone);
-    EXPECT_NE(TidyLayoutProblem(many).find(std::to_string(kMaxTidyZones + 1)), std::string::npos);
+    EXPECT_NE(TidyLayoutProblem(many).error().find(std::to_string(kMaxTidyZones + 1)), std::string::npos);
     TRmg huge = DefaultTemplate;
     huge.Zones.assign(10000, DefaultZone);
     const TRmg before = huge;
     const Result<> refused = ApplyTidyLayout(huge);
     EXPECT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error(), "Шаблон содержит слишком много локаций (10000); упорядочить расположение можно, когда их не "
-                     "более 2000.");
+    EXPECT_EQ(refused.error(),
+              "Шаблон содержит слишком много локаций (10000); упорядочить расположение можно, когда их не "
+              "более 2000.");
     EXPECT_EQ(huge, before);
     EXPECT_EQ(TidyPositions(huge)[9999], (GridPosition{before.Zones[9999].GridX, before.Zones[9999].GridY}));
 
@@ -300,7 +297,7 @@ TEST(TidyLayout, RefusesTemplatesBeyondItsLimits)
     EXPECT_FALSE(tooDense.ok());
     EXPECT_NE(tooDense.error().find("переходов"), std::string::npos) << tooDense.error();
     dense.Connections.resize(kMaxTidyConnections);
-    EXPECT_TRUE(TidyLayoutProblem(dense).empty());
+    EXPECT_TRUE(TidyLayoutProblem(dense).ok());
 }
 
 namespace {
@@ -309,8 +306,7 @@ namespace {
 // of the drawing so far (joined to its three corners), the triangles
 // chosen by the test's generator: planar, but no stress drawing of it
 // comes out without crossings.
-TRmg Stacked(uint32_t seed, int n)
-{
+TRmg Stacked(uint32_t seed, int n) {
     TestRandom r(seed);
     std::vector<Edge> edges{{0, 1}, {1, 2}, {2, 0}};
     std::vector<std::array<int, 3>> faces{{0, 1, 2}};
@@ -332,8 +328,7 @@ TRmg Stacked(uint32_t seed, int n)
 
 }  // namespace
 
-TEST(TidyLayout, ConnectionsKeepClearOfOtherZonesAndShowALine)
-{
+TEST(TidyLayout, ConnectionsKeepClearOfOtherZonesAndShowALine) {
     struct Case {
         const char* Name;
         TRmg T;
@@ -372,8 +367,7 @@ TEST(TidyLayout, ConnectionsKeepClearOfOtherZonesAndShowALine)
     }
 }
 
-TEST(TidyLayout, PlanarTemplatesThatStressDrawsCrossedComeOutWithout)
-{
+TEST(TidyLayout, PlanarTemplatesThatStressDrawsCrossedComeOutWithout) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         const TRmg t = Stacked(seed, 14 + 8 * static_cast<int>(seed));
         SCOPED_TRACE(t.Zones.size());
@@ -387,8 +381,7 @@ TEST(TidyLayout, PlanarTemplatesThatStressDrawsCrossedComeOutWithout)
     }
 }
 
-TEST(TidyLayout, ManyZonesWithoutConnectionsGoIntoAGridBeside)
-{
+TEST(TidyLayout, ManyZonesWithoutConnectionsGoIntoAGridBeside) {
     // A cycle and 600 lone zones all drawn on the cycle's spot.
     std::vector<std::pair<int32_t, int32_t>> at{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     for (int i = 0; i < 600; ++i)
@@ -408,8 +401,7 @@ TEST(TidyLayout, ManyZonesWithoutConnectionsGoIntoAGridBeside)
     EXPECT_LE(maxY - minY, 120);
 }
 
-TEST(TidyLayout, CancelledLayoutGivesNoPositions)
-{
+TEST(TidyLayout, CancelledLayoutGivesNoPositions) {
     const TRmg t = RandomTemplate(9, 40, 20, 20);
     std::atomic<bool> cancel{true};
     EXPECT_FALSE(TidyPositions(t, &cancel).has_value());

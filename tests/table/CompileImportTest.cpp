@@ -4,10 +4,10 @@
 
 #include "model/Check.h"
 #include "model/Limits.h"
+#include "support/ResultAssert.h"
 #include "table/Compile.h"
 #include "table/Import.h"
 #include "table/TableFile.h"
-#include "support/ResultAssert.h"
 
 using zw::test::Ok;
 
@@ -15,16 +15,14 @@ using namespace zw;
 
 namespace {
 
-TZone Zone(int32_t kind, int32_t owner)
-{
+TZone Zone(int32_t kind, int32_t owner) {
     TZone z = DefaultZone;
     z.ZoneKind = kind;
     z.Owner = owner;
     return z;
 }
 
-TConnection Link(int32_t a, int32_t b, int32_t passages = 1)
-{
+TConnection Link(int32_t a, int32_t b, int32_t passages = 1) {
     TConnection c = DefaultConnection;
     c.ZoneA = a;
     c.ZoneB = b;
@@ -33,8 +31,7 @@ TConnection Link(int32_t a, int32_t b, int32_t passages = 1)
 }
 
 // A row with the given cells set.
-TableRow Row(std::initializer_list<std::pair<int, const char*>> cells)
-{
+TableRow Row(std::initializer_list<std::pair<int, const char*>> cells) {
     TableRow r{};
     for (auto [c, v] : cells)
         r[static_cast<size_t>(c)] = v;
@@ -42,15 +39,13 @@ TableRow Row(std::initializer_list<std::pair<int, const char*>> cells)
 }
 
 // The rows as a block of table text.
-std::string Block(const std::vector<TableRow>& rows)
-{
+std::string Block(const std::vector<TableRow>& rows) {
     std::string block;
     AppendRows(block, rows);
     return block;
 }
 
-TRmg Import(const std::vector<TableRow>& rows, ImportLosses* losses = nullptr)
-{
+TRmg Import(const std::vector<TableRow>& rows, ImportLosses* losses = nullptr) {
     GraphLayout layout;
     TRmg t;
     EXPECT_TRUE(Ok(ImportBlock(Block(rows), 1, layout, losses), t));
@@ -59,8 +54,7 @@ TRmg Import(const std::vector<TableRow>& rows, ImportLosses* losses = nullptr)
 
 }  // namespace
 
-TEST(Compile, RowCountAndSharedRows)
-{
+TEST(Compile, RowCountAndSharedRows) {
     TRmg t = DefaultTemplate;
     EXPECT_EQ(BuildTemplateRows(t, "N").size(), 1u);
     t.Zones = {Zone(0, 1), Zone(0, 2), Zone(1, 0)};
@@ -79,8 +73,7 @@ TEST(Compile, RowCountAndSharedRows)
     EXPECT_EQ(rows[4][76], "2");
 }
 
-TEST(Compile, ExistenceNumbersAreRecomputedAndStored)
-{
+TEST(Compile, ExistenceNumbersAreRecomputedAndStored) {
     TRmg t = DefaultTemplate;
     t.PlayerCountIndex = 2;  // four players, 3 and 4 computer only
     t.PlayerKinds[2] = t.PlayerKinds[3] = 1;
@@ -104,8 +97,7 @@ TEST(Compile, ExistenceNumbersAreRecomputedAndStored)
     EXPECT_EQ(t.Connections[0].Passages[0].MinTotal, 3);
 }
 
-TEST(Compile, TownsTerrainMonstersAndKinds)
-{
+TEST(Compile, TownsTerrainMonstersAndKinds) {
     TRmg t = DefaultTemplate;
     t.Zones = {Zone(1, 0), Zone(7, 2), Zone(0, 0)};
     t.Zones[0].TownMode = 2;
@@ -129,11 +121,11 @@ TEST(Compile, TownsTerrainMonstersAndKinds)
     EXPECT_EQ(rows[0][55], "none");
     for (size_t k = 56; k <= 66; ++k)
         EXPECT_EQ(rows[0][k], "");
-    EXPECT_EQ(rows[1][7], "x");    // unknown kind: junction
+    EXPECT_EQ(rows[1][7], "x");  // unknown kind: junction
     EXPECT_EQ(rows[1][14], "1");
     EXPECT_EQ(rows[1][55], "avg");  // unknown strength: average
     EXPECT_EQ(rows[1][56], "x");
-    EXPECT_EQ(rows[2][4], "x");    // start zone without owner: column 4
+    EXPECT_EQ(rows[2][4], "x");  // start zone without owner: column 4
     EXPECT_EQ(rows[2][13], "");
     EXPECT_EQ(rows[0][79], "x");
     EXPECT_EQ(rows[0][78], "");
@@ -143,8 +135,7 @@ TEST(Compile, TownsTerrainMonstersAndKinds)
 
 // Passages 0 to PassageCount - 1 are written: none for a count of 0 or
 // below, eight at most.
-TEST(Compile, PassageRowsFollowTheCount)
-{
+TEST(Compile, PassageRowsFollowTheCount) {
     struct Case {
         int32_t count;
         size_t passages;  // rows with a passage, the self-connection's included
@@ -166,8 +157,7 @@ TEST(Compile, PassageRowsFollowTheCount)
 
 // After compiling, the table must list the template under its name, spanning
 // exactly the rows appended; otherwise nothing changes.
-TEST(CompileIntoTable, RefusesATemplateTheTableWouldNotList)
-{
+TEST(CompileIntoTable, RefusesATemplateTheTableWouldNotList) {
     TRmg good = DefaultTemplate;
     good.Zones = {Zone(1, 0)};
     struct Case {
@@ -216,8 +206,7 @@ TEST(CompileIntoTable, RefusesATemplateTheTableWouldNotList)
     }
 }
 
-TEST(TableName, RefusesWhatTheTableCannotHold)
-{
+TEST(TableName, RefusesWhatTheTableCannotHold) {
     std::string out;
     EXPECT_TRUE(Ok(TableName("Шаблон 1"), out));
     EXPECT_EQ(out, "\xD8\xE0\xE1\xEB\xEE\xED 1");
@@ -239,8 +228,7 @@ TEST(TableName, RefusesWhatTheTableCannotHold)
     }
 }
 
-TEST(Import, PassagesFromColumns76And77)
-{
+TEST(Import, PassagesFromColumns76And77) {
     const auto zone = [](const char* n) { return Row({{3, n}, {6, "x"}}); };
     std::vector<TableRow> rows = {zone("5"), zone("6"), zone("7")};
     rows[0][0] = "T";
@@ -267,8 +255,7 @@ TEST(Import, PassagesFromColumns76And77)
     EXPECT_TRUE(t.Connections[2].Passages[0].AutoConditions);  // blank numbers read as 1
 }
 
-TEST(Import, PassagesTheDocumentCannotHold)
-{
+TEST(Import, PassagesTheDocumentCannotHold) {
     std::vector<TableRow> rows = {Row({{3, "1"}}), Row({{3, "2"}})};
     rows[1][76] = "2";  // a zone beyond those read
     rows[1][77] = "3";
@@ -286,8 +273,7 @@ TEST(Import, PassagesTheDocumentCannotHold)
 
 // The real tables hold "13 13 6000": a passage from a zone to itself. It is
 // kept, compiled back, and counts in the layout like any link.
-TEST(Import, PassageFromAZoneToItself)
-{
+TEST(Import, PassageFromAZoneToItself) {
     std::vector<TableRow> rows;
     for (int z = 1; z <= 3; ++z)
         rows.push_back(Row({{3, std::to_string(z).c_str()}}));
@@ -331,8 +317,7 @@ TEST(Import, PassageFromAZoneToItself)
 // the numbers are all different and cover every zone a passage names, they
 // are the zones' numbers; otherwise (the numbers 5, 6, 7 with passages naming
 // 1 and 3) zones are numbered by their rows.
-TEST(Import, ZoneNumbersOfColumn3)
-{
+TEST(Import, ZoneNumbersOfColumn3) {
     struct Case {
         const char* what;
         std::vector<const char*> numbers;
@@ -375,8 +360,7 @@ TEST(Import, ZoneNumbersOfColumn3)
     }
 }
 
-TEST(Import, ReportsWhatItCouldNotKeep)
-{
+TEST(Import, ReportsWhatItCouldNotKeep) {
     std::vector<TableRow> rows = {
         Row({{0, "T"}, {1, "1"}, {2, "2"}, {3, "1"}, {16, "7"}, {40, "x"}}),
         Row({{3, "2"}, {45, " "}}),  // blank after trimming: nothing lost
@@ -430,8 +414,7 @@ TEST(Import, ReportsWhatItCouldNotKeep)
 namespace {
 
 // A table line of cells (column, text) and CR LF.
-std::string Line(std::initializer_list<std::pair<int, std::string>> cells)
-{
+std::string Line(std::initializer_list<std::pair<int, std::string>> cells) {
     std::string line;
     int column = 0;
     for (const auto& [c, text] : cells) {
@@ -444,8 +427,7 @@ std::string Line(std::initializer_list<std::pair<int, std::string>> cells)
 
 }  // namespace
 
-TEST(ImportChosen, NamesTheTablesLinesInAnyOrder)
-{
+TEST(ImportChosen, NamesTheTablesLinesInAnyOrder) {
     // Templates whose rows hold lone LF bytes (in a zone number cell) and
     // rows without cells, each with one cell the project cannot keep, on a
     // line found by counting the LF bytes in front of it.
@@ -493,8 +475,7 @@ TEST(ImportChosen, NamesTheTablesLinesInAnyOrder)
     EXPECT_EQ(lines.LineAt(7), 1);  // the LF itself
 }
 
-TEST(Import, ZonesAndPlayers)
-{
+TEST(Import, ZonesAndPlayers) {
     std::vector<TableRow> rows = {
         Row({{0, "Na\nme"}, {1, "x"}, {2, ""}, {3, "1"}, {5, "x"}, {13, "4"}, {14, "2"}, {15, "1"}}),
         Row({{3, "2"}, {4, "x"}, {7, "x"}, {18, "1"}, {55, "WEAK"}, {46, "x"}}),
@@ -508,8 +489,8 @@ TEST(Import, ZonesAndPlayers)
     EXPECT_EQ(t.MinSize, 1);
     EXPECT_EQ(t.MaxSize, 32);
     ASSERT_EQ(t.Zones.size(), 4u);
-    EXPECT_EQ(t.PlayerCountIndex, 6);    // owner 12 raises the count to 8 players at most
-    EXPECT_EQ(t.PlayerKinds[3], 1);      // player 4 computer only
+    EXPECT_EQ(t.PlayerCountIndex, 6);  // owner 12 raises the count to 8 players at most
+    EXPECT_EQ(t.PlayerKinds[3], 1);    // player 4 computer only
     EXPECT_EQ(t.Zones[0].ZoneKind, 0);
     EXPECT_EQ(t.Zones[0].TownMode, 3);
     EXPECT_EQ(t.Zones[0].PlayerTowns, 2);
@@ -518,23 +499,21 @@ TEST(Import, ZonesAndPlayers)
     EXPECT_EQ(t.Zones[1].TownMode, 1);
     EXPECT_EQ(t.Zones[1].MonsterStrength, 1);
     EXPECT_TRUE(t.Zones[1].TerrainMatchesTown);
-    EXPECT_EQ(t.Zones[2].Owner, 12);         // kept; the check refuses it
-    EXPECT_EQ(t.Zones[3].Owner, -3);         // kept as read: nobody's zone
+    EXPECT_EQ(t.Zones[2].Owner, 12);  // kept; the check refuses it
+    EXPECT_EQ(t.Zones[3].Owner, -3);  // kept as read: nobody's zone
     EXPECT_EQ(t.Zones[3].TownMode, 3);
-    EXPECT_FALSE(chkerror(t).ok);
+    EXPECT_FALSE(chkerror(t).ok());
 }
 
-TEST(Import, StartZoneWithoutOwnerIsKeptAndTheCheckRefusesIt)
-{
+TEST(Import, StartZoneWithoutOwnerIsKeptAndTheCheckRefusesIt) {
     const TRmg t = Import({Row({{3, "1"}, {4, "x"}})});
     ASSERT_EQ(t.Zones.size(), 1u);
     EXPECT_EQ(t.Zones[0].ZoneKind, 0);
     EXPECT_EQ(t.Zones[0].Owner, 0);
-    EXPECT_FALSE(chkerror(t).ok);
+    EXPECT_FALSE(chkerror(t).ok());
 }
 
-TEST(Import, ExistenceAndTownModesAreDerived)
-{
+TEST(Import, ExistenceAndTownModesAreDerived) {
     TRmg t = DefaultTemplate;
     t.PlayerCountIndex = 2;
     TZone z = Zone(1, 3);
@@ -563,8 +542,7 @@ TEST(Import, ExistenceAndTownModesAreDerived)
         EXPECT_EQ(DeriveTownMode(c.counts, c.owner), c.mode) << c.owner;
 }
 
-TEST(RoundTrip, CompileImportCompileGivesTheSameRows)
-{
+TEST(RoundTrip, CompileImportCompileGivesTheSameRows) {
     TRmg t = DefaultTemplate;
     t.Name = "Круг";
     t.PlayerCountIndex = 2;
@@ -591,7 +569,7 @@ TEST(RoundTrip, CompileImportCompileGivesTheSameRows)
     t.Connections[2].Passages[1].PassageKind = 2;
     t.Connections[2].Passages[2].AutoConditions = false;
     t.Connections[2].Passages[2].MaxTotal = 3;
-    ASSERT_TRUE(chkerror(t).ok) << chkerror(t).message;
+    ASSERT_TRUE(chkerror(t).ok()) << chkerror(t).error();
 
     std::string name;
     ASSERT_TRUE(Ok(TableName(t.Name), name));
@@ -606,13 +584,12 @@ TEST(RoundTrip, CompileImportCompileGivesTheSameRows)
     EXPECT_EQ(back.Name, t.Name);
     EXPECT_EQ(back.Zones.size(), t.Zones.size());
     EXPECT_EQ(BuildTemplateRows(back, name), first);
-    EXPECT_TRUE(chkerror(back).ok);
+    EXPECT_TRUE(chkerror(back).ok());
 }
 
 // Passage entries are counted before anything is built; connections are
 // capped as they are made.
-TEST(ImportSize, TemplatesWithTooManyPassagesAreRefusedBeforeLayout)
-{
+TEST(ImportSize, TemplatesWithTooManyPassagesAreRefusedBeforeLayout) {
     struct Case {
         const char* what;
         std::string block;
@@ -660,8 +637,7 @@ TEST(ImportSize, TemplatesWithTooManyPassagesAreRefusedBeforeLayout)
 
 // A hostile table can hold hundreds of thousands of zone rows in a few
 // megabytes; the import refuses such a template before laying it out.
-TEST(ImportSize, TemplatesWithTooManyZonesAreRefusedBeforeLayout)
-{
+TEST(ImportSize, TemplatesWithTooManyZonesAreRefusedBeforeLayout) {
     for (const int64_t zones : {kMaxImportedZones, kMaxImportedZones + 1}) {
         std::string table = "header\r\nBig\t1\t32\t1\r\n";
         for (int64_t z = 2; z <= zones; ++z)
