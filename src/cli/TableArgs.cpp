@@ -127,7 +127,7 @@ Result<> LoadTableOrReport(const QString& path, std::string& table, Io io) {
         return read.failure();
     }
     table = std::move(*read);
-    if (const Result<> notATable = TextTableProblem(table); !notATable) {
+    if (Result<> notATable = TextTableProblem(table); !notATable) {
         Report(io, LocalPath(path) + ": " + notATable.error());
         return notATable;
     }
@@ -138,7 +138,7 @@ Result<> LoadListedTable(const QString& path, std::string& table, std::vector<TT
     if (Result<> loaded = LoadTableOrReport(path, table, io); !loaded)
         return loaded;
     list = ScanTemplates(table);
-    const Result<> listed = TemplatesListed(table, list.size());
+    Result<> listed = TemplatesListed(table, list.size());
     if (!listed) {
         // The message, then the likely cause on a line of its own.
         const std::string& message = listed.error();

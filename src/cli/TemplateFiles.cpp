@@ -44,14 +44,14 @@ Result<> ReadTemplateFile(const QString& path, TemplateFile& file, Io io) {
         file.project = std::move(*project);
         return {};
     }
-    if (const Result<> notATable = TextTableProblem(bytes); !notATable) {
+    if (Result<> notATable = TextTableProblem(bytes); !notATable) {
         Report(io, name + ": " + notATable.error());
         return notATable;
     }
     file.isTable = true;
     file.list = ScanTemplates(bytes);
     // The likely cause follows the message on the same line.
-    if (const Result<> listed = TemplatesListed(bytes, file.list.size()); !listed) {
+    if (Result<> listed = TemplatesListed(bytes, file.list.size()); !listed) {
         Report(io, name + ": " + listed.error());
         return listed;
     }
