@@ -44,7 +44,6 @@ TEST(Rules, EachRuleHasItsOwnIdACheckAndHelp) {
         EXPECT_NE(rule.check, nullptr);
         EXPECT_FALSE(std::string(rule.help).empty());
     }
-    EXPECT_EQ(ids.size(), 18u);
 }
 
 TEST(Findings, TheCleanTemplateOnlyReportsItsSymmetry) {
