@@ -13,10 +13,11 @@ namespace zw {
 
 namespace {
 
-// A stream buffer that hands what is written to a sink in pieces.
+// A stream buffer that hands what is written to a sink in small pieces (as
+// an output stream's own buffer would), so no piece grows with the template.
 class SinkBuffer : public std::streambuf {
 public:
-    explicit SinkBuffer(const ByteSink& sink) : sink_(sink), buffer_(size_t{1} << 16) {
+    explicit SinkBuffer(const ByteSink& sink) : sink_(sink), buffer_(2048) {
         setp(buffer_.data(), buffer_.data() + buffer_.size());
     }
     bool Flush() {

@@ -66,7 +66,7 @@ TEST_F(ExportCommand, ByIdAndByTheOutputsName) {
     ASSERT_EQ(r.code, kOk) << r.err;
     EXPECT_EQ(r.out, "записан " + txt.toStdString() + " (sod-table)\n");
     EXPECT_NE(r.err.find("положения локаций"), std::string::npos) << "what a table cannot hold: " << r.err;
-    EXPECT_EQ(Cli({"list", txt}).out.substr(0, 8), "1\tСхема");
+    EXPECT_EQ(Cli({"list", txt}).out.rfind("1\tСхема\t", 0), 0u);
 
     // A table's template picked by --template, by the name's extension.
     const QString back = Out("back.tpz");
