@@ -46,7 +46,8 @@ int RunExport(const QStringList& args, Io io) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
         return UsageError(io, kExportSynopsis, translate("Cli", "ожидаются ФАЙЛ и РЕЗУЛЬТАТ"));
-    const QString path = positional[0], output = positional[1];
+    const QString& path = positional[0];
+    const QString& output = positional[1];
     const std::string out = LocalPath(output);
     const Result<const TemplateFormat*> format =
         ChooseWriteFormat(ProgramFormats(), parser.value(formatOption).toStdString(), out);

@@ -71,7 +71,11 @@ std::vector<const TemplateFormat*> FormatRegistry::Matching(const std::string& p
 }
 
 bool NameMatches(std::string_view pattern, const std::string& path) {
+#ifdef _WIN32
+    const size_t slash = path.find_last_of("/\\");
+#else
     const size_t slash = path.find_last_of('/');
+#endif
     return Glob(pattern, std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1));
 }
 

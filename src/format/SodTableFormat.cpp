@@ -37,7 +37,7 @@ Result<> CompileInto(std::string& table, const TRmg& t, int replace) {
         session.DeleteOne(replace);
     TRmg compiled = t;
     if (const Result<> done = CompileIntoTable(session.TableText, compiled, *name); !done)
-        return done;
+        return Fail(done.error());
     table = std::move(session.TableText);
     return {};
 }
