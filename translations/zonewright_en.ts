@@ -107,6 +107,10 @@
         <source>Проблемы и баланс шаблона</source>
         <translation>Problems and balance of the template</translation>
     </message>
+    <message>
+        <source>Экспорт…</source>
+        <translation>Export…</translation>
+    </message>
 </context>
 <context>
     <name>Analysis</name>
@@ -1026,6 +1030,62 @@ A file that cannot be read, a table that lists no template or not the one asked 
         <source>предупреждения</source>
         <translation>warnings</translation>
     </message>
+    <message>
+        <source>formats [--json]</source>
+        <translation>formats [--json]</translation>
+    </message>
+    <message>
+        <source>export ФАЙЛ [--template #N|НАЗВАНИЕ] [--format ИД] РЕЗУЛЬТАТ [--force]</source>
+        <translation>export FILE [--template #N|NAME] [--format ID] OUT [--force]</translation>
+    </message>
+    <message>
+        <source>Формат результата (&apos;zonewright-cli formats&apos; перечисляет их); без него формат следует из имени РЕЗУЛЬТАТА.</source>
+        <translation>The format of the output (&apos;zonewright-cli formats&apos; lists them); without it the format follows the name of OUT.</translation>
+    </message>
+    <message>
+        <source>ИД</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Заменяет РЕЗУЛЬТАТ, если он уже есть.</source>
+        <translation>Replaces OUT when it exists.</translation>
+    </message>
+    <message>
+        <source>РЕЗУЛЬТАТ</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>Файл, который нужно записать.</source>
+        <translation>The file to write.</translation>
+    </message>
+    <message>
+        <source>Записывает шаблон ФАЙЛА в другом формате: таблицей шаблонов игры, проектом, изображением PNG или SVG, страницей HTML или JSON (&apos;zonewright-cli formats&apos; перечисляет форматы). ФАЙЛ — проект или таблица, шаблон которой импортируется, как командой &apos;import&apos;. РЕЗУЛЬТАТ записывается целиком или не записывается вовсе; существующий заменяется только с --force. Что формат результата не может сохранить, выводится предупреждениями.</source>
+        <translation>Writes the template of FILE in another format: as a game template table, a project, a PNG or SVG picture, an HTML page or JSON (&apos;zonewright-cli formats&apos; lists the formats). FILE is a project, or a table whose template is imported as by &apos;import&apos;. OUT is written whole or not at all; an existing one is replaced only with --force. What the output&apos;s format cannot hold is printed as warnings.</translation>
+    </message>
+    <message>
+        <source>ожидаются ФАЙЛ и РЕЗУЛЬТАТ</source>
+        <translation>expected FILE and OUT</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ и РЕЗУЛЬТАТ — один и тот же файл</source>
+        <translation>FILE and OUT are the same file</translation>
+    </message>
+    <message>
+        <source>записан %1 (%2)</source>
+        <translation>wrote %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Выводит форматы массивом JSON (UTF-8).</source>
+        <translation>Prints the formats as a JSON array (UTF-8).</translation>
+    </message>
+    <message>
+        <source>Перечисляет форматы файлов шаблонов, по одному в строке: идентификатор (для &apos;export --format&apos;), название, шаблоны имён файлов и что формат умеет, через табуляцию.</source>
+        <translation>Lists the formats of template files, one a line: the id (for &apos;export --format&apos;), the name, the file-name patterns and what the format can do, separated by tabs.</translation>
+    </message>
+    <message>
+        <source>команда не принимает аргументов</source>
+        <translation>the command takes no arguments</translation>
+    </message>
 </context>
 <context>
     <name>Compile</name>
@@ -1075,6 +1135,13 @@ A file that cannot be read, a table that lists no template or not the one asked 
     <message>
         <source>Вы действительно хотите удалить переход?</source>
         <translation>Do you really want to delete the connection?</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Файл записан, но этот формат не хранит всего:</source>
+        <translation>The file was written, but this format does not hold everything:</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1230,81 @@ A file that cannot be read, a table that lists no template or not the one asked 
     <message>
         <source>Файл %1 уже существует. Заменить его?</source>
         <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>Formats</name>
+    <message>
+        <source>неизвестный формат «%1»</source>
+        <translation>unknown format &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>формат «%1» не записывает шаблоны</source>
+        <translation>the format &apos;%1&apos; does not write templates</translation>
+    </message>
+    <message>
+        <source>по имени %1 не понять формат; укажите его</source>
+        <translation>the name %1 tells no format; give one</translation>
+    </message>
+    <message>
+        <source>имени %1 подходят несколько форматов (%2); укажите один</source>
+        <translation>several formats fit the name %1 (%2); give one</translation>
+    </message>
+    <message>
+        <source>Проект шаблона</source>
+        <translation>Template project</translation>
+    </message>
+    <message>
+        <source>Не перенесены положения локаций на схеме: в таблице для них нет столбцов (при импорте локации расставляются заново).</source>
+        <translation>The positions of the zones on the canvas are not kept: the table has no columns for them (an import lays the zones out anew).</translation>
+    </message>
+    <message>
+        <source>В таблице нет шаблона №%1.</source>
+        <translation>The table has no template #%1.</translation>
+    </message>
+    <message>
+        <source>Таблица шаблонов игры</source>
+        <translation>Game template table</translation>
+    </message>
+    <message>
+        <source>Этот формат этого не умеет.</source>
+        <translation>This format cannot do that.</translation>
+    </message>
+    <message>
+        <source>чтение шаблонов</source>
+        <translation>reads templates</translation>
+    </message>
+    <message>
+        <source>запись одного шаблона</source>
+        <translation>writes one template</translation>
+    </message>
+    <message>
+        <source>добавление и замена в файле многих шаблонов</source>
+        <translation>adds to and replaces in a file of many templates</translation>
+    </message>
+    <message>
+        <source>Зоны шаблона лежат слишком далеко друг от друга для одного изображения.</source>
+        <translation>The template&apos;s zones lie too far apart for one picture.</translation>
+    </message>
+    <message>
+        <source>Изображение PNG</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>Изображение SVG</source>
+        <translation>SVG picture</translation>
+    </message>
+    <message>
+        <source>для рисования нужен графический объект приложения</source>
+        <translation>drawing needs a graphical application object</translation>
+    </message>
+    <message>
+        <source>Страница шаблона HTML</source>
+        <translation>Template HTML page</translation>
+    </message>
+    <message>
+        <source>Шаблон в JSON</source>
+        <translation>Template as JSON</translation>
     </message>
 </context>
 <context>

@@ -19,12 +19,13 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"check", kCheckSynopsis, RunCheck},       {"dump", kDumpSynopsis, RunDump},
-    {"list", kListSynopsis, RunList},          {"compile", kCompileSynopsis, RunCompile},
-    {"import", kImportSynopsis, RunImport},    {"delete", kDeleteSynopsis, RunDelete},
-    {"render", kRenderSynopsis, RunRender},    {"lint", kLintSynopsis, RunLint},
-    {"stats", kStatsSynopsis, RunStats},       {"layout", kLayoutSynopsis, RunLayout},
-    {"sheet", kSheetSynopsis, RunSheet},
+    {"check", kCheckSynopsis, RunCheck},    {"dump", kDumpSynopsis, RunDump},
+    {"list", kListSynopsis, RunList},       {"compile", kCompileSynopsis, RunCompile},
+    {"import", kImportSynopsis, RunImport}, {"delete", kDeleteSynopsis, RunDelete},
+    {"render", kRenderSynopsis, RunRender}, {"lint", kLintSynopsis, RunLint},
+    {"stats", kStatsSynopsis, RunStats},    {"layout", kLayoutSynopsis, RunLayout},
+    {"sheet", kSheetSynopsis, RunSheet},    {"formats", kFormatsSynopsis, RunFormats},
+    {"export", kExportSynopsis, RunExport},
 };
 
 void PrintHelp(std::ostream& os) {

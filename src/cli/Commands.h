@@ -52,6 +52,9 @@ inline constexpr const char* kStatsSynopsis = QT_TRANSLATE_NOOP("Cli", "stats Ф
 inline constexpr const char* kLayoutSynopsis = QT_TRANSLATE_NOOP("Cli", "layout ПРОЕКТ.tpz [РЕЗУЛЬТАТ.tpz]");
 inline constexpr const char* kSheetSynopsis =
     QT_TRANSLATE_NOOP("Cli", "sheet ФАЙЛ [--template #N|НАЗВАНИЕ] [--tidy] РЕЗУЛЬТАТ.html");
+inline constexpr const char* kFormatsSynopsis = QT_TRANSLATE_NOOP("Cli", "formats [--json]");
+inline constexpr const char* kExportSynopsis =
+    QT_TRANSLATE_NOOP("Cli", "export ФАЙЛ [--template #N|НАЗВАНИЕ] [--format ИД] РЕЗУЛЬТАТ [--force]");
 
 int RunCheck(const QStringList& args, Io io);
 int RunDump(const QStringList& args, Io io);
@@ -64,6 +67,8 @@ int RunLint(const QStringList& args, Io io);
 int RunStats(const QStringList& args, Io io);
 int RunLayout(const QStringList& args, Io io);
 int RunSheet(const QStringList& args, Io io);
+int RunFormats(const QStringList& args, Io io);
+int RunExport(const QStringList& args, Io io);
 
 // Dispatches argv-style arguments (without the program name). Running out
 // of memory ends the command with a message and kFileError.

@@ -9,7 +9,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/Json.h"
+#include "report/Json.h"
 #include "cli/TableArgs.h"
 #include "cli/TemplateFiles.h"
 #include "i18n/Translate.h"

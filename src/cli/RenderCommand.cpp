@@ -16,6 +16,7 @@
 #include "project/ProjectFile.h"
 #include "render/Fit.h"
 #include "render/PictureFile.h"
+#include "report/ReportFormats.h"
 
 namespace zw::cli {
 
@@ -114,20 +115,19 @@ Result<> FitView(const TRmg& t, RenderOptions& o) {
     return {};
 }
 
-// An SVG document goes into the file as it is drawn, so a large one never
-// sits whole in memory; a PNG image is encoded whole first. Either way a
-// failure leaves any old file as it was.
+// Through the picture's format: an SVG document goes into the file as it
+// is drawn, so a large one never sits whole in memory; a PNG image is
+// encoded whole first. Either way a failure leaves any old file as it was.
 Result<> WritePicture(const TRmg& project, const RenderOptions& o) {
-    const std::string path = LocalPath(o.output);
-    if (PictureFormatOf(o.output) == PictureFormat::Svg)
-        return WriteWholeFileFrom(path, [&](const ByteSink& sink) {
-            WriteTemplateSvg(sink, &project, o.view, o.size, QString::fromStdString(project.Name));
-            return Result<>{};
-        });
-    const Result<QByteArray> picture = EncodePicture(&project, o.view, o.size, PictureFormat::Png);
-    if (!picture)
-        return Fail(picture.error() + " (" + path + ")");
-    return WriteWholeFile(path, std::string_view(picture->constData(), static_cast<size_t>(picture->size())));
+    const char* id = PictureFormatOf(o.output) == PictureFormat::Svg ? "svg" : "png";
+    WriteOptions options;
+    options.frame =
+        PictureFrame{o.view.ZoomLevel, o.view.ViewOriginX, o.view.ViewOriginY, o.size.width(), o.size.height()};
+    const Result<FormatLosses> written =
+        ExportTemplate(*ProgramFormats().Find(id), LocalPath(o.output), project, options);
+    if (!written)
+        return Fail(written.error());
+    return {};
 }
 
 }  // namespace

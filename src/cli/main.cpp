@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
     // Only drawing needs fonts and so a graphical application object; it
     // runs without a display unless the caller chose a platform.
-    const bool render = argc > 1 && (QByteArray(argv[1]) == "render" || QByteArray(argv[1]) == "sheet");
+    const bool render = argc > 1 && (QByteArray(argv[1]) == "render" || QByteArray(argv[1]) == "sheet" ||
+                                     QByteArray(argv[1]) == "export");
     std::unique_ptr<QCoreApplication> app;
     if (render) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

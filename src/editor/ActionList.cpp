@@ -53,6 +53,7 @@ const ActionSpec kActions[] = {
     {23, {Qt::CTRL | Qt::Key_0},                                   kCommand, kGap,   kAnyTime, Slot<&TForm1::SpeedButton23Click>,  QT_TRANSLATE_NOOP("Actions", "Показать весь шаблон")},
     {24, {},                                                       kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton24Click>,  QT_TRANSLATE_NOOP("Actions", "Упорядочить расположение")},
     {25, {},                                                       kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton25Click>,  QT_TRANSLATE_NOOP("Actions", "Сохранить изображение…")},
+    {27, {},                                                       kCommand, kNoGap, kWaits,   Slot<&TForm1::SpeedButton27Click>,  QT_TRANSLATE_NOOP("Actions", "Экспорт…")},
     {26, {Qt::Key_F8},                                             kToggle,  kGap,   kAnyTime, Slot<&TForm1::SpeedButton26Click>,  QT_TRANSLATE_NOOP("Actions", "Проблемы и баланс шаблона")},
 };
 // clang-format on

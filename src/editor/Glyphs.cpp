@@ -226,6 +226,10 @@ void Draw(QPainter& p, int number) {
         p.drawPolygon(QPolygonF({{2, 13}, {6, 8}, {9, 11}, {11, 9}, {14, 13}}));
         Zone(p, QPointF(10.5, 6), 2);
         break;
+    case 27:  // export: a page with an arrow leaving it
+        Page(p);
+        Arrow(p, QPointF(6, 9.5), QPointF(15, 9.5), kGreen);
+        break;
     case 26:  // problems and balance
         p.setPen(QPen(kInk, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(255, 210, 60));

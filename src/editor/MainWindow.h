@@ -141,6 +141,8 @@ public slots:
     void SpeedButton23Click();
     void SpeedButton24Click();
     void SpeedButton25Click();
+    // Writes the template in a format of the registry.
+    void SpeedButton27Click();
     // Shows or hides the problems panel.
     void SpeedButton26Click();
 

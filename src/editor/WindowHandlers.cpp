@@ -9,6 +9,7 @@
 #include "dialogs/Prompts.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
+#include "editor/ExportCommand.h"
 #include "editor/HelpWindow.h"
 #include "editor/HoverCommands.h"
 #include "editor/HoverPanel.h"
@@ -18,6 +19,7 @@
 #include "editor/TidyProgress.h"
 #include "editor/ViewCommands.h"
 #include "editor/WholeTemplateCommands.h"
+#include "report/ReportFormats.h"
 #include "table/Layout.h"
 
 namespace zw {
@@ -171,6 +173,7 @@ void TForm1::SpeedButton24Click() {
 }
 
 void TForm1::SpeedButton25Click() { SavePictureCommand(state_.Document.CurrentTemplate(), prompts()); }
+void TForm1::SpeedButton27Click() { ExportCommand(state_.Document.CurrentTemplate(), prompts(), ProgramFormats()); }
 
 bool TForm1::FormKeyPress(const QString& typed) {
     if (typed.size() != 1)

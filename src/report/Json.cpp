@@ -1,10 +1,10 @@
-#include "cli/Json.h"
+#include "report/Json.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace zw::cli {
+namespace zw {
 
 void JsonString(std::ostream& os, std::string_view utf8) {
     os << '"';
@@ -42,4 +42,4 @@ void JsonNumber(std::ostream& os, double v) {
         os << "null";
 }
 
-}  // namespace zw::cli
+}  // namespace zw

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zw::cli {
+namespace zw {
 
 // A JSON string; the text is UTF-8 and passes as it is, apart from quotes,
 // backslashes and control characters (CR as \r).
@@ -31,4 +31,4 @@ void JsonInlineArray(std::ostream& os, const Seq& seq, F f) {
     os << ']';
 }
 
-}  // namespace zw::cli
+}  // namespace zw
