@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "dialogs/Prompts.h"
+#include "workflow/Prompts.h"
 #include "editor/Canvas.h"
-#include "editor/FileAssociation.h"
+#include "desktop/FileAssociation.h"
 #include "editor/MainWindow.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "dialogs/Prompts.h"
+#include "dialogs/QtPrompts.h"
 #include "editor/AppSetup.h"
-#include "editor/FileAssociation.h"
+#include "desktop/FileAssociation.h"
 #include "editor/MainWindow.h"
-#include "editor/ProjectCommands.h"
+#include "workflow/ProjectCommands.h"
 #include "editor/WidgetDialogHost.h"
 #include "i18n/Language.h"
 #include "i18n/Translate.h"

@@ -135,6 +135,20 @@ int PickTemplateOrReport(const std::vector<TTemplateInside>& list, const QString
     return pick.code == kCheckFailed ? notFound : pick.code;
 }
 
+namespace {
+
+// A text table, or false after printing why not.
+bool TextTableOrReport(const QString& path, std::string_view table, Io io)
+{
+    if (const std::string problem = TextTableProblem(table); !problem.empty()) {
+        Report(io, LocalPath(path) + ": " + problem);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool LoadTableOrReport(const QString& path, std::string& table, Io io)
 {
     Result<std::string> read = LoadTable(LocalPath(path));
@@ -143,18 +157,13 @@ bool LoadTableOrReport(const QString& path, std::string& table, Io io)
         return false;
     }
     table = std::move(*read);
-    if (const std::string problem = TextTableProblem(table); !problem.empty()) {
-        Report(io, LocalPath(path) + ": " + problem);
-        return false;
-    }
-    return true;
+    return TextTableOrReport(path, table, io);
 }
 
-int LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io)
+int CheckListedTable(const QString& path, std::string_view table, const std::vector<TTemplateInside>& list, Io io)
 {
-    if (!LoadTableOrReport(path, table, io))
+    if (!TextTableOrReport(path, table, io))
         return kFileError;
-    list = ScanTemplates(table);
     if (list.empty()) {
         Report(io, translate("TableFile", kNoTemplateFoundMessage));
         if (const std::string hint = NoTemplateHint(table); !hint.empty())
@@ -162,6 +171,20 @@ int LoadListedTable(const QString& path, std::string& table, std::vector<TTempla
         return kCheckFailed;
     }
     return -1;
+}
+
+int LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io)
+{
+    Result<std::string> read = LoadTable(LocalPath(path));
+    if (!read) {
+        Report(io, read.error());
+        return kFileError;
+    }
+    table = std::move(*read);
+    if (!TextTableOrReport(path, table, io))
+        return kFileError;
+    list = ScanTemplates(table);
+    return CheckListedTable(path, table, list, io);
 }
 
 int LockWaitMs()

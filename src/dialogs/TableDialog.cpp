@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "dialogs/DialogLayout.h"
-#include "dialogs/Prompts.h"
+#include "workflow/Prompts.h"
 #include "model/Cp1251.h"
 #include "table/Catalogue.h"
 

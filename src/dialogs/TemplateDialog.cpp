@@ -11,7 +11,7 @@
 
 #include "dialogs/CheckListBox.h"
 #include "dialogs/DialogLayout.h"
-#include "dialogs/Prompts.h"
+#include "workflow/Prompts.h"
 #include "model/Ranges.h"
 #include "model/Tables.h"
 

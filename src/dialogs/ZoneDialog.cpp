@@ -12,7 +12,7 @@
 #include "dialogs/CheckListBox.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/HeldValueCombo.h"
-#include "dialogs/Prompts.h"
+#include "workflow/Prompts.h"
 #include "dialogs/SpinEdit.h"
 #include "model/Ranges.h"
 #include "model/Tables.h"

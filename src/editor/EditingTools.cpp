@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "dialogs/Prompts.h"
-#include "editor/DialogHost.h"
+#include "workflow/Prompts.h"
+#include "workflow/DialogHost.h"
 #include "render/View.h"
 #include "model/Ranges.h"
 

@@ -8,16 +8,16 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "dialogs/Prompts.h"
+#include "workflow/Prompts.h"
 #include "editor/ActionList.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
-#include "editor/FileAssociation.h"
+#include "desktop/FileAssociation.h"
 #include "editor/Glyphs.h"
 #include "editor/HoverPanel.h"
 #include "editor/ProblemsPanel.h"
 #include "editor/Toolbar.h"
-#include "editor/ViewCommands.h"
+#include "workflow/ViewCommands.h"
 #include "render/Renderer.h"
 #include "table/Layout.h"
 

@@ -20,7 +20,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "editor/EditorState.h"
+#include "workflow/EditorState.h"
 #include "render/Highlight.h"
 #include "render/HoverContent.h"
 #include "table/ImportLosses.h"

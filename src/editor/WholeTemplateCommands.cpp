@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <string_view>
 
-#include "dialogs/Prompts.h"
-#include "editor/FileNames.h"
+#include "workflow/Prompts.h"
+#include "workflow/FileNames.h"
 #include "layout/TidyLayout.h"
 #include "project/FileIo.h"
 #include "render/Fit.h"

@@ -6,17 +6,18 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "dialogs/Prompts.h"
+#include "workflow/Prompts.h"
+#include "editor/ActionList.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
 #include "editor/HelpWindow.h"
-#include "editor/HoverCommands.h"
+#include "workflow/HoverCommands.h"
 #include "editor/HoverPanel.h"
 #include "editor/MainWindow.h"
-#include "editor/ProjectCommands.h"
-#include "editor/TableCommands.h"
+#include "workflow/ProjectCommands.h"
+#include "workflow/TableCommands.h"
 #include "editor/TidyProgress.h"
-#include "editor/ViewCommands.h"
+#include "workflow/ViewCommands.h"
 #include "editor/WholeTemplateCommands.h"
 #include "table/Layout.h"
 
@@ -39,7 +40,7 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
     ReleaseTools();
-    if (LoadProject(state_, prompts(), [this] { return AskSaveChanges(); })) {
+    if (LoadProject(state_, prompts(), [this] { return AskSaveChanges(); }, ActionHint(kImportActionNumber))) {
         SetImportLosses({});
         ForgetHover();
     }

@@ -17,7 +17,7 @@
 #include "editor/Canvas.h"
 #include "editor/ProblemsCommands.h"
 #include "editor/ProblemsPanel.h"
-#include "editor/TableCommands.h"
+#include "workflow/TableCommands.h"
 #include "project/FileIo.h"
 #include "render/Highlight.h"
 #include "support/Strings.h"

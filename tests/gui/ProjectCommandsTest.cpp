@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "GuiSupport.h"
-#include "editor/FileNames.h"
+#include "workflow/FileNames.h"
 #include "editor/HoverPanel.h"
 #include "model/History.h"
 

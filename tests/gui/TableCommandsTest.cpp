@@ -11,8 +11,8 @@
 
 #include "support/FakeDialogs.h"
 #include "support/FakePrompts.h"
-#include "editor/FileNames.h"
-#include "editor/TableCommands.h"
+#include "workflow/FileNames.h"
+#include "workflow/TableCommands.h"
 #include "model/Cp1251.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"

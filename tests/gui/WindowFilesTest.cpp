@@ -8,7 +8,7 @@
 
 #include "GuiSupport.h"
 #include "support/SmallDisk.h"
-#include "editor/TableCommands.h"
+#include "workflow/TableCommands.h"
 #include "project/FileIo.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"

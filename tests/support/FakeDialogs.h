@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "editor/DialogHost.h"
+#include "workflow/DialogHost.h"
 #include "model/Template.h"
 #include "table/Catalogue.h"
 

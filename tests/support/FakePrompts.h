@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/Prompts.h"
+#include "workflow/Prompts.h"
 #include "support/Strings.h"
 
 namespace zw::test {

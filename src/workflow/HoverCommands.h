@@ -5,7 +5,7 @@
 
 #include <QPoint>
 
-#include "editor/EditorState.h"
+#include "workflow/EditorState.h"
 #include "render/HoverContent.h"
 
 namespace zw {

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "editor/EditorState.h"
+#include "workflow/EditorState.h"
 #include "table/ImportLosses.h"
 
 namespace zw {

@@ -1,4 +1,4 @@
-#include "editor/XdgAssociation.h"
+#include "desktop/XdgAssociation.h"
 
 #include <QCoreApplication>
 #include <QDir>

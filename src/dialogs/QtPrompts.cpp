@@ -1,4 +1,4 @@
-#include "dialogs/Prompts.h"
+#include "dialogs/QtPrompts.h"
 
 #include <QApplication>
 #include <QFileDialog>

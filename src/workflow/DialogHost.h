@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "dialogs/TableDialogMode.h"
+#include "workflow/TableDialogMode.h"
 #include "model/Template.h"
 
 namespace zw {

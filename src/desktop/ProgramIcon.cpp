@@ -1,4 +1,4 @@
-#include "editor/ProgramIcon.h"
+#include "desktop/ProgramIcon.h"
 
 #include <QFile>
 

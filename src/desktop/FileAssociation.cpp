@@ -1,4 +1,4 @@
-#include "editor/FileAssociation.h"
+#include "desktop/FileAssociation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "editor/ProgramIcon.h"
-#include "editor/XdgAssociation.h"
+#include "desktop/ProgramIcon.h"
+#include "desktop/XdgAssociation.h"
 
 #ifdef Q_OS_WIN
 #include <QSettings>
