@@ -92,7 +92,7 @@ TEST(RealTables, ExactRotationsMakeAllPlayersEquivalent)
     const Case cases[] = {{"Triad.txt", 2, {1, 2, 3}}, {"Vortex.txt", 1, {1, 2, 3, 4}}};
     GraphLayout layout;
     for (const Case& c : cases) {
-        const fs::path path = fs::path(ZW_TEST_DATA_DIR) / c.table;
+        const fs::path path = fs::path(zw::test::TestDataDir()) / c.table;
         std::error_code ec;
         if (!fs::is_regular_file(path, ec)) {
             std::cout << "skipped: no " << path.string() << "\n";
@@ -127,7 +127,7 @@ TEST(RealTables, IsolatedZonesSayWhenTheImportIsolatedThem)
     const std::string byImport = plain + " (переходы не перенесены при импорте, см. import-loss)";
     GraphLayout layout;
     for (const Case& c : cases) {
-        const fs::path path = fs::path(ZW_TEST_DATA_DIR) / c.table;
+        const fs::path path = fs::path(zw::test::TestDataDir()) / c.table;
         std::error_code ec;
         if (!fs::is_regular_file(path, ec)) {
             std::cout << "skipped: no " << path.string() << "\n";

@@ -102,7 +102,7 @@ TEST_F(FileNames, InProcessArgumentsKeepTheirBytes) {
 // large, so that its tidy layout keeps both runs between their check for
 // existing files and their first write for a while.
 std::string TableOf(int zones, int count) {
-    std::string table = Read(QString(ZW_BIN_DIR) + "/header.txt");
+    std::string table = Read(QString::fromStdString(zw::test::BinDir()) + "/header.txt");
     for (int i = 0; i < count; ++i) {
         TRmg t = TwoPlayers("T" + std::to_string(i));
         t.Zones.resize(static_cast<size_t>(zones + (i == 0 ? 100 : 0)), t.Zones.back());

@@ -182,7 +182,7 @@ TEST(CommandLine, NoRuntimeFolderWarningAtStart) {
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZW_BIN_DIR "/zonewright"), {});
+    p.start(QString::fromStdString(zw::test::BinDir() + "/zonewright"), {});
     ASSERT_TRUE(p.waitForStarted());
     // The window is up long before this; the program then waits for events.
     EXPECT_FALSE(p.waitForFinished(3000)) << p.readAllStandardError().toStdString();
@@ -219,7 +219,7 @@ TEST(CommandLine, TheFileAssociationCanBeSkipped) {
         if (c.variable)
             env.insert(QStringLiteral("ZONEWRIGHT_NO_FILE_ASSOCIATION"), QString::fromLatin1(c.variable));
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(ZW_BIN_DIR "/zonewright"), c.args);
+        p.start(QString::fromStdString(zw::test::BinDir() + "/zonewright"), c.args);
         ASSERT_TRUE(p.waitForStarted());
         const QString list = home.filePath(QStringLiteral("config/mimeapps.list"));
         // The association is written before the window shows; a start that
@@ -238,7 +238,7 @@ TEST(CommandLine, TheFileAssociationCanBeSkipped) {
 // open (and later save) another file; the name is refused before any window.
 TEST(AppSetup, AFileNameThatIsNotUtf8IsRefusedWithExitCode3) {
     for (const char* locale : {"LC_ALL=C", "LC_ALL=C.UTF-8"}) {
-        const zw::test::RawRun r = zw::test::RunWithBytes(ZW_BIN_DIR "/zonewright", {"/tmp/bad\xff\xfe.tpz"},
+        const zw::test::RawRun r = zw::test::RunWithBytes(zw::test::BinDir() + "/zonewright", {"/tmp/bad\xff\xfe.tpz"},
                                                           {locale, "QT_QPA_PLATFORM=no-such-platform"});
         EXPECT_EQ(r.code, 3) << locale << r.err;
         EXPECT_NE(r.err.find("UTF-8"), std::string::npos) << r.err;

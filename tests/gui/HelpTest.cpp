@@ -106,7 +106,7 @@ TEST(HelpFile, ShipsBesideTheProgramInRussian) {
 // The English help is shipped beside the Russian one, and the same commands
 // are in it under their English names.
 TEST(HelpFile, ShipsBesideTheProgramInEnglishToo) {
-    QFile f(QStringLiteral(ZW_BIN_DIR "/Readme&help.en.txt"));
+    QFile f(QString::fromStdString(zw::test::BinDir() + "/Readme&help.en.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
     for (const char* needle :

@@ -302,7 +302,7 @@ TEST(RealTables, SwappedZoneNumbersWithAPassageToAMissingZone)
 {
     std::string table;
     if (!fs::exists(TablePath("2SM2c.txt")))
-        GTEST_SKIP() << "2SM2c.txt is not in " << ZW_TEST_DATA_DIR;
+        GTEST_SKIP() << "2SM2c.txt is not in " << zw::test::TestDataDir();
     ASSERT_TRUE(Ok(LoadTable(TablePath("2SM2c.txt")), table));
     const auto list = ScanTemplates(table);
     ASSERT_EQ(list.size(), 1u);
