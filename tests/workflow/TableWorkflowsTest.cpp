@@ -32,6 +32,7 @@ namespace {
 
 using test::FakeDialogs;
 using test::FakePrompts;
+using test::Ok;
 
 QString ProgramFolder() { return QString::fromStdString(test::BinDir()); }
 
