@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "../support/RawProcess.h"
-#include "../support/SmallDisk.h"
+#include "support/RawProcess.h"
+#include "support/SmallDisk.h"
 #include "CliTestSupport.h"
 #include "project/LocalPath.h"
 #include "project/ProjectFile.h"
