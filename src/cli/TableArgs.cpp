@@ -138,8 +138,7 @@ int PickTemplateOrReport(const std::vector<TTemplateInside>& list, const QString
 namespace {
 
 // A text table, or false after printing why not.
-bool TextTableOrReport(const QString& path, std::string_view table, Io io)
-{
+bool TextTableOrReport(const QString& path, std::string_view table, Io io) {
     if (const std::string problem = TextTableProblem(table); !problem.empty()) {
         Report(io, LocalPath(path) + ": " + problem);
         return false;
@@ -160,8 +159,7 @@ bool LoadTableOrReport(const QString& path, std::string& table, Io io)
     return TextTableOrReport(path, table, io);
 }
 
-int CheckListedTable(const QString& path, std::string_view table, const std::vector<TTemplateInside>& list, Io io)
-{
+int CheckListedTable(const QString& path, std::string_view table, const std::vector<TTemplateInside>& list, Io io) {
     if (!TextTableOrReport(path, table, io))
         return kFileError;
     if (list.empty()) {
@@ -173,8 +171,7 @@ int CheckListedTable(const QString& path, std::string_view table, const std::vec
     return -1;
 }
 
-int LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io)
-{
+int LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io) {
     Result<std::string> read = LoadTable(LocalPath(path));
     if (!read) {
         Report(io, read.error());

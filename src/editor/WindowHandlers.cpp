@@ -6,20 +6,20 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "workflow/Prompts.h"
 #include "editor/ActionList.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
 #include "editor/HelpWindow.h"
-#include "workflow/HoverCommands.h"
 #include "editor/HoverPanel.h"
 #include "editor/MainWindow.h"
-#include "workflow/ProjectCommands.h"
-#include "workflow/TableCommands.h"
 #include "editor/TidyProgress.h"
-#include "workflow/ViewCommands.h"
 #include "editor/WholeTemplateCommands.h"
 #include "table/Layout.h"
+#include "workflow/HoverCommands.h"
+#include "workflow/ProjectCommands.h"
+#include "workflow/Prompts.h"
+#include "workflow/TableCommands.h"
+#include "workflow/ViewCommands.h"
 
 namespace zw {
 
@@ -40,7 +40,7 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
     ReleaseTools();
-    if (LoadProject(state_, prompts(), [this] { return AskSaveChanges(); }, ActionHint(kImportActionNumber))) {
+    if (LoadProject(state_, prompts(), ActionHint(kImportActionNumber), [this] { return AskSaveChanges(); })) {
         SetImportLosses({});
         ForgetHover();
     }

@@ -7,16 +7,16 @@
 #include <new>
 #include <string_view>
 
-#include "workflow/Prompts.h"
-#include "workflow/DialogHost.h"
-#include "workflow/FileNames.h"
-#include "workflow/TextFile.h"
 #include "model/Check.h"
 #include "project/DataFiles.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
 #include "table/TableFile.h"
+#include "workflow/DialogHost.h"
+#include "workflow/FileNames.h"
+#include "workflow/Prompts.h"
+#include "workflow/TextFile.h"
 
 namespace zw {
 
@@ -91,8 +91,8 @@ bool NewProject(EditorState& s, const std::function<bool()>& askSaveChanges) {
     return true;
 }
 
-bool LoadProject(EditorState& s, Prompts& prompts, const std::function<bool()>& askSaveChanges,
-                 const QString& importCommand) {
+bool LoadProject(EditorState& s, Prompts& prompts, const QString& importCommand,
+                 const std::function<bool()>& askSaveChanges) {
     if (!askSaveChanges())
         return false;
     QString path;

@@ -11,9 +11,9 @@
 
 #include <QString>
 
-#include "workflow/EditorState.h"
 #include "i18n/Language.h"
 #include "model/Result.h"
+#include "workflow/EditorState.h"
 
 namespace zw {
 
@@ -59,8 +59,8 @@ Result<TRmg> ReadProjectForWindow(const QString& path, const QString& importComm
 // history; the view stays. A file that cannot be read is shown and leaves
 // the document as it was (a table names `importCommand`, as
 // ReadProjectForWindow). True when the document was replaced.
-bool LoadProject(EditorState& s, Prompts& prompts, const std::function<bool()>& askSaveChanges,
-                 const QString& importCommand);
+bool LoadProject(EditorState& s, Prompts& prompts, const QString& importCommand,
+                 const std::function<bool()>& askSaveChanges);
 
 // The template dialog over the name, sizes and players; on OK those fields
 // change as one edit. True when the document changed.

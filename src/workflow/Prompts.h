@@ -25,9 +25,9 @@ public:
     enum class ReplaceQuestion { Ask, DontAsk };
 
     virtual ~Prompts() = default;
-    virtual void Information(const QString& text) = 0;   // OK only
-    virtual void Error(const QString& text) = 0;         // OK only
-    virtual Answer Confirm(const QString& text) = 0;     // Yes / No
+    virtual void Information(const QString& text) = 0;          // OK only
+    virtual void Error(const QString& text) = 0;                // OK only
+    virtual Answer Confirm(const QString& text) = 0;            // Yes / No
     virtual Answer ConfirmWithCancel(const QString& text) = 0;  // Yes / No / Cancel
     // Filters in Qt form, e.g. "rmg.txt (rmg.txt);;Любой файл (*)".
     // Both return an empty path when the user cancels.

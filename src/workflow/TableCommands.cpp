@@ -6,19 +6,19 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "workflow/Prompts.h"
-#include "workflow/DialogHost.h"
-#include "workflow/FileNames.h"
-#include "workflow/CompileToTable.h"
-#include "workflow/DeleteFromTable.h"
-#include "workflow/ImportFromTable.h"
-#include "workflow/TableWrite.h"
 #include "model/Check.h"
 #include "project/DataFiles.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
+#include "workflow/CompileToTable.h"
+#include "workflow/DeleteFromTable.h"
+#include "workflow/DialogHost.h"
+#include "workflow/FileNames.h"
+#include "workflow/ImportFromTable.h"
+#include "workflow/Prompts.h"
+#include "workflow/TableWrite.h"
 
 namespace zw {
 
@@ -147,8 +147,7 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
         return false;
 
     TableLines lines(session.TableText);
-    Result<TRmg> imported =
-        ImportTemplate(lines, session.TemplateList[k], layout, ImportLayout::AsImported, losses);
+    Result<TRmg> imported = ImportTemplate(lines, session.TemplateList[k], layout, ImportLayout::AsImported, losses);
     if (!Succeeded(prompts, imported))
         return false;
     s.View = ViewState{};
