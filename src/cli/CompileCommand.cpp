@@ -104,8 +104,8 @@ int RunCompile(const QStringList& args, Io io) {
         return UsageError(io, kCompileSynopsis, translate("Cli", "ожидаются ПРОЕКТ.tpz и ТАБЛИЦА"));
     if (parser.isSet(replaceOption) && parser.isSet(addOption))
         return UsageError(io, kCompileSynopsis, translate("Cli", "--replace и --add исключают друг друга"));
-    const QString projectPath = positional[0];
-    const QString tablePath = positional[1];
+    const QString& projectPath = positional[0];
+    const QString& tablePath = positional[1];
     if (SameExistingFile(LocalPath(projectPath), LocalPath(tablePath)))
         return UsageError(io, kCompileSynopsis, translate("Cli", "ПРОЕКТ.tpz и ТАБЛИЦА — один и тот же файл"));
 

@@ -90,7 +90,7 @@ int RunDelete(const QStringList& args, Io io) {
         return UsageError(io, kDeleteSynopsis, translate("Cli", "с --all ШАБЛОН не указывается"));
     if (!all && positional.size() < 2)
         return UsageError(io, kDeleteSynopsis, translate("Cli", "ожидается ШАБЛОН... или --all"));
-    const QString tablePath = positional[0];
+    const QString& tablePath = positional[0];
     if (const std::string problem = WriteTargetProblem(LocalPath(tablePath)); !problem.empty()) {
         Report(io, problem);
         return kFileError;

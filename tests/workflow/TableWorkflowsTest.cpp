@@ -139,7 +139,7 @@ TEST_F(TableWorkflows, WithoutAListingTheTableIsReadUnderTheLock) {
     const std::string theirs = TableWith({"Beta", "Theirs"});
     WriteBytes(table, before);
     bool changed = false;
-    const TableChange append = [&](std::string current) -> Result<std::string> {
+    const TableChange append = [&](const std::string& current) -> Result<std::string> {
         changed = true;
         return current + "x";
     };
