@@ -7,10 +7,10 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "dialogs/Prompts.h"
+#include "desktop/FileAssociation.h"
 #include "editor/Canvas.h"
-#include "editor/FileAssociation.h"
 #include "editor/MainWindow.h"
+#include "workflow/Prompts.h"
 
 namespace {
 

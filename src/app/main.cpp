@@ -7,17 +7,17 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "dialogs/Prompts.h"
+#include "desktop/FileAssociation.h"
+#include "dialogs/QtPrompts.h"
 #include "editor/AppSetup.h"
-#include "editor/FileAssociation.h"
 #include "editor/MainWindow.h"
-#include "editor/ProjectCommands.h"
 #include "editor/WidgetDialogHost.h"
 #include "i18n/Language.h"
 #include "i18n/Translate.h"
 #include "project/DataFiles.h"
 #include "project/LocalPath.h"
 #include "render/QuietMessages.h"
+#include "workflow/ProjectCommands.h"
 
 namespace {
 

@@ -8,32 +8,67 @@
 #include "i18n/Translate.h"
 #include "model/Check.h"
 #include "model/Cp1251.h"
-#include "project/DataFiles.h"
 #include "project/FileIo.h"
-#include "project/FileLock.h"
 #include "project/LocalPath.h"
 #include "project/ProjectFile.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
+#include "workflow/CompileToTable.h"
 
 namespace zw::cli {
 
 namespace {
 
-// The table to compile into: the file, or the program's header.txt (beside
-// it, or installed in ../share/zonewright) when the file is missing or empty.
-Result<> LoadTarget(const QString& tablePath, std::string& table, Io io) {
-    if (ExistingFileSize(LocalPath(tablePath)) > 0)
-        return LoadTableOrReport(tablePath, table, io);
-    return LoadTableOrReport(FindDataFile(QCoreApplication::applicationDirPath(), "header.txt"), table, io);
-}
-
 std::string NumbersOf(const std::vector<int>& indexes) {
     std::string s;
-    for (int k : indexes)
-        s += (s.empty() ? "#" : ", #") + std::to_string(k + 1);
+    for (int k : indexes) s += (s.empty() ? "#" : ", #") + std::to_string(k + 1);
     return s;
 }
+
+// The command's options answer which template the compiled one replaces:
+// --replace names it, --add none, and otherwise the one template of the
+// same name, when there is one.
+class OptionAnswers : public CompileQuestions {
+public:
+    OptionAnswers(std::optional<QString> replace, bool add, Io io) : replace_(std::move(replace)), add_(add), io_(io) {}
+
+    std::optional<int> Replaced(const std::vector<TTemplateInside>& list, std::string_view nameCp1251) override {
+        if (replace_) {
+            int k = -1;
+            if (const Result<> picked = PickTemplateOrReport(list, *replace_, kCompileSynopsis, io_, k); !picked)
+                return Stop(ExitCode(picked));
+            return k;
+        }
+        if (add_)
+            return -1;
+        std::vector<int> same;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (SameTemplateName(list[i].TemplateName, nameCp1251))
+                same.push_back(static_cast<int>(i));
+        if (same.size() > 1) {
+            Report(io_,
+                   WithArgs(translate("Cli",
+                                      "в таблице несколько шаблонов с названием %1 (%2); укажите --replace '#N', чтобы "
+                                      "заменить один из них, или --add, чтобы добавить ещё один."),
+                            {ListedName(list[static_cast<size_t>(same[0])]), NumbersOf(same)}));
+            return Stop(kUsage);
+        }
+        return same.empty() ? -1 : same[0];
+    }
+
+    // The exit code of an answer that stopped the command (and said why).
+    std::optional<int> stopped;
+
+private:
+    std::optional<int> Stop(int code) {
+        stopped = code;
+        return std::nullopt;
+    }
+
+    std::optional<QString> replace_;
+    bool add_;
+    Io io_;
+};
 
 }  // namespace
 
@@ -69,8 +104,8 @@ int RunCompile(const QStringList& args, Io io) {
         return UsageError(io, kCompileSynopsis, translate("Cli", "ожидаются ПРОЕКТ.tpz и ТАБЛИЦА"));
     if (parser.isSet(replaceOption) && parser.isSet(addOption))
         return UsageError(io, kCompileSynopsis, translate("Cli", "--replace и --add исключают друг друга"));
-    const QString projectPath = positional[0];
-    const QString tablePath = positional[1];
+    const QString& projectPath = positional[0];
+    const QString& tablePath = positional[1];
     if (SameExistingFile(LocalPath(projectPath), LocalPath(tablePath)))
         return UsageError(io, kCompileSynopsis, translate("Cli", "ПРОЕКТ.tpz и ТАБЛИЦА — один и тот же файл"));
 
@@ -93,53 +128,23 @@ int RunCompile(const QStringList& args, Io io) {
         return ExitCode(target);
     }
 
-    // Held from reading the table to writing it, so that no other program's
-    // change in between is lost.
-    FileLock lock(LocalPath(tablePath));
-    if (const Result<> locked = LockOrReport(lock, io); !locked)
-        return ExitCode(locked);
-    std::string table;
-    if (const Result<> loaded = LoadTarget(tablePath, table, io); !loaded)
-        return ExitCode(loaded);
-    TemplateTableSession session;
-    session.SetTable(std::move(table));
-    int replaced = -1;  // the number from 0 of the template replaced
-    if (parser.isSet(replaceOption)) {
-        int k = -1;
-        if (const Result<> picked =
-                PickTemplateOrReport(session.TemplateList, parser.value(replaceOption), kCompileSynopsis, io, k);
-            !picked)
-            return ExitCode(picked);
-        replaced = k;
-        session.DeleteOne(k);
-    } else if (!parser.isSet(addOption)) {
-        std::vector<int> same;
-        for (size_t i = 0; i < session.TemplateList.size(); ++i)
-            if (SameTemplateName(session.TemplateList[i].TemplateName, nameCp1251))
-                same.push_back(static_cast<int>(i));
-        if (same.size() > 1) {
-            Report(io,
-                   WithArgs(translate("Cli",
-                                      "в таблице несколько шаблонов с названием %1 (%2); укажите --replace '#N', чтобы "
-                                      "заменить один из них, или --add, чтобы добавить ещё один."),
-                            {ListedName(session.TemplateList[static_cast<size_t>(same[0])]), NumbersOf(same)}));
-            return kUsage;
-        }
-        if (same.size() == 1) {
-            replaced = same[0];
-            session.DeleteOne(same[0]);
-        }
-    }
-    // The new template always goes at the end of the table.
-    const std::string added = std::to_string(session.TemplateList.size() + 1);
-    if (const Result<> compiled = CompileIntoTable(session.TableText, t, nameCp1251); !compiled) {
-        Report(io, compiled.error());
+    // The table is read under its lock, held until it is written, so that no
+    // other program's change in between is lost.
+    OptionAnswers answers(parser.isSet(replaceOption) ? std::optional(parser.value(replaceOption)) : std::nullopt,
+                          parser.isSet(addOption), io);
+    CompileTarget target;
+    target.path = LocalPath(tablePath);
+    target.programFolder = QCoreApplication::applicationDirPath();
+    target.lockWaitMs = LockWaitMs();
+    const Result<CompiledInto> done = CompileToTable(t, nameCp1251, target, &answers);
+    if (!done) {
+        if (answers.stopped)
+            return *answers.stopped;
+        Report(io, done.error());
         return kFileError;
     }
-    if (const Result<> written = WriteWholeFile(LocalPath(tablePath), session.TableText); !written) {
-        Report(io, written.error());
-        return kFileError;
-    }
+    const int replaced = done->replaced;
+    const std::string added = std::to_string(done->number);
     const std::string shown = EscapeControls(Cp1251ToUtf8(nameCp1251));
     if (replaced >= 0)
         io.out << WithArgs(translate("Cli", "заменён #%1, теперь это #%2 (%3)"),

@@ -8,9 +8,9 @@
 #include "cli/TableArgs.h"
 #include "i18n/Translate.h"
 #include "project/FileIo.h"
-#include "project/FileLock.h"
 #include "project/LocalPath.h"
 #include "table/TableFile.h"
+#include "workflow/DeleteFromTable.h"
 
 namespace zw::cli {
 
@@ -29,6 +29,42 @@ std::string Deleted(const std::vector<TTemplateInside>& list, const std::set<int
     }
     return WithArgs(chosen.size() == 1 ? translate("Cli", "удалён %1") : translate("Cli", "удалены %1"), {which});
 }
+
+// The command's arguments answer which templates go: --all, or each
+// TEMPLATE (#N or a name) found in the table as it was read.
+class ArgumentAnswers : public DeleteQuestions {
+public:
+    ArgumentAnswers(const QString& tablePath, bool all, QStringList picks, Io io)
+        : tablePath_(tablePath), all_(all), picks_(std::move(picks)), io_(io) {}
+
+    std::optional<DeleteChoice> Deleted(std::string_view table, const std::vector<TTemplateInside>& list) override {
+        if (const Result<> listed = CheckListedTable(tablePath_, table, list, io_); !listed)
+            return Stop(ExitCode(listed));
+        DeleteChoice choice;
+        choice.all = all_;
+        for (const QString& pick : picks_) {
+            int k = -1;
+            if (const Result<> picked = PickTemplateOrReport(list, pick, kDeleteSynopsis, io_, k); !picked)
+                return Stop(ExitCode(picked));
+            choice.indexes.push_back(k);
+        }
+        return choice;
+    }
+
+    // The exit code of an answer that stopped the command (and said why).
+    std::optional<int> stopped;
+
+private:
+    std::optional<DeleteChoice> Stop(int code) {
+        stopped = code;
+        return std::nullopt;
+    }
+
+    QString tablePath_;
+    bool all_;
+    QStringList picks_;
+    Io io_;
+};
 
 }  // namespace
 
@@ -54,43 +90,27 @@ int RunDelete(const QStringList& args, Io io) {
         return UsageError(io, kDeleteSynopsis, translate("Cli", "с --all ШАБЛОН не указывается"));
     if (!all && positional.size() < 2)
         return UsageError(io, kDeleteSynopsis, translate("Cli", "ожидается ШАБЛОН... или --all"));
-    const QString tablePath = positional[0];
+    const QString& tablePath = positional[0];
     if (const Result<> target = WriteTargetProblem(LocalPath(tablePath)); !target) {
         Report(io, target.error());
         return ExitCode(target);
     }
 
-    // Held from reading the table to writing it, so that no other program's
-    // change in between is lost.
-    FileLock lock(LocalPath(tablePath));
-    if (const Result<> locked = LockOrReport(lock, io); !locked)
-        return ExitCode(locked);
-    std::string table;
-    std::vector<TTemplateInside> list;
-    if (const Result<> loaded = LoadListedTable(tablePath, table, list, io); !loaded)
-        return ExitCode(loaded);
-    std::string result;
-    std::set<int, std::greater<int>> chosen;
-    if (all) {
-        result = DeleteAllTemplates(table, list);
-    } else {
-        // Every name is found in the table as it was loaded; each template
-        // goes once, the later ones first so earlier offsets stay valid.
-
-        for (qsizetype i = 1; i < positional.size(); ++i) {
-            int k = -1;
-            if (const Result<> picked = PickTemplateOrReport(list, positional[i], kDeleteSynopsis, io, k); !picked)
-                return ExitCode(picked);
-            chosen.insert(k);
-        }
-        result = std::move(table);
-        for (int k : chosen)
-            result = DeleteTemplate(result, list[static_cast<size_t>(k)]);
-    }
-    if (const Result<> written = WriteWholeFile(LocalPath(tablePath), result); !written) {
-        Report(io, written.error());
+    // The table is read under its lock, held until it is written, so that no
+    // other program's change in between is lost.
+    ArgumentAnswers answers(tablePath, all, all ? QStringList() : positional.mid(1), io);
+    DeleteTarget target;
+    target.path = LocalPath(tablePath);
+    target.lockWaitMs = LockWaitMs();
+    const Result<DeletedFrom> done = DeleteFromTable(target, &answers);
+    if (!done) {
+        if (answers.stopped)
+            return *answers.stopped;
+        Report(io, done.error());
         return kFileError;
     }
+    const std::set<int, std::greater<int>> chosen(done->choice.indexes.begin(), done->choice.indexes.end());
+    const std::vector<TTemplateInside>& list = done->list;
     io.out << Deleted(list, all ? std::set<int, std::greater<int>>() : chosen) << "\n";
     return kOk;
 }

@@ -12,6 +12,7 @@
 #include "project/ProjectFile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
+#include "workflow/ImportFromTable.h"
 
 namespace zw::cli {
 
@@ -24,20 +25,17 @@ namespace {
 bool ImportOne(TableLines& lines, const TTemplateInside& entry, GraphLayout& layout, TRmg& t, bool tidy,
                const std::string& what, Io io) {
     ImportLosses losses;
-    Result<TRmg> imported = ImportChosen(lines, entry, layout, &losses);
+    Result<TRmg> imported =
+        ImportTemplate(lines, entry, layout, tidy ? ImportLayout::Tidy : ImportLayout::AsImported, &losses);
+    // What the import lost is told also when the tidy layout then refuses
+    // the template.
+    for (const std::string& loss : losses.lines)
+        Warn(io, what + loss);
     if (!imported) {
         Report(io, what + imported.error());
         return false;
     }
     t = std::move(*imported);
-    for (const std::string& loss : losses.lines)
-        Warn(io, what + loss);
-    if (tidy) {
-        if (const Result<> laidOut = ApplyTidyLayout(t); !laidOut) {
-            Report(io, what + laidOut.error());
-            return false;
-        }
-    }
     return true;
 }
 

@@ -134,10 +134,12 @@ Result<> LoadTableOrReport(const QString& path, std::string& table, Io io) {
     return {};
 }
 
-Result<> LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io) {
-    if (Result<> loaded = LoadTableOrReport(path, table, io); !loaded)
-        return loaded;
-    list = ScanTemplates(table);
+Result<> CheckListedTable(const QString& path, std::string_view table, const std::vector<TTemplateInside>& list,
+                          Io io) {
+    if (Result<> notATable = TextTableProblem(table); !notATable) {
+        Report(io, LocalPath(path) + ": " + notATable.error());
+        return notATable;
+    }
     Result<> listed = TemplatesListed(table, list.size());
     if (!listed) {
         // The message, then the likely cause on a line of its own.
@@ -148,6 +150,13 @@ Result<> LoadListedTable(const QString& path, std::string& table, std::vector<TT
         }
     }
     return listed;
+}
+
+Result<> LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io) {
+    if (Result<> loaded = LoadTableOrReport(path, table, io); !loaded)
+        return loaded;
+    list = ScanTemplates(table);
+    return CheckListedTable(path, table, list, io);
 }
 
 int LockWaitMs() {

@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "dialogs/DialogLayout.h"
-#include "dialogs/Prompts.h"
 #include "model/Cp1251.h"
 #include "table/Catalogue.h"
+#include "workflow/Prompts.h"
 
 namespace zw {
 

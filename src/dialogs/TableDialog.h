@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "dialogs/TableDialogMode.h"
+#include "workflow/TableDialogMode.h"
 
 class QLineEdit;
 class QListWidget;

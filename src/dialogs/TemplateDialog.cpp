@@ -11,9 +11,9 @@
 
 #include "dialogs/CheckListBox.h"
 #include "dialogs/DialogLayout.h"
-#include "dialogs/Prompts.h"
 #include "model/Ranges.h"
 #include "model/Tables.h"
+#include "workflow/Prompts.h"
 
 namespace zw {
 

@@ -12,10 +12,10 @@
 #include "dialogs/CheckListBox.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/HeldValueCombo.h"
-#include "dialogs/Prompts.h"
 #include "dialogs/SpinEdit.h"
 #include "model/Ranges.h"
 #include "model/Tables.h"
+#include "workflow/Prompts.h"
 
 namespace zw {
 

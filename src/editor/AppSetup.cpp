@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "editor/ProgramIcon.h"
+#include "desktop/ProgramIcon.h"
 #include "i18n/Language.h"
 
 namespace zw {

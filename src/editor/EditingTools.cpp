@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "dialogs/Prompts.h"
-#include "editor/DialogHost.h"
-#include "render/View.h"
 #include "model/Ranges.h"
+#include "render/View.h"
+#include "workflow/DialogHost.h"
+#include "workflow/Prompts.h"
 
 namespace zw {
 

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "editor/EditorState.h"
+#include "workflow/EditorState.h"
 
 namespace zw {
 

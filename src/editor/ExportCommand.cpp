@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "dialogs/Prompts.h"
-#include "editor/FileNames.h"
+#include "workflow/Prompts.h"
+#include "workflow/FileNames.h"
 
 namespace zw {
 

@@ -2,18 +2,12 @@
 // has no program to open it.
 #pragma once
 
-#include <string_view>
-
 #include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
 
 namespace zw {
-
-// Text file bytes as text: UTF-8 (with or without its byte order mark) when
-// they are valid UTF-8, Windows-1251 otherwise.
-QString DecodeTextFile(std::string_view bytes);
 
 class HelpWindow : public QWidget {
     Q_OBJECT

@@ -8,18 +8,18 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "dialogs/Prompts.h"
+#include "desktop/FileAssociation.h"
 #include "editor/ActionList.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
-#include "editor/FileAssociation.h"
 #include "editor/Glyphs.h"
 #include "editor/HoverPanel.h"
 #include "editor/ProblemsPanel.h"
 #include "editor/Toolbar.h"
-#include "editor/ViewCommands.h"
 #include "render/Renderer.h"
 #include "table/Layout.h"
+#include "workflow/Prompts.h"
+#include "workflow/ViewCommands.h"
 
 namespace zw {
 

@@ -20,10 +20,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "editor/EditorState.h"
 #include "render/Highlight.h"
 #include "render/HoverContent.h"
 #include "table/ImportLosses.h"
+#include "workflow/EditorState.h"
 
 class QAction;
 class QActionGroup;

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <string_view>
 
-#include "dialogs/Prompts.h"
-#include "editor/FileNames.h"
 #include "layout/TidyLayout.h"
 #include "project/FileIo.h"
 #include "render/Fit.h"
 #include "render/PictureFile.h"
+#include "workflow/FileNames.h"
+#include "workflow/Prompts.h"
 
 namespace zw {
 

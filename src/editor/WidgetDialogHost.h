@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "editor/DialogHost.h"
+#include "workflow/DialogHost.h"
 
 class QWidget;
 

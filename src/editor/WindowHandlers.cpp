@@ -6,21 +6,22 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "dialogs/Prompts.h"
+#include "editor/ActionList.h"
 #include "editor/Canvas.h"
 #include "editor/CanvasMouse.h"
 #include "editor/ExportCommand.h"
 #include "editor/HelpWindow.h"
-#include "editor/HoverCommands.h"
 #include "editor/HoverPanel.h"
 #include "editor/MainWindow.h"
-#include "editor/ProjectCommands.h"
-#include "editor/TableCommands.h"
 #include "editor/TidyProgress.h"
-#include "editor/ViewCommands.h"
 #include "editor/WholeTemplateCommands.h"
 #include "report/ReportFormats.h"
 #include "table/Layout.h"
+#include "workflow/HoverCommands.h"
+#include "workflow/ProjectCommands.h"
+#include "workflow/Prompts.h"
+#include "workflow/TableCommands.h"
+#include "workflow/ViewCommands.h"
 
 namespace zw {
 
@@ -41,7 +42,7 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
     ReleaseTools();
-    if (LoadProject(state_, prompts(), [this] { return AskSaveChanges(); })) {
+    if (LoadProject(state_, prompts(), ActionHint(kImportActionNumber), [this] { return AskSaveChanges(); })) {
         SetImportLosses({});
         ForgetHover();
     }

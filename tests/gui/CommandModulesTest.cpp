@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 
 #include "editor/CanvasMouse.h"
-#include "editor/HoverCommands.h"
-#include "editor/ProjectCommands.h"
 #include "project/ProjectFile.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePrompts.h"
 #include "support/ResultAssert.h"
+#include "workflow/HoverCommands.h"
+#include "workflow/ProjectCommands.h"
 
 using zw::test::Ok;
 
@@ -81,14 +81,14 @@ TEST(ProjectCommandModule, LoadTakesTheStartupFileOnceAndKeepsTheDocumentOnFailu
     FakePrompts p;
     p.strict = true;
     s.StartupFile = dir.filePath("missing.tpz");
-    EXPECT_FALSE(LoadProject(s, p, [] { return true; }));
+    EXPECT_FALSE(LoadProject(s, p, QStringLiteral("Import"), [] { return true; }));
     EXPECT_EQ(p.errors.size(), 1);
     EXPECT_TRUE(s.StartupFile.isEmpty()) << "consumed";
     EXPECT_EQ(s.Document.CurrentTemplate().Name, "Edited");
     EXPECT_EQ(s.Document.History().Pos(), 1);
 
     p.files = {good};
-    EXPECT_TRUE(LoadProject(s, p, [] { return true; }));
+    EXPECT_TRUE(LoadProject(s, p, QStringLiteral("Import"), [] { return true; }));
     EXPECT_EQ(p.openFilters, QStringList{QString::fromUtf8(kProjectOpenFilter)});
     EXPECT_EQ(s.Document.CurrentTemplate(), loaded);
     EXPECT_FALSE(s.Document.History().Changed());

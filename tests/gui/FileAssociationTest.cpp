@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 
 #include "GuiSupport.h"
-#include "editor/FileAssociation.h"
-#include "editor/ProgramIcon.h"
-#include "editor/XdgAssociation.h"
+#include "desktop/FileAssociation.h"
+#include "desktop/ProgramIcon.h"
+#include "desktop/XdgAssociation.h"
 #include "support/ResultAssert.h"
 #include "support/TestPaths.h"
 

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/FileAssociation.h"
+#include "desktop/FileAssociation.h"
 #include "editor/MainWindow.h"
 #include "project/ProjectFile.h"
 #include "support/Application.h"

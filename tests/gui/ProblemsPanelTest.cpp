@@ -17,15 +17,15 @@
 #include "editor/Canvas.h"
 #include "editor/ProblemsCommands.h"
 #include "editor/ProblemsPanel.h"
-#include "editor/TableCommands.h"
 #include "project/FileIo.h"
 #include "render/Highlight.h"
 #include "support/Strings.h"
+#include "support/TestPaths.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
-#include "support/TestPaths.h"
+#include "workflow/TableCommands.h"
 
 using namespace zw::test;
 

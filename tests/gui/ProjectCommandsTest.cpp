@@ -4,9 +4,9 @@
 #include <QToolButton>
 
 #include "GuiSupport.h"
-#include "editor/FileNames.h"
 #include "editor/HoverPanel.h"
 #include "model/History.h"
+#include "workflow/FileNames.h"
 
 using namespace zw::test;
 using Answer = zw::Prompts::Answer;

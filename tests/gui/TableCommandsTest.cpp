@@ -9,18 +9,18 @@
 #include <filesystem>
 #include <string>
 
-#include "support/FakeDialogs.h"
-#include "support/FakePrompts.h"
-#include "editor/FileNames.h"
-#include "editor/TableCommands.h"
 #include "model/Cp1251.h"
 #include "project/FileIo.h"
 #include "project/FileLock.h"
 #include "project/ProjectFile.h"
-#include "table/Catalogue.h"
-#include "table/TableFile.h"
+#include "support/FakeDialogs.h"
+#include "support/FakePrompts.h"
 #include "support/ResultAssert.h"
 #include "support/TestPaths.h"
+#include "table/Catalogue.h"
+#include "table/TableFile.h"
+#include "workflow/FileNames.h"
+#include "workflow/TableCommands.h"
 
 using zw::test::Ok;
 

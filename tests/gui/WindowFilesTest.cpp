@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "GuiSupport.h"
-#include "support/SmallDisk.h"
-#include "editor/TableCommands.h"
 #include "project/FileIo.h"
+#include "support/ResultAssert.h"
+#include "support/SmallDisk.h"
+#include "support/TestPaths.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
-#include "support/ResultAssert.h"
-#include "support/TestPaths.h"
+#include "workflow/TableCommands.h"
 
 using zw::test::Ok;
 

@@ -12,13 +12,13 @@
 #include "editor/Canvas.h"
 #include "editor/EditingTools.h"
 #include "editor/HoverPanel.h"
-#include "editor/ProjectCommands.h"
-#include "editor/TableCommands.h"
 #include "project/FileIo.h"
 #include "render/SelfLoop.h"
 #include "support/ResultAssert.h"
-#include "table/TableFile.h"
 #include "support/TestPaths.h"
+#include "table/TableFile.h"
+#include "workflow/ProjectCommands.h"
+#include "workflow/TableCommands.h"
 
 using zw::test::Ok;
 

@@ -8,9 +8,9 @@
 
 #include <QString>
 
-#include "editor/DialogHost.h"
 #include "model/Template.h"
 #include "table/Catalogue.h"
+#include "workflow/DialogHost.h"
 
 namespace zw::test {
 

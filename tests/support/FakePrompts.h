@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/Prompts.h"
 #include "support/Strings.h"
+#include "workflow/Prompts.h"
 
 namespace zw::test {
 

@@ -1,10 +1,10 @@
-#include "editor/FileNames.h"
+#include "workflow/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "dialogs/Prompts.h"
+#include "workflow/Prompts.h"
 
 namespace zw {
 

@@ -1,4 +1,4 @@
-#include "editor/ViewCommands.h"
+#include "workflow/ViewCommands.h"
 
 #include <cstdint>
 #include <limits>

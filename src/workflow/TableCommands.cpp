@@ -1,4 +1,4 @@
-#include "editor/TableCommands.h"
+#include "workflow/TableCommands.h"
 
 #include <string>
 
@@ -6,16 +6,19 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "dialogs/Prompts.h"
-#include "editor/DialogHost.h"
-#include "editor/FileNames.h"
-#include "editor/TableWrite.h"
 #include "model/Check.h"
 #include "project/DataFiles.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
+#include "workflow/CompileToTable.h"
+#include "workflow/DeleteFromTable.h"
+#include "workflow/DialogHost.h"
+#include "workflow/FileNames.h"
+#include "workflow/ImportFromTable.h"
+#include "workflow/Prompts.h"
+#include "workflow/TableWrite.h"
 
 namespace zw {
 
@@ -31,10 +34,13 @@ bool Succeeded(Prompts& prompts, const Result<T>& r) {
     return r.ok();
 }
 
-// Writes the table over what was read from it, reporting a failure. True
-// when written.
-bool WriteTable(Prompts& prompts, const QString& path, const TableOrigin& origin, const std::string& text) {
-    return Succeeded(prompts, CommitTable(path, origin, text));
+// Writes the deletions made in the dialog over the table it listed,
+// reporting a failure.
+void WriteDeletions(Prompts& prompts, const QString& path, const TableOrigin& origin, std::string text) {
+    DeleteTarget target;
+    target.path = path.toStdString();
+    target.listed = TableListing{origin, std::move(text)};
+    Succeeded(prompts, DeleteFromTable(target, nullptr));
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
         if (!session.TemplateList.empty()) {
             const int result = dialogs.TemplateTable(session, TableDialogMode::Compile, nameBox);
             if (result == 6)
-                WriteTable(prompts, target, origin, session.TableText);
+                WriteDeletions(prompts, target, origin, session.TableText);
             if (result != 1)
                 return false;
         }
@@ -91,13 +97,17 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
     const Result<std::string> name = TableName(nameBox.toStdString());
     if (!Succeeded(prompts, name))
         return false;
+    CompileTarget into;
+    into.path = target.toStdString();
+    into.programFolder = programFolder;
+    into.listed = TableListing{origin, std::move(session.TableText)};
     // The recomputed existence numbers reach the document (without a history
-    // step) only once the rows are in the table text.
+    // step) once the rows are in the table text, even when the write fails.
     TRmg compiled = current;
-    if (!Succeeded(prompts, CompileIntoTable(session.TableText, compiled, *name)))
-        return false;
-    s.Document.StoreWithoutStep([&](TRmg& t) { t = std::move(compiled); });
-    return WriteTable(prompts, target, origin, session.TableText);
+    const Result<CompiledInto> done = CompileToTable(compiled, *name, into, nullptr);
+    if (compiled != s.Document.CurrentTemplate())
+        s.Document.StoreWithoutStep([&](TRmg& t) { t = std::move(compiled); });
+    return Succeeded(prompts, done);
 }
 
 bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphLayout& layout,
@@ -123,14 +133,15 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
     QString nameBox = QCoreApplication::translate("TableCommands", kChooseImportedTemplate);
     const int result = dialogs.TemplateTable(session, TableDialogMode::Import, nameBox);
     if (result == 6) {
-        WriteTable(prompts, path, origin, session.TableText);
+        WriteDeletions(prompts, path, origin, session.TableText);
         return false;
     }
     const int k = session.ChosenTemplate;
     if (result != 1 || k < 0 || k >= static_cast<int>(session.TemplateList.size()))
         return false;
 
-    Result<TRmg> imported = ImportChosen(session.TableText, session.TemplateList[k], layout, losses);
+    TableLines lines(session.TableText);
+    Result<TRmg> imported = ImportTemplate(lines, session.TemplateList[k], layout, ImportLayout::AsImported, losses);
     if (!Succeeded(prompts, imported))
         return false;
     s.View = ViewState{};

@@ -1,11 +1,10 @@
-// Message boxes and file dialogs behind one small interface, so tests can
-// answer them without a display. Texts are handed over exactly as the
+// The questions a workflow asks the user: message boxes and file dialogs
+// behind one small interface, which the window answers with its widgets
+// (dialogs/QtPrompts.h) and tests without a display. Texts are handed over exactly as the
 // program words them (a line break is one CR character).
 #pragma once
 
 #include <QString>
-
-class QWidget;
 
 namespace zw {
 
@@ -26,34 +25,14 @@ public:
     enum class ReplaceQuestion { Ask, DontAsk };
 
     virtual ~Prompts() = default;
-    virtual void Information(const QString& text) = 0;   // OK only
-    virtual void Error(const QString& text) = 0;         // OK only
-    virtual Answer Confirm(const QString& text) = 0;     // Yes / No
+    virtual void Information(const QString& text) = 0;          // OK only
+    virtual void Error(const QString& text) = 0;                // OK only
+    virtual Answer Confirm(const QString& text) = 0;            // Yes / No
     virtual Answer ConfirmWithCancel(const QString& text) = 0;  // Yes / No / Cancel
     // Filters in Qt form, e.g. "rmg.txt (rmg.txt);;Любой файл (*)".
     // Both return an empty path when the user cancels.
     virtual QString OpenFileName(const QString& filter) = 0;  // existing files only
     virtual SaveChoice SaveFileName(const QString& filter, ReplaceQuestion question) = 0;
-};
-
-// QMessageBox / QFileDialog.
-class QtPrompts : public Prompts {
-public:
-    explicit QtPrompts(QWidget* parent) : parent_(parent) {}
-    // The window the boxes belong to; the main window is set as soon as it
-    // exists (boxes shown while it is being created have none).
-    void SetParent(QWidget* parent) { parent_ = parent; }
-    void Information(const QString& text) override;
-    void Error(const QString& text) override;
-    Answer Confirm(const QString& text) override;
-    Answer ConfirmWithCancel(const QString& text) override;
-    QString OpenFileName(const QString& filter) override;
-    SaveChoice SaveFileName(const QString& filter, ReplaceQuestion question) override;
-
-private:
-    QString Representable(const QString& path);
-
-    QWidget* parent_;
 };
 
 }  // namespace zw

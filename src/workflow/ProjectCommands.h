@@ -11,9 +11,9 @@
 
 #include <QString>
 
-#include "editor/EditorState.h"
 #include "i18n/Language.h"
 #include "model/Result.h"
+#include "workflow/EditorState.h"
 
 namespace zw {
 
@@ -51,14 +51,16 @@ inline constexpr int kImportActionNumber = 22;
 
 // The project file at `path`, for the window: a failure says which file and
 // why; a template table given as a project is told as such, with the
-// command that imports from it.
-Result<TRmg> ReadProjectForWindow(const QString& path);
+// command that imports from it (`importCommand`, the button's hint).
+Result<TRmg> ReadProjectForWindow(const QString& path, const QString& importCommand);
 
 // After `askSaveChanges` lets it go on: the project named on the command
 // line (once), otherwise the one chosen in the open dialog, with an empty
 // history; the view stays. A file that cannot be read is shown and leaves
-// the document as it was. True when the document was replaced.
-bool LoadProject(EditorState& s, Prompts& prompts, const std::function<bool()>& askSaveChanges);
+// the document as it was (a table names `importCommand`, as
+// ReadProjectForWindow). True when the document was replaced.
+bool LoadProject(EditorState& s, Prompts& prompts, const QString& importCommand,
+                 const std::function<bool()>& askSaveChanges);
 
 // The template dialog over the name, sizes and players; on OK those fields
 // change as one edit. True when the document changed.

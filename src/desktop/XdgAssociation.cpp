@@ -1,4 +1,4 @@
-#include "editor/XdgAssociation.h"
+#include "desktop/XdgAssociation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,9 +122,9 @@ bool DiskXdgFiles::Exists(const QString& path) const { return QFileInfo::exists(
 void DiskXdgFiles::Refresh(XdgCache cache, const QString& folder) {
     if (!runTools_)
         return;
-    RunIfInstalled(cache == XdgCache::kMime ? QStringLiteral("update-mime-database")
-                                            : QStringLiteral("update-desktop-database"),
-                   {folder});
+    RunIfInstalled(
+        cache == XdgCache::kMime ? QStringLiteral("update-mime-database") : QStringLiteral("update-desktop-database"),
+        {folder});
 }
 
 Result<std::optional<QByteArray>> MemoryXdgFiles::Read(const QString& path) const {
@@ -190,7 +190,8 @@ Result<> XdgFileAssociation::Register(const QString& programPath) {
     const QString applications = data.filePath(QStringLiteral("applications"));
     const QString mime = data.filePath(QStringLiteral("mime"));
     const QString userEntry = QDir(applications).filePath(QString::fromLatin1(kDesktopFileName));
-    const QString userPackage = QDir(mime).filePath(QStringLiteral("packages/") + QString::fromLatin1(kMimePackageFileName));
+    const QString userPackage =
+        QDir(mime).filePath(QStringLiteral("packages/") + QString::fromLatin1(kMimePackageFileName));
     bool refreshDesktop = false, refreshMime = false;
 
     // What a run of an earlier release wrote under the old names goes, so the
@@ -198,7 +199,8 @@ Result<> XdgFileAssociation::Register(const QString& programPath) {
     {
         bool removedEntry = false, removedPackage = false;
         const QString oldEntry = QDir(applications).filePath(QString::fromLatin1(kOldDesktopFileName));
-        const QString oldPackage = QDir(mime).filePath(QStringLiteral("packages/") + QString::fromLatin1(kOldMimePackageFileName));
+        const QString oldPackage =
+            QDir(mime).filePath(QStringLiteral("packages/") + QString::fromLatin1(kOldMimePackageFileName));
         if (Result<> r = RemoveIfOurs(files, oldEntry, IsWrittenDesktopEntry, removedEntry); !r)
             return r;
         if (Result<> r = RemoveIfOurs(files, oldPackage, IsWrittenMimePackage, removedPackage); !r)
@@ -213,7 +215,8 @@ Result<> XdgFileAssociation::Register(const QString& programPath) {
         if (Result<> r = Update(files, userEntry, XdgDesktopEntry(programPath).toUtf8(), written); !r)
             return r;
         // A cache the tool never built (it was not installed then) is built now.
-        refreshDesktop = refreshDesktop || written || !files.Exists(QDir(applications).filePath(XdgCacheFile(XdgCache::kDesktop)));
+        refreshDesktop =
+            refreshDesktop || written || !files.Exists(QDir(applications).filePath(XdgCacheFile(XdgCache::kDesktop)));
         for (const ThemeIconFile& icon : XdgThemeIcons()) {
             if (Result<> r = Update(files, data.filePath(icon.path), icon.bytes, written); !r)
                 return r;

@@ -1,4 +1,4 @@
-#include "editor/FileAssociation.h"
+#include "desktop/FileAssociation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "editor/ProgramIcon.h"
-#include "editor/XdgAssociation.h"
+#include "desktop/ProgramIcon.h"
+#include "desktop/XdgAssociation.h"
 
 #ifdef Q_OS_WIN
 #include <QSettings>
@@ -67,9 +67,7 @@ QByteArray PackagingFile(const QString& name) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString DefaultLine() {
-    return QString::fromLatin1(kProjectMimeType) + u'=' + QString::fromLatin1(kDesktopFileName);
-}
+QString DefaultLine() { return QString::fromLatin1(kProjectMimeType) + u'=' + QString::fromLatin1(kDesktopFileName); }
 
 }  // namespace
 
@@ -98,7 +96,8 @@ std::vector<ThemeIconFile> XdgThemeIcons() {
     for (const auto& icon : icons) {
         const QString context = QString::fromLatin1(icon.context), name = QString::fromLatin1(icon.name);
         for (int size : kProgramIconSizes)
-            files.push_back({QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(context, name), icon.png(size)});
+            files.push_back(
+                {QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(context, name), icon.png(size)});
         files.push_back({QStringLiteral("icons/hicolor/scalable/%1/%2.svg").arg(context, name), icon.svg()});
     }
     return files;

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "dialogs/TableDialogMode.h"
 #include "model/Template.h"
+#include "workflow/TableDialogMode.h"
 
 namespace zw {
 

@@ -1,4 +1,4 @@
-#include "dialogs/Prompts.h"
+#include "dialogs/QtPrompts.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -26,22 +26,21 @@ void QtPrompts::Information(const QString& text) {
     QMessageBox::information(parent_, Title(), Shown(text), QMessageBox::Ok);
 }
 
-void QtPrompts::Error(const QString& text) {
-    QMessageBox::critical(parent_, Title(), Shown(text), QMessageBox::Ok);
-}
+void QtPrompts::Error(const QString& text) { QMessageBox::critical(parent_, Title(), Shown(text), QMessageBox::Ok); }
 
 Prompts::Answer QtPrompts::Confirm(const QString& text) {
-    const auto r = QMessageBox::question(parent_, Title(), Shown(text),
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto r =
+        QMessageBox::question(parent_, Title(), Shown(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 Prompts::Answer QtPrompts::ConfirmWithCancel(const QString& text) {
     const auto r = QMessageBox::question(parent_, Title(), Shown(text),
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                         QMessageBox::Yes);
-    if (r == QMessageBox::Yes) return Answer::Yes;
-    if (r == QMessageBox::No) return Answer::No;
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (r == QMessageBox::Yes)
+        return Answer::Yes;
+    if (r == QMessageBox::No)
+        return Answer::No;
     return Answer::Cancel;
 }
 
@@ -63,9 +62,9 @@ QString QtPrompts::OpenFileName(const QString& filter) {
 SaveChoice QtPrompts::SaveFileName(const QString& filter, ReplaceQuestion question) {
     const bool ask = question == ReplaceQuestion::Ask;
     SaveChoice choice;
-    choice.path = Representable(QFileDialog::getSaveFileName(parent_, QString(), QString(), filter, &choice.filter,
-                                                             ask ? QFileDialog::Options()
-                                                                 : QFileDialog::DontConfirmOverwrite));
+    choice.path =
+        Representable(QFileDialog::getSaveFileName(parent_, QString(), QString(), filter, &choice.filter,
+                                                   ask ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite));
     // Qt's dialog, like the desktops' own, asks about the very name it
     // returns when that file exists, and returns it only when the user
     // agreed. It never adds an extension: no default suffix is set.

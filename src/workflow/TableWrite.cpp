@@ -1,8 +1,7 @@
-#include "editor/TableWrite.h"
+#include "workflow/TableWrite.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFileInfo>
 
 #include "project/FileIo.h"
 #include "project/FileLock.h"
@@ -19,25 +18,28 @@ TableOrigin TableOrigin::Of(std::string_view bytes) {
     return o;
 }
 
-Result<> CommitTable(const QString& path, const TableOrigin& origin, std::string_view text, int lockWaitMs) {
-    const std::string file = path.toStdString();
-    FileLock lock(file);
+Result<> UpdateTable(const std::string& path, const std::optional<TableOrigin>& listed, int lockWaitMs,
+                     const TableChange& change, MissingTable missing) {
+    FileLock lock(path);
     if (Result<> locked = lock.Lock(lockWaitMs); !locked)
         return locked;
     std::string now;
-    if (QFileInfo::exists(path)) {
-        Result<std::string> read = LoadTable(file);
+    if (missing == MissingTable::Refused || ExistingFileSize(path) >= 0) {
+        Result<std::string> read = LoadTable(path);
         if (!read)
             return Fail(read.error());
         now = std::move(*read);
     }
-    if (TableOrigin::Of(now) != origin)
+    if (listed && TableOrigin::Of(now) != *listed)
         return Fail(QCoreApplication::translate("TableWrite",
                                                 "Файл %1 изменился после того, как он был прочитан: его изменила "
                                                 "другая программа. Ничего не записано, повторите команду.")
-                        .arg(QString::fromStdString(file))
+                        .arg(QString::fromStdString(path))
                         .toStdString());
-    return WriteWholeFile(file, text);
+    Result<std::string> changed = change(std::move(now));
+    if (!changed)
+        return Fail(changed.error());
+    return WriteWholeFile(path, *changed);
 }
 
 }  // namespace zw

@@ -10,8 +10,8 @@
 
 #include <QString>
 
-#include "editor/EditorState.h"
 #include "table/ImportLosses.h"
+#include "workflow/EditorState.h"
 
 namespace zw {
 

@@ -1,4 +1,4 @@
-#include "editor/ProjectCommands.h"
+#include "workflow/ProjectCommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,17 +7,16 @@
 #include <new>
 #include <string_view>
 
-#include "dialogs/Prompts.h"
-#include "editor/ActionList.h"
-#include "editor/DialogHost.h"
-#include "editor/FileNames.h"
-#include "editor/HelpWindow.h"
 #include "model/Check.h"
 #include "project/DataFiles.h"
 #include "project/FileIo.h"
 #include "project/ProjectFile.h"
 #include "table/Catalogue.h"
 #include "table/TableFile.h"
+#include "workflow/DialogHost.h"
+#include "workflow/FileNames.h"
+#include "workflow/Prompts.h"
+#include "workflow/TextFile.h"
 
 namespace zw {
 
@@ -28,7 +27,7 @@ constexpr size_t kMaxHelpFileBytes = 16 << 20;
 
 }  // namespace
 
-Result<TRmg> ReadProjectForWindow(const QString& path) {
+Result<TRmg> ReadProjectForWindow(const QString& path, const QString& importCommand) {
     const QString shown = QDir::toNativeSeparators(path);
     try {
         // A file that cannot be read: the message names it and says why.
@@ -42,7 +41,7 @@ Result<TRmg> ReadProjectForWindow(const QString& path) {
             return Fail(QCoreApplication::translate("ProjectCommands",
                                                     "Файл %1 — таблица шаблонов, а не проект. Чтобы взять из неё "
                                                     "шаблон, воспользуйтесь кнопкой «%2».")
-                            .arg(shown, ActionHint(kImportActionNumber))
+                            .arg(shown, importCommand)
                             .toStdString());
         return Fail(QCoreApplication::translate("ProjectCommands", "Не удалось открыть файл %1:\r%2")
                         .arg(shown, QString::fromStdString(project.error()))
@@ -92,7 +91,8 @@ bool NewProject(EditorState& s, const std::function<bool()>& askSaveChanges) {
     return true;
 }
 
-bool LoadProject(EditorState& s, Prompts& prompts, const std::function<bool()>& askSaveChanges) {
+bool LoadProject(EditorState& s, Prompts& prompts, const QString& importCommand,
+                 const std::function<bool()>& askSaveChanges) {
     if (!askSaveChanges())
         return false;
     QString path;
@@ -104,7 +104,7 @@ bool LoadProject(EditorState& s, Prompts& prompts, const std::function<bool()>& 
         if (path.isEmpty())
             return false;
     }
-    Result<TRmg> read = ReadProjectForWindow(path);
+    Result<TRmg> read = ReadProjectForWindow(path, importCommand);
     if (!read) {
         // Nothing of the file reaches the document.
         prompts.Error(QString::fromStdString(read.error()));

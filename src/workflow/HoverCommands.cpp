@@ -1,4 +1,4 @@
-#include "editor/HoverCommands.h"
+#include "workflow/HoverCommands.h"
 
 #include "render/View.h"
 

@@ -1,4 +1,4 @@
-#include "editor/ProgramIcon.h"
+#include "desktop/ProgramIcon.h"
 
 #include <QFile>
 
@@ -18,7 +18,8 @@ constexpr const char* kProjectFileIcon = "application-x-zonewright-project";
 
 bool IsIconSize(int size) {
     for (int s : kProgramIconSizes)
-        if (s == size) return true;
+        if (s == size)
+            return true;
     return false;
 }
 
@@ -33,7 +34,8 @@ QByteArray Resource(const QString& path) {
 QIcon ProgramIcon() {
     InitIconResources();
     QIcon icon;
-    for (int size : kProgramIconSizes) icon.addFile(PngPath(size), QSize(size, size));
+    for (int size : kProgramIconSizes)
+        icon.addFile(PngPath(size), QSize(size, size));
     return icon;
 }
 

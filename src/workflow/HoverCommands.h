@@ -5,8 +5,8 @@
 
 #include <QPoint>
 
-#include "editor/EditorState.h"
 #include "render/HoverContent.h"
+#include "workflow/EditorState.h"
 
 namespace zw {
 

@@ -31,7 +31,7 @@ inline constexpr const char* kProjectFileIconName = "application-x-zonewright-pr
 
 // One default (unnamed) string value under the classes root.
 struct RegistryValue {
-    QString key;    // backslash-separated, relative to the classes root
+    QString key;  // backslash-separated, relative to the classes root
     QString value;
     bool operator==(const RegistryValue&) const = default;
 };
@@ -72,7 +72,7 @@ public:
 
     std::vector<RegistryValue> values;
     int registrations = 0;
-    QString failWith;   // when not empty, Register fails with this message
+    QString failWith;  // when not empty, Register fails with this message
 };
 
 #ifdef Q_OS_WIN

@@ -22,7 +22,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "editor/FileAssociation.h"
+#include "desktop/FileAssociation.h"
 
 namespace zw {
 
