@@ -42,7 +42,7 @@ Result<TRmg> ReadProjectForWindow(const QString& path) {
             return Fail(QCoreApplication::translate("ProjectCommands",
                                                     "Файл %1 — таблица шаблонов, а не проект. Чтобы взять из неё "
                                                     "шаблон, воспользуйтесь кнопкой «%2».")
-                            .arg(shown, ActionHint(kImportActionNumber))
+                            .arg(shown, ActionHint(CommandId::ImportTemplate))
                             .toStdString());
         return Fail(QCoreApplication::translate("ProjectCommands", "Не удалось открыть файл %1:\r%2")
                         .arg(shown, QString::fromStdString(project.error()))

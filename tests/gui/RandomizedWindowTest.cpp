@@ -53,7 +53,9 @@ public:
         return true;
     }
     bool EditTemplate(TRmg&) override { return false; }
-    int TemplateTable(zw::TemplateTableSession&, zw::TableDialogMode, QString&) override { return 7; }
+    zw::TableDialogResult TemplateTable(zw::TemplateTableSession&, zw::TableDialogMode, QString&) override {
+        return zw::TableDialogResult::Discard;
+    }
 
 private:
     bool Chance(int percent) { return Pick(0, 99) < percent; }
@@ -67,7 +69,7 @@ std::string ProjectBytes(const TRmg& t) {
     return bytes;
 }
 
-void ExpectSound(const zw::TForm1& w) {
+void ExpectSound(const zw::MainWindow& w) {
     const TRmg& t = w.Document().CurrentTemplate();
     const auto n = static_cast<int64_t>(t.Zones.size());
     for (const TConnection& c : t.Connections) {
@@ -84,8 +86,8 @@ void ExpectSound(const zw::TForm1& w) {
     const zw::EditHistory& h = w.Document().History();
     ASSERT_GE(h.Pos(), 0);
     ASSERT_LE(static_cast<size_t>(h.Pos()), h.Snapshots().size());
-    ASSERT_EQ(w.Button(5)->isEnabled(), h.CanStepBack());
-    ASSERT_EQ(w.Button(6)->isEnabled(), h.CanStepForward());
+    ASSERT_EQ(w.Button(zw::CommandId::Undo)->isEnabled(), h.CanStepBack());
+    ASSERT_EQ(w.Button(zw::CommandId::Redo)->isEnabled(), h.CanStepForward());
 }
 
 class RandomizedWindow : public ::testing::TestWithParam<unsigned> {};
@@ -104,13 +106,13 @@ TEST_P(RandomizedWindow, ThousandsOfActionsKeepTheDocumentSound) {
     env.prompts = &prompts;
     env.association = &association;
     env.programPath = QStringLiteral("/opt/zw/zonewright");
-    zw::TForm1 w(env);
+    zw::MainWindow w(env);
     w.SetDialogHost(&dialogs);
     w.showNormal();
     w.resize(900, 700);
     QApplication::processEvents();
 
-    zw::Canvas* canvas = w.Image1();
+    zw::Canvas* canvas = w.CanvasWidget();
     const std::string first = ProjectBytes(w.Document().CurrentTemplate());
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     // Mostly points on or near existing zones, so that tools hit something.
@@ -147,9 +149,9 @@ TEST_P(RandomizedWindow, ThousandsOfActionsKeepTheDocumentSound) {
             QTest::mouseMove(canvas, a);
             QTest::mouseClick(canvas, Qt::RightButton, {}, a);
         } else if (action < 84) {
-            w.SpeedButton5Click();
+            w.Undo();
         } else if (action < 90) {
-            w.SpeedButton6Click();
+            w.Redo();
         } else {
             const int views[] = {12, 13, 16, 17, 18, 19, 20};
             QToolButton* b = w.Button(views[pick(0, 6)]);
@@ -167,7 +169,7 @@ TEST_P(RandomizedWindow, ThousandsOfActionsKeepTheDocumentSound) {
                 maxConnections, maxSteps);
     EXPECT_GE(maxZones, 5u);
     EXPECT_GE(maxConnections, 3u);
-    while (w.Document().History().CanStepBack()) w.SpeedButton5Click();
+    while (w.Document().History().CanStepBack()) w.Undo();
     EXPECT_EQ(ProjectBytes(w.Document().CurrentTemplate()), first);
 }
 
