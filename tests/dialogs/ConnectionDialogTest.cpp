@@ -59,7 +59,8 @@ protected:
     }
     QStringList Tabs() const {
         QStringList t;
-        for (int i = 0; i < form.passageTabs->count(); ++i) t << form.passageTabs->tabText(i);
+        for (int i = 0; i < form.passageTabs->count(); ++i)
+            t << form.passageTabs->tabText(i);
         return t;
     }
 };
@@ -97,7 +98,11 @@ TEST_F(ConnectionDialogTest, KindAndCheckBoxRules) {
 }
 
 TEST_F(ConnectionDialogTest, TypedGuardIsReadOnLeaving) {
-    struct Case { const char* keys; const char* label; int value; };
+    struct Case {
+        const char* keys;
+        const char* label;
+        int value;
+    };
     const Case cases[] = {
         {"6500", "Средняя (6500)", 6500},
         {"5001", "Средняя (5001)", 5001},

@@ -34,7 +34,8 @@ TZone EverythingShown() {
     z.ExistenceMode = 2;
     z.TerrainMatchesTown = false;
     z.MonstersMatchTown = false;
-    for (TTreasure& t : z.Treasure) t = {1, 2, 3};  // custom: the panels show
+    for (TTreasure& t : z.Treasure)
+        t = {1, 2, 3};  // custom: the panels show
     return z;
 }
 
@@ -98,7 +99,7 @@ TEST(DialogTexts, ZoneDialogShowsEveryTextInFull) {
     QStyleOptionComboBox opt;
     opt.initFrom(form.existenceCombo);
     const QRect field = form.existenceCombo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                                                 QStyle::SC_ComboBoxEditField, form.existenceCombo);
+                                                                     QStyle::SC_ComboBoxEditField, form.existenceCombo);
     EXPECT_LE(form.existenceCombo->fontMetrics().horizontalAdvance(form.existenceCombo->currentText()), field.width());
     form.existenceCombo->setCurrentIndex(2);  // the numbers panel again
 
@@ -123,9 +124,12 @@ std::vector<QWidget*> TabWalk(QDialog& form) {
     QWidget* first = nullptr;
     for (int i = 0; i < 200; ++i) {
         QWidget* f = QApplication::focusWidget();
-        if (!f) break;
-        if (f == first) break;
-        if (!first) first = f;
+        if (!f)
+            break;
+        if (f == first)
+            break;
+        if (!first)
+            first = f;
         seen.push_back(f);
         QTest::keyClick(f, Qt::Key_Tab);
     }
@@ -143,7 +147,8 @@ void ExpectOrder(const std::vector<QWidget*>& walk, const std::vector<QWidget*>&
     // the expected order's first control.
     auto start = walk.end();
     for (auto it = walk.begin(); it != walk.end(); ++it)
-        if (Holds(expected.front(), *it)) start = it;
+        if (Holds(expected.front(), *it))
+            start = it;
     ASSERT_NE(start, walk.end()) << "the first control is never reached";
     std::vector<QWidget*> got(start, walk.end());
     got.insert(got.end(), walk.begin(), start);
@@ -151,8 +156,8 @@ void ExpectOrder(const std::vector<QWidget*>& walk, const std::vector<QWidget*>&
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_TRUE(Holds(expected[i], got[i]))
             << "stop " << i << ": expected " << expected[i]->objectName().toStdString() << " ("
-            << expected[i]->metaObject()->className() << "), got "
-            << got[i]->objectName().toStdString() << " (" << got[i]->metaObject()->className() << ")";
+            << expected[i]->metaObject()->className() << "), got " << got[i]->objectName().toStdString() << " ("
+            << got[i]->metaObject()->className() << ")";
     }
 }
 
@@ -164,17 +169,20 @@ TEST(DialogTabOrder, ZoneDialogTopToBottomLeftToRightButtonsLast) {
     std::vector<QWidget*> expected;
     auto add = [&](QWidget* w) { expected.push_back(w); };
     auto addList = [&](CheckListBox* l) {
-        for (int i = 0; i < l->Count(); ++i) add(l->Item(i));
+        for (int i = 0; i < l->Count(); ++i)
+            add(l->Item(i));
     };
     // Left column: parameters, town setup.
     for (QWidget* w : {static_cast<QWidget*>(form.zoneKindCombo), static_cast<QWidget*>(form.sizeCombo),
                        static_cast<QWidget*>(form.ownerCombo), static_cast<QWidget*>(form.townsCombo)})
         add(w);
     addList(form.townTypeList);
-    for (SpinEdit* s : form.townCountEdits) add(s);
+    for (SpinEdit* s : form.townCountEdits)
+        add(s);
     add(form.sameTownTypeCheck);
     // Middle column: mines (in their two columns), terrain.
-    for (SpinEdit* s : form.mineEdits) add(s);
+    for (SpinEdit* s : form.mineEdits)
+        add(s);
     add(form.terrainMatchesTownCheck);
     addList(form.terrainList);
     // Right column: monsters, existence.
@@ -182,11 +190,13 @@ TEST(DialogTabOrder, ZoneDialogTopToBottomLeftToRightButtonsLast) {
     add(form.monstersMatchTownCheck);
     addList(form.monsterTypeList);
     add(form.existenceCombo);
-    for (SpinEdit* s : form.conditionEdits) add(s);
+    for (SpinEdit* s : form.conditionEdits)
+        add(s);
     // The treasure groups along the bottom, left to right.
     for (size_t g = 0; g < 3; ++g) {
         add(form.treasureCombos[g]);
-        for (SpinEdit* s : form.treasureEdits[g]) add(s);
+        for (SpinEdit* s : form.treasureEdits[g])
+            add(s);
     }
     add(form.saveButton);
     add(form.discardButton);
@@ -200,7 +210,8 @@ TEST(DialogTabOrder, ConnectionDialogTopToBottomButtonsLast) {
     form.LoadConnectionDialog(ConditionsShown());
     std::vector<QWidget*> expected = {form.passageCountEdit, form.passageTabs, form.passageKindCombo, form.guardCombo,
                                       form.autoConditionCheck};
-    for (SpinEdit* s : form.conditionEdits) expected.push_back(s);
+    for (SpinEdit* s : form.conditionEdits)
+        expected.push_back(s);
     expected.push_back(form.saveButton);  // "Сохранить изменения", on the left
     expected.push_back(form.discardButton);
     ExpectOrder(TabWalk(form), expected);

@@ -22,7 +22,8 @@ const std::string kHeader = "Head\tA\tB\tC\r\nSub\t\t\t\r\n";
 // One template block of two rows; the name is given in UTF-8.
 std::string Block(const char* name, int rows = 2) {
     std::string s = *Utf8ToCp1251(name) + "\t4\t9\tx\r\n";
-    for (int i = 1; i < rows; ++i) s += "\t\t\ty\r\n";
+    for (int i = 1; i < rows; ++i)
+        s += "\t\t\ty\r\n";
     return s;
 }
 
@@ -40,7 +41,8 @@ protected:
     }
     QStringList Lines() const {
         QStringList l;
-        for (int i = 0; i < form.templateList->count(); ++i) l << form.templateList->item(i)->text();
+        for (int i = 0; i < form.templateList->count(); ++i)
+            l << form.templateList->item(i)->text();
         return l;
     }
     void Select(int row) { form.templateList->setCurrentRow(row); }
@@ -84,8 +86,8 @@ TEST_F(TableDialogTest, ImportModePicksByDoubleClick) {
 TEST_F(TableDialogTest, KeyboardAloneImportsAndReplaces) {
     struct Case {
         TableDialogMode mode;
-        int downs;           // arrow presses after the list gets the focus
-        QString chosen;      // the name box afterwards
+        int downs;       // arrow presses after the list gets the focus
+        QString chosen;  // the name box afterwards
     };
     const Case cases[] = {
         {TableDialogMode::Import, 1, U("Бета")},
@@ -101,7 +103,8 @@ TEST_F(TableDialogTest, KeyboardAloneImportsAndReplaces) {
         form.templateList->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), form.templateList);
-        for (int i = 0; i < c.downs; ++i) QTest::keyClick(form.templateList, Qt::Key_Down);
+        for (int i = 0; i < c.downs; ++i)
+            QTest::keyClick(form.templateList, Qt::Key_Down);
         QTest::keyClick(form.templateList, Qt::Key_Return);
         EXPECT_EQ(form.nameEdit->text(), c.chosen);
 
@@ -178,7 +181,12 @@ TEST_F(TableDialogTest, DeleteAllAsksAndLeavesTheHeader) {
 
 TEST_F(TableDialogTest, CancelResults) {
     const QString question = U("Некоторые шаблоны были удалены из файла rmg. Вы хотите сохранить эти изменения?");
-    struct Case { bool deleteFirst; Prompts::Answer answer; int result; bool asked; };
+    struct Case {
+        bool deleteFirst;
+        Prompts::Answer answer;
+        int result;
+        bool asked;
+    };
     const Case cases[] = {
         {false, Prompts::Answer::Yes, 7, false},
         {true, Prompts::Answer::Yes, 6, true},
@@ -195,7 +203,8 @@ TEST_F(TableDialogTest, CancelResults) {
         QTest::mouseClick(form.cancelButton, Qt::LeftButton);
         EXPECT_EQ(form.result(), c.result);
         EXPECT_EQ(!prompts.shown.empty(), c.asked);
-        if (c.asked) EXPECT_EQ(prompts.shown[0].text, question);
+        if (c.asked)
+            EXPECT_EQ(prompts.shown[0].text, question);
     }
 }
 
@@ -215,7 +224,11 @@ TEST_F(TableDialogTest, EscapeAndCloseActAsCancel) {
 }
 
 TEST_F(TableDialogTest, AddReplacesTheFirstTemplateOfTheSameName) {
-    struct Case { const char* name; std::string expected; QStringList lines; };
+    struct Case {
+        const char* name;
+        std::string expected;
+        QStringList lines;
+    };
     const std::string table = kHeader + Block("Alpha") + Block("ALPHA") + Block("Жук") + Block("жук");
     const Case cases[] = {
         {"alpha", kHeader + Block("ALPHA") + Block("Жук") + Block("жук"), {"ALPHA", U("Жук"), U("жук")}},

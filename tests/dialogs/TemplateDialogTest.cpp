@@ -27,7 +27,8 @@ protected:
     std::vector<int> Ticked() const {
         std::vector<int> t;
         for (int i = 0; i < 8; ++i)
-            if (form.mapSizeList->Checked(i)) t.push_back(i);
+            if (form.mapSizeList->Checked(i))
+                t.push_back(i);
         return t;
     }
     QString Caption(int lo, int hi) const {
@@ -41,28 +42,34 @@ TEST_F(TemplateDialogTest, DefaultTemplateFillsTheDialog) {
     EXPECT_EQ(Ticked(), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(form.sizeRangeLabel->text(), Caption(4, 9));
     EXPECT_EQ(form.playerCountCombo->currentText(), U("Два игрока"));
-    for (int p = 0; p < 8; ++p) EXPECT_EQ(form.playerCombos[static_cast<size_t>(p)]->isHidden(), p >= 2) << p;
-    for (int p = 0; p < 8; ++p) EXPECT_EQ(form.playerLabels[static_cast<size_t>(p)]->isHidden(), p >= 2) << p;
+    for (int p = 0; p < 8; ++p)
+        EXPECT_EQ(form.playerCombos[static_cast<size_t>(p)]->isHidden(), p >= 2) << p;
+    for (int p = 0; p < 8; ++p)
+        EXPECT_EQ(form.playerLabels[static_cast<size_t>(p)]->isHidden(), p >= 2) << p;
 }
 
 TEST_F(TemplateDialogTest, TicksStayAClosedRange) {
-    struct Case { int lo, hi; int item; int newLo, newHi; std::vector<int> ticked; };
+    struct Case {
+        int lo, hi;
+        int item;
+        int newLo, newHi;
+        std::vector<int> ticked;
+    };
     const Case cases[] = {
-        {4, 9, 7, 4, 32, {2, 3, 4, 5, 6, 7}},  // ticking 144x144x2
-        {4, 9, 0, 1, 9, {0, 1, 2, 3, 4}},      // ticking 36x36x1
-        {4, 9, 3, 9, 9, {4}},                  // unticking 72x72x2: tie keeps the upper part
-        {4, 9, 2, 8, 9, {3, 4}},               // unticking 72x72x1
-        {9, 32, 6, 18, 32, {5, 7}},            // unticking 144x144x1
-        {4, 4, 2, 0, 0, {}},                   // unticking the only tick
-        {1, 2, 1, 1, 1, {0}},                  // unticking the top end
-        {0, 0, 5, 18, 18, {5}},                // first tick
+        {4, 9, 7, 4, 32, {2, 3, 4, 5, 6, 7}},    // ticking 144x144x2
+        {4, 9, 0, 1, 9, {0, 1, 2, 3, 4}},        // ticking 36x36x1
+        {4, 9, 3, 9, 9, {4}},                    // unticking 72x72x2: tie keeps the upper part
+        {4, 9, 2, 8, 9, {3, 4}},                 // unticking 72x72x1
+        {9, 32, 6, 18, 32, {5, 7}},              // unticking 144x144x1
+        {4, 4, 2, 0, 0, {}},                     // unticking the only tick
+        {1, 2, 1, 1, 1, {0}},                    // unticking the top end
+        {0, 0, 5, 18, 18, {5}},                  // first tick
         {18, 18, 1, 2, 18, {1, 2, 3, 4, 5, 6}},  // ticking below fills the gap, 16 included
     };
     for (const Case& c : cases) {
         form.SetSizeRange(c.lo, c.hi);
         form.mapSizeList->Toggle(c.item);
-        const std::string what = std::to_string(c.lo) + ".." + std::to_string(c.hi) + " item " +
-                                 std::to_string(c.item);
+        const std::string what = std::to_string(c.lo) + ".." + std::to_string(c.hi) + " item " + std::to_string(c.item);
         EXPECT_EQ(form.RangeMin, c.newLo) << what;
         EXPECT_EQ(form.RangeMax, c.newHi) << what;
         EXPECT_EQ(Ticked(), c.ticked) << what;

@@ -33,7 +33,8 @@ protected:
         form.setResult(-1);
         prompts.shown.clear();
         QTest::mouseClick(form.saveButton, Qt::LeftButton);
-        if (form.result() == QDialog::Accepted) return {};
+        if (form.result() == QDialog::Accepted)
+            return {};
         return prompts.shown.empty() ? QStringLiteral("<none>") : prompts.shown.back().text;
     }
 
@@ -57,11 +58,14 @@ TEST_F(ZoneDialogTest, DefaultZoneShowsItsValuesAndSavesUnchanged) {
     EXPECT_EQ(form.treasureCombos[0]->currentText(), U("Богатые сокровища, мало"));
     EXPECT_EQ(form.treasureCombos[1]->currentText(), U("Средние сокровища, средне"));
     EXPECT_EQ(form.treasureCombos[2]->currentText(), U("Бедные сокровища, много"));
-    for (QWidget* p : form.treasurePanels) EXPECT_TRUE(p->isHidden());
+    for (QWidget* p : form.treasurePanels)
+        EXPECT_TRUE(p->isHidden());
     EXPECT_TRUE(form.townSetupGroup->isHidden());
     EXPECT_TRUE(form.existenceNumbersPanel->isHidden());
-    for (int i = 0; i < 9; ++i) EXPECT_TRUE(form.townTypeList->Checked(i));
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(form.terrainList->Checked(i));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(form.townTypeList->Checked(i));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(form.terrainList->Checked(i));
 
     EXPECT_EQ(Save(DefaultZone), QString());
     TZone expected = DefaultZone;
@@ -72,14 +76,31 @@ TEST_F(ZoneDialogTest, DefaultZoneShowsItsValuesAndSavesUnchanged) {
 
 TEST_F(ZoneDialogTest, EveryFieldRoundTripsAndReservedBytesAreKept) {
     TZone z = DefaultZone;
-    z.ZoneKind = 0; z.Size = 33; z.Owner = 4; z.TownMode = 3;
-    z.PlayerCastles = 2; z.PlayerTowns = -1; z.NeutralCastles = 15000; z.NeutralTowns = 5;
-    z.TownsSameType = true; z.TownTypes[3] = false; z.Reserved42 = {7, 9};
+    z.ZoneKind = 0;
+    z.Size = 33;
+    z.Owner = 4;
+    z.TownMode = 3;
+    z.PlayerCastles = 2;
+    z.PlayerTowns = -1;
+    z.NeutralCastles = 15000;
+    z.NeutralTowns = 5;
+    z.TownsSameType = true;
+    z.TownTypes[3] = false;
+    z.Reserved42 = {7, 9};
     z.Mines = {1, 2, 3, 4, 5, 6, 2147483647};
-    z.TerrainMatchesTown = true; z.Terrains[0] = false; z.Reserved81 = {1, 2, 3};
-    z.MonsterStrength = 3; z.MonstersMatchTown = true; z.MonsterTypes[9] = false; z.Reserved99 = 5;
+    z.TerrainMatchesTown = true;
+    z.Terrains[0] = false;
+    z.Reserved81 = {1, 2, 3};
+    z.MonsterStrength = 3;
+    z.MonstersMatchTown = true;
+    z.MonsterTypes[9] = false;
+    z.Reserved99 = 5;
     z.Treasure = {TTreasure{-5, 15000, 3}, TTreasure{0, 0, 0}, TTreasure{20000, 30000, 6}};
-    z.ExistenceMode = 2; z.MinHumans = 2; z.MaxHumans = 3; z.MinTotal = 4; z.MaxTotal = 5;
+    z.ExistenceMode = 2;
+    z.MinHumans = 2;
+    z.MaxHumans = 3;
+    z.MinTotal = 4;
+    z.MaxTotal = 5;
     form.LoadZoneDialog(z);
     EXPECT_EQ(form.StoreZoneDialog(z.GridX, z.GridY), z);
     EXPECT_FALSE(form.townSetupGroup->isHidden());
@@ -93,8 +114,13 @@ TEST_F(ZoneDialogTest, EveryFieldRoundTripsAndReservedBytesAreKept) {
 
 TEST_F(ZoneDialogTest, OutOfRangeValuesShowTheirEffectiveMeaning) {
     TZone z = DefaultZone;
-    z.ZoneKind = 7; z.Owner = 12; z.TownMode = -1; z.MonsterStrength = 9; z.ExistenceMode = 5;
-    z.MinHumans = 0; z.MaxTotal = 99;
+    z.ZoneKind = 7;
+    z.Owner = 12;
+    z.TownMode = -1;
+    z.MonsterStrength = 9;
+    z.ExistenceMode = 5;
+    z.MinHumans = 0;
+    z.MaxTotal = 99;
     form.LoadZoneDialog(z);
     EXPECT_EQ(form.zoneKindCombo->currentText(), U("Перекресток"));
     EXPECT_EQ(form.ownerCombo->currentText(), U("Никто"));
@@ -108,7 +134,11 @@ TEST_F(ZoneDialogTest, OutOfRangeValuesShowTheirEffectiveMeaning) {
 }
 
 TEST_F(ZoneDialogTest, TreasureGroupsLoadTheirPreset) {
-    struct Case { TTreasure group; const char* label; bool panel; };
+    struct Case {
+        TTreasure group;
+        const char* label;
+        bool panel;
+    };
     const Case cases[] = {
         {{500, 3000, 6}, "Бедные сокровища, средне", false},
         {{700, 3000, 6}, "Настроить...", true},
@@ -160,40 +190,126 @@ TEST_F(ZoneDialogTest, SpinEditsTakeAnyIntegerAndReadNonNumbersAsTheLowerBound) 
 
 TEST_F(ZoneDialogTest, ChecksRunInOrderWithTheirMessages) {
     using Edit = std::function<void(TZone&)>;
-    struct Case { const char* what; Edit edit; int check; };
+    struct Case {
+        const char* what;
+        Edit edit;
+        int check;
+    };
     const auto noMonsters = [](TZone& z) { z.MonsterTypes.fill(false); };
     const Case cases[] = {
         {"default", [](TZone&) {}, 0},
         {"main zone without owner", [](TZone& z) { z.ZoneKind = 0; }, 1},
         {"main zone without owner wins over later checks",
-         [&](TZone& z) { z.ZoneKind = 0; noMonsters(z); z.Treasure[0] = {9, 1, 1}; }, 1},
+         [&](TZone& z) {
+             z.ZoneKind = 0;
+             noMonsters(z);
+             z.Treasure[0] = {9, 1, 1};
+         },
+         1},
         {"owner without towns", [](TZone& z) { z.Owner = 3; }, 2},
-        {"owner with a town", [](TZone& z) { z.Owner = 3; z.TownMode = 1; }, 0},
+        {"owner with a town",
+         [](TZone& z) {
+             z.Owner = 3;
+             z.TownMode = 1;
+         },
+         0},
         {"owner with detailed neutral towns only",
-         [](TZone& z) { z.Owner = 3; z.TownMode = 3; z.NeutralTowns = 1; }, 2},
+         [](TZone& z) {
+             z.Owner = 3;
+             z.TownMode = 3;
+             z.NeutralTowns = 1;
+         },
+         2},
         {"no town types with counts",
-         [](TZone& z) { z.TownMode = 3; z.NeutralTowns = 1; z.TownTypes.fill(false); }, 3},
+         [](TZone& z) {
+             z.TownMode = 3;
+             z.NeutralTowns = 1;
+             z.TownTypes.fill(false);
+         },
+         3},
         {"no town types without detailed towns",
-         [](TZone& z) { z.TownMode = 1; z.NeutralTowns = 1; z.TownTypes.fill(false); }, 0},
+         [](TZone& z) {
+             z.TownMode = 1;
+             z.NeutralTowns = 1;
+             z.TownTypes.fill(false);
+         },
+         0},
         {"no monster types", noMonsters, 4},
         {"no monster types, from nearest town with a town",
-         [&](TZone& z) { noMonsters(z); z.MonstersMatchTown = true; z.TownMode = 3; z.NeutralCastles = 1; }, 0},
+         [&](TZone& z) {
+             noMonsters(z);
+             z.MonstersMatchTown = true;
+             z.TownMode = 3;
+             z.NeutralCastles = 1;
+         },
+         0},
         {"no terrains", [](TZone& z) { z.Terrains.fill(false); }, 5},
-        {"no owner, owner's towns", [](TZone& z) { z.TownMode = 3; z.PlayerTowns = 1; }, 6},
-        {"no owner, neutral towns only", [](TZone& z) { z.TownMode = 3; z.NeutralCastles = 2; }, 0},
+        {"no owner, owner's towns",
+         [](TZone& z) {
+             z.TownMode = 3;
+             z.PlayerTowns = 1;
+         },
+         6},
+        {"no owner, neutral towns only",
+         [](TZone& z) {
+             z.TownMode = 3;
+             z.NeutralCastles = 2;
+         },
+         0},
         {"terrain follows a missing town", [](TZone& z) { z.TerrainMatchesTown = true; }, 7},
         {"terrain follows detailed towns summing to zero",
-         [](TZone& z) { z.TerrainMatchesTown = true; z.TownMode = 3; z.PlayerTowns = 1; z.NeutralTowns = -1; z.Owner = 4; }, 7},
+         [](TZone& z) {
+             z.TerrainMatchesTown = true;
+             z.TownMode = 3;
+             z.PlayerTowns = 1;
+             z.NeutralTowns = -1;
+             z.Owner = 4;
+         },
+         7},
         {"monsters from a missing town", [](TZone& z) { z.MonstersMatchTown = true; }, 8},
-        {"treasure 1", [](TZone& z) { z.Treasure[0] = {2, 1, 1}; }, 9},
-        {"treasure 2", [](TZone& z) { z.Treasure[1] = {2, 1, 1}; }, 10},
-        {"treasure 3", [](TZone& z) { z.Treasure[2] = {2, 1, 1}; }, 11},
-        {"treasure equal bounds", [](TZone& z) { z.Treasure[2] = {5, 5, 1}; }, 0},
+        {"treasure 1",
+         [](TZone& z) {
+             z.Treasure[0] = {2, 1, 1};
+         },
+         9},
+        {"treasure 2",
+         [](TZone& z) {
+             z.Treasure[1] = {2, 1, 1};
+         },
+         10},
+        {"treasure 3",
+         [](TZone& z) {
+             z.Treasure[2] = {2, 1, 1};
+         },
+         11},
+        {"treasure equal bounds",
+         [](TZone& z) {
+             z.Treasure[2] = {5, 5, 1};
+         },
+         0},
         {"with owner, no owner", [](TZone& z) { z.ExistenceMode = 1; }, 12},
-        {"with owner, player 2", [](TZone& z) { z.Owner = 2; z.TownMode = 2; z.ExistenceMode = 1; }, 13},
-        {"with owner, player 3", [](TZone& z) { z.Owner = 3; z.TownMode = 2; z.ExistenceMode = 1; }, 0},
+        {"with owner, player 2",
+         [](TZone& z) {
+             z.Owner = 2;
+             z.TownMode = 2;
+             z.ExistenceMode = 1;
+         },
+         13},
+        {"with owner, player 3",
+         [](TZone& z) {
+             z.Owner = 3;
+             z.TownMode = 2;
+             z.ExistenceMode = 1;
+         },
+         0},
         {"huge counts do not wrap",
-         [](TZone& z) { z.TownMode = 3; z.PlayerTowns = 2147483647; z.PlayerCastles = 1; z.Owner = 5; }, 0},
+         [](TZone& z) {
+             z.TownMode = 3;
+             z.PlayerTowns = 2147483647;
+             z.PlayerCastles = 1;
+             z.Owner = 5;
+         },
+         0},
     };
     const char* texts[14] = {
         "",
@@ -370,11 +486,11 @@ TEST_F(ZoneDialogTest, VisibilityFollowsTheControls) {
 }
 
 TEST_F(ZoneDialogTest, ControlsCarryTheirNames) {
-    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6",
-                             "ComboBox7", "ComboBox8", "ComboBox9", "GroupBox2", "Panel1", "Panel2", "Panel3",
-                             "Panel4", "CheckListBox1", "CheckListBox2", "CheckListBox3", "CheckBox1", "CheckBox2",
-                             "CheckBox3", "Button1", "Button2", "SpinEdit1", "SpinEdit12", "SpinEdit20",
-                             "SpinEdit24"})
+    for (const char* name :
+         {"ComboBox1",     "ComboBox2",     "ComboBox3",     "ComboBox4",  "ComboBox5", "ComboBox6", "ComboBox7",
+          "ComboBox8",     "ComboBox9",     "GroupBox2",     "Panel1",     "Panel2",    "Panel3",    "Panel4",
+          "CheckListBox1", "CheckListBox2", "CheckListBox3", "CheckBox1",  "CheckBox2", "CheckBox3", "Button1",
+          "Button2",       "SpinEdit1",     "SpinEdit12",    "SpinEdit20", "SpinEdit24"})
         EXPECT_NE(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(form.objectName(), "TForm2");
     EXPECT_EQ(form.windowTitle(), U("Настройка локации"));

@@ -144,7 +144,8 @@ TEST(Hover, ConnectionFromAZoneToItself) {
     ASSERT_TRUE(w.HoverPanelWidget()->isVisible());
     EXPECT_EQ(h.Text(1), QStringLiteral("Широкий переход"));
     EXPECT_EQ(w.HoverPanelWidget()->height(), 49);
-    EXPECT_LT(w.HoverPanelWidget()->pos().x() + w.HoverPanelWidget()->width(), on.x()) << "beside the pointer, not under it";
+    EXPECT_LT(w.HoverPanelWidget()->pos().x() + w.HoverPanelWidget()->width(), on.x())
+        << "beside the pointer, not under it";
     const QPointF beyond = loop.Centre + loop.Outward * (loop.OuterRadius() + 12);
     MoveTo(w.CanvasWidget(), beyond.toPoint());
     EXPECT_EQ(w.State().HoverObject, 0);

@@ -21,11 +21,11 @@
 #include "project/FileIo.h"
 #include "render/Highlight.h"
 #include "support/Strings.h"
+#include "support/TestPaths.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Layout.h"
 #include "table/TableFile.h"
-#include "support/TestPaths.h"
 
 using namespace zw::test;
 

@@ -229,8 +229,8 @@ TEST(Toolbar, ToolsFormOneGroupInWhichAllMayBeUp) {
     Harness h;
     zw::MainWindow& w = h.Start();
     using zw::CommandId;
-    for (CommandId tool :
-         {CommandId::ZoneTool, CommandId::ConnectionTool, CommandId::DeleteTool, CommandId::MoveTool, CommandId::CopyTool}) {
+    for (CommandId tool : {CommandId::ZoneTool, CommandId::ConnectionTool, CommandId::DeleteTool, CommandId::MoveTool,
+                           CommandId::CopyTool}) {
         QActionGroup* group = w.Action(tool)->actionGroup();
         ASSERT_NE(group, nullptr) << zw::ActionOf(tool).objectName;
         EXPECT_EQ(group, w.Action(zw::CommandId::ZoneTool)->actionGroup());
@@ -255,8 +255,7 @@ TEST(Toolbar, CheckButtonShowsTheFirstFailureOrSuccess) {
     zw::MainWindow& w = h.Start();
     w.Button(zw::CommandId::CheckTemplate)->click();
     ASSERT_EQ(h.prompts.infos.size(), 1);
-    EXPECT_EQ(h.prompts.infos[0],
-              QStringLiteral("Обнаружена логическая ошибка.\rУ игрока 1 нет стартовой локации"));
+    EXPECT_EQ(h.prompts.infos[0], QStringLiteral("Обнаружена логическая ошибка.\rУ игрока 1 нет стартовой локации"));
     w.Document().StoreWithoutStep([](zw::TRmg& t) {
         for (int owner : {1, 2}) {
             zw::TZone z = zw::DefaultZone;

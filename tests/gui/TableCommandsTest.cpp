@@ -182,7 +182,8 @@ TEST_F(CompileTest, CancelWithAndWithoutDeletions) {
             return result;
         };
         EXPECT_FALSE(Compile());
-        const std::string expected = result == TableDialogResult::SaveDeletions ? DeleteTemplate(table, ScanTemplates(table)[1]) : table;
+        const std::string expected =
+            result == TableDialogResult::SaveDeletions ? DeleteTemplate(table, ScanTemplates(table)[1]) : table;
         EXPECT_EQ(ReadBytes(target), expected);
         EXPECT_EQ(s.Document.CurrentTemplate(), SmallTemplate("Alpha"));
     }
@@ -488,7 +489,8 @@ TEST_F(ImportTest, CancelWritesDeletionsOnlyWhenAsked) {
             return result;
         };
         EXPECT_FALSE(Import(path));
-        const std::string expected = result == TableDialogResult::SaveDeletions ? DeleteTemplate(table, ScanTemplates(table)[0]) : table;
+        const std::string expected =
+            result == TableDialogResult::SaveDeletions ? DeleteTemplate(table, ScanTemplates(table)[0]) : table;
         EXPECT_EQ(ReadBytes(path), expected);
         EXPECT_EQ(s.Document.CurrentTemplate(), before);
         EXPECT_EQ(s.Document.History().Pos(), 1);

@@ -55,8 +55,8 @@ QString TableDialogQuestion(int which) {
     TemplateTableSession session;
     session.SetTable(OneTemplateTable());
     form.SetUp(session, TableDialogMode::Compile, U("One"));
-    form.Button4Click();
-    form.Button2Click();
+    form.DeleteAll();
+    form.Cancel();
     return prompts.questions.value(which);
 }
 
@@ -151,7 +151,8 @@ std::vector<Text> Texts() {
            "Вы можете убрать условие существования"),
          U("Error\r\rThe zone exists only with its owner, but the owner always exists anyway. "
            "You can remove the existence condition")},
-        {"passage kinds", [] { return ConnectionDialog(nullptr).passageKindCombo->itemText(2); }, U("Страж прохода"), U("Border guard")},
+        {"passage kinds", [] { return ConnectionDialog(nullptr).passageKindCombo->itemText(2); }, U("Страж прохода"),
+         U("Border guard")},
         {"delete all question", [] { return TableDialogQuestion(0); },
          U("Вы действительно хотите удалить все шаблоны из файла, оставив только заголовок?"),
          U("Do you really want to delete all templates from the file, keeping only the header?")},

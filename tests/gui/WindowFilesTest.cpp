@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "GuiSupport.h"
-#include "support/SmallDisk.h"
 #include "editor/TableCommands.h"
 #include "project/FileIo.h"
+#include "support/ResultAssert.h"
+#include "support/SmallDisk.h"
+#include "support/TestPaths.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
-#include "support/ResultAssert.h"
-#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -54,8 +54,10 @@ std::string OneTemplateTable() {
 std::string WithCell(std::string table, int row, int column, const std::string& text) {
     const zw::TTemplateInside entry = zw::ScanTemplates(table).at(0);
     size_t at = static_cast<size_t>(entry.StartOffset);
-    for (int r = 0; r < row; ++r) at = table.find("\r\n", at) + 2;
-    for (int c = 0; c < column; ++c) at = table.find('\t', at) + 1;
+    for (int r = 0; r < row; ++r)
+        at = table.find("\r\n", at) + 2;
+    for (int c = 0; c < column; ++c)
+        at = table.find('\t', at) + 1;
     const size_t end = table.find_first_of("\t\r", at);
     return table.replace(at, end - at, text);
 }

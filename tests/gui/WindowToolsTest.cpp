@@ -17,8 +17,8 @@
 #include "project/FileIo.h"
 #include "render/SelfLoop.h"
 #include "support/ResultAssert.h"
-#include "table/TableFile.h"
 #include "support/TestPaths.h"
+#include "table/TableFile.h"
 
 using zw::test::Ok;
 
@@ -46,7 +46,8 @@ protected:
     }
     const zw::TRmg& Doc() const { return w->Document().CurrentTemplate(); }
     void Tool(zw::CommandId id) {
-        if (w->ActiveTool() != zw::ActionOf(id).tool) w->Button(id)->click();
+        if (w->ActiveTool() != zw::ActionOf(id).tool)
+            w->Button(id)->click();
         ASSERT_EQ(w->ActiveTool(), zw::ActionOf(id).tool);
     }
     void Drag(QPoint a, QPoint b) {
@@ -105,7 +106,8 @@ TEST_F(WindowTools, EachToolThroughTheCanvas) {
     EXPECT_FALSE(w->HoverPanelWidget()->isVisible());
 
     // Undo all the way gives the empty document back.
-    while (w->Button(zw::CommandId::Undo)->isEnabled()) w->Button(zw::CommandId::Undo)->click();
+    while (w->Button(zw::CommandId::Undo)->isEnabled())
+        w->Button(zw::CommandId::Undo)->click();
     EXPECT_TRUE(Doc().Zones.empty());
     EXPECT_EQ(canvas->Picture(), blank);
 }
@@ -174,7 +176,8 @@ TEST_F(WindowTools, DragReleasedOverTheHoverPanelCompletes) {
     ASSERT_TRUE(w->HoverPanelWidget()->isVisible());
     // Released over the panel, at canvas point At(6, 2).
     const QPoint target = At(6, 2);
-    const QPoint inPanel(target.x() - w->HoverPanelWidget()->x(), target.y() + canvas->y() - w->HoverPanelWidget()->y());
+    const QPoint inPanel(target.x() - w->HoverPanelWidget()->x(),
+                         target.y() + canvas->y() - w->HoverPanelWidget()->y());
     QTest::mouseRelease(w->HoverPanelWidget(), Qt::LeftButton, {}, inPanel);
     EXPECT_EQ(Doc().Zones[0].GridX, 6);
     EXPECT_EQ(w->Document().History().Pos(), 2);
