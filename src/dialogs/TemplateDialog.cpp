@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
 
 #include "dialogs/CheckListBox.h"
 #include "dialogs/DialogLayout.h"
@@ -32,6 +33,7 @@ TemplateDialog::TemplateDialog(Prompts* prompts, QWidget* parent) : QDialog(pare
     sizeRangeLabel = MakeLabel(params, tr("Допустимые размеры карты: [0,0]"), 10, 46, 283);
     sizeRangeLabel->setObjectName(QStringLiteral("Label2"));
     std::vector<QString> sizes;
+    sizes.reserve(std::size(MapSizeNames));
     for (const char* s : MapSizeNames)
         sizes.push_back(QCoreApplication::translate("Tables", s));
     mapSizeList = new CheckListBox(sizes, 4, params);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
+
 #include "analysis/ZoneCheck.h"
 #include "dialogs/CheckListBox.h"
 #include "dialogs/DialogLayout.h"
@@ -24,6 +26,7 @@ namespace {
 template <typename Names>
 std::vector<QString> Texts(const Names& names) {
     std::vector<QString> out;
+    out.reserve(std::size(names));
     for (const char* n : names)
         out.push_back(QCoreApplication::translate("Tables", n));
     return out;

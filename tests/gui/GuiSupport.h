@@ -69,7 +69,7 @@ inline zw::TRmg TemplateNamed(const std::string& name, int zones = 0) {
 }
 
 inline QString SaveTemp(const QTemporaryDir& dir, const QString& file, const zw::TRmg& t) {
-    const QString path = QDir(dir.path()).filePath(file);
+    QString path = QDir(dir.path()).filePath(file);
     EXPECT_TRUE(Ok(zw::SaveProjectFile(path.toStdString(), t)));
     return path;
 }

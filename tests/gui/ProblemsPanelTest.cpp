@@ -67,6 +67,7 @@ zw::TRmg TwoPlayers() {
 
 std::vector<std::string> Ids(const std::vector<zw::Finding>& findings) {
     std::vector<std::string> ids;
+    ids.reserve(findings.size());
     for (const zw::Finding& f : findings)
         ids.push_back(f.id);
     return ids;

@@ -216,7 +216,7 @@ TEST_F(CompileTest, NamesTheTableCannotHoldAreRefusedBeforeWriting) {
     }
     // A new table is not created either, whichever control byte the
     // project's name holds (a NUL byte among them).
-    for (const std::string bad : {std::string("New\ttable"), std::string("A\0B", 3)}) {
+    for (const std::string& bad : {std::string("New\ttable"), std::string("A\0B", 3)}) {
         s.Document.StoreWithoutStep([&](TRmg& t) { t.Name = bad; });
         const QString fresh = dir.filePath("fresh.txt");
         p.files = {fresh};
