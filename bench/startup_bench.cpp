@@ -60,8 +60,8 @@ void BM_StartupToFirstPaint_MainWindow(benchmark::State& state) {
         env.prompts = &prompts;
         env.association = &association;
         env.programPath = QStringLiteral("/usr/bin/zonewright");
-        zw::TForm1 window(env);
-        window.Image1()->installEventFilter(&watch);
+        zw::MainWindow window(env);
+        window.CanvasWidget()->installEventFilter(&watch);
         window.show();
         WaitForPaint(watch);
     }

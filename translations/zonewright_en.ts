@@ -2466,6 +2466,57 @@ options:
     </message>
 </context>
 <context>
+    <name>zw::ConnectionDialog</name>
+    <message>
+        <source>Настройка перехода</source>
+        <translation>Connection settings</translation>
+    </message>
+    <message>
+        <source>Количество переходов:</source>
+        <translation>Number of passages:</translation>
+    </message>
+    <message>
+        <source>Тип прохода</source>
+        <translation>Passage type</translation>
+    </message>
+    <message>
+        <source>Охрана прохода</source>
+        <translation>Passage guard</translation>
+    </message>
+    <message>
+        <source>Требуется игроков-людей</source>
+        <translation>Humans required</translation>
+    </message>
+    <message>
+        <source>Максимум игроков-людей</source>
+        <translation>Maximum humans</translation>
+    </message>
+    <message>
+        <source>Требуется игроков всего</source>
+        <translation>Players required</translation>
+    </message>
+    <message>
+        <source>Максимум игроков всего</source>
+        <translation>Maximum players</translation>
+    </message>
+    <message>
+        <source>Автоматически определять условия существования</source>
+        <translation>Set the existence conditions automatically</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Отменить изменения</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>П. </source>
+        <translation>P. </translation>
+    </message>
+</context>
+<context>
     <name>zw::HelpWindow</name>
     <message>
         <source>Закрыть</source>
@@ -2611,7 +2662,105 @@ options:
     </message>
 </context>
 <context>
-    <name>zw::TForm2</name>
+    <name>zw::TableDialog</name>
+    <message>
+        <source>Выберите импортируемый шаблон</source>
+        <translation>Choose the template to import</translation>
+    </message>
+    <message>
+        <source>Вставка шаблона в файл</source>
+        <translation>Insert the template into a file</translation>
+    </message>
+    <message>
+        <source>Имеющиеся шаблоны в файле</source>
+        <translation>Templates in the file</translation>
+    </message>
+    <message>
+        <source>Название вашего шаблона</source>
+        <translation>Name of your template</translation>
+    </message>
+    <message>
+        <source>(Двойной щелчок на одном из шаблонов файла, чтобы заменить имеющийся)</source>
+        <translation>(Double-click one of the file&apos;s templates to replace it)</translation>
+    </message>
+    <message>
+        <source>В файле уже имеются следующие шаблоны:</source>
+        <translation>The file already holds these templates:</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Удалить все</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Добавить шаблон</source>
+        <translation>Add template</translation>
+    </message>
+    <message>
+        <source>Импорт</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите удалить все шаблоны из файла, оставив только заголовок?</source>
+        <translation>Do you really want to delete all templates from the file, keeping only the header?</translation>
+    </message>
+    <message>
+        <source>Некоторые шаблоны были удалены из файла rmg. Вы хотите сохранить эти изменения?</source>
+        <translation>Some templates were deleted from the rmg file. Do you want to save these changes?</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TemplateDialog</name>
+    <message>
+        <source>Настройка шаблона</source>
+        <translation>Template settings</translation>
+    </message>
+    <message>
+        <source>Параметры шаблона</source>
+        <translation>Template parameters</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Допустимые размеры карты: [0,0]</source>
+        <translation>Allowed map sizes: [0,0]</translation>
+    </message>
+    <message>
+        <source>Кол-во игроков всего</source>
+        <translation>Number of players</translation>
+    </message>
+    <message>
+        <source>Параметры игроков</source>
+        <translation>Player settings</translation>
+    </message>
+    <message>
+        <source>Отменить изменения</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Допустимые размеры карты: [</source>
+        <translation>Allowed map sizes: [</translation>
+    </message>
+    <message>
+        <source>Хотя бы один игрок-человек должен быть!</source>
+        <translation>There must be at least one human player!</translation>
+    </message>
+</context>
+<context>
+    <name>zw::ZoneDialog</name>
     <message>
         <source>Настройка локации</source>
         <translation>Zone settings</translation>
@@ -2751,155 +2900,6 @@ options:
     <message>
         <source>Отменить изменения?</source>
         <translation>Discard the changes?</translation>
-    </message>
-</context>
-<context>
-    <name>zw::TForm3</name>
-    <message>
-        <source>Настройка перехода</source>
-        <translation>Connection settings</translation>
-    </message>
-    <message>
-        <source>Количество переходов:</source>
-        <translation>Number of passages:</translation>
-    </message>
-    <message>
-        <source>Тип прохода</source>
-        <translation>Passage type</translation>
-    </message>
-    <message>
-        <source>Охрана прохода</source>
-        <translation>Passage guard</translation>
-    </message>
-    <message>
-        <source>Требуется игроков-людей</source>
-        <translation>Humans required</translation>
-    </message>
-    <message>
-        <source>Максимум игроков-людей</source>
-        <translation>Maximum humans</translation>
-    </message>
-    <message>
-        <source>Требуется игроков всего</source>
-        <translation>Players required</translation>
-    </message>
-    <message>
-        <source>Максимум игроков всего</source>
-        <translation>Maximum players</translation>
-    </message>
-    <message>
-        <source>Автоматически определять условия существования</source>
-        <translation>Set the existence conditions automatically</translation>
-    </message>
-    <message>
-        <source>Сохранить изменения</source>
-        <translation>Save changes</translation>
-    </message>
-    <message>
-        <source>Отменить изменения</source>
-        <translation>Discard changes</translation>
-    </message>
-    <message>
-        <source>П. </source>
-        <translation>P. </translation>
-    </message>
-</context>
-<context>
-    <name>zw::TForm4</name>
-    <message>
-        <source>Настройка шаблона</source>
-        <translation>Template settings</translation>
-    </message>
-    <message>
-        <source>Параметры шаблона</source>
-        <translation>Template parameters</translation>
-    </message>
-    <message>
-        <source>Название</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Допустимые размеры карты: [0,0]</source>
-        <translation>Allowed map sizes: [0,0]</translation>
-    </message>
-    <message>
-        <source>Кол-во игроков всего</source>
-        <translation>Number of players</translation>
-    </message>
-    <message>
-        <source>Параметры игроков</source>
-        <translation>Player settings</translation>
-    </message>
-    <message>
-        <source>Отменить изменения</source>
-        <translation>Discard changes</translation>
-    </message>
-    <message>
-        <source>Сохранить изменения</source>
-        <translation>Save changes</translation>
-    </message>
-    <message>
-        <source>Допустимые размеры карты: [</source>
-        <translation>Allowed map sizes: [</translation>
-    </message>
-    <message>
-        <source>Хотя бы один игрок-человек должен быть!</source>
-        <translation>There must be at least one human player!</translation>
-    </message>
-</context>
-<context>
-    <name>zw::TForm5</name>
-    <message>
-        <source>Выберите импортируемый шаблон</source>
-        <translation>Choose the template to import</translation>
-    </message>
-    <message>
-        <source>Вставка шаблона в файл</source>
-        <translation>Insert the template into a file</translation>
-    </message>
-    <message>
-        <source>Имеющиеся шаблоны в файле</source>
-        <translation>Templates in the file</translation>
-    </message>
-    <message>
-        <source>Название вашего шаблона</source>
-        <translation>Name of your template</translation>
-    </message>
-    <message>
-        <source>(Двойной щелчок на одном из шаблонов файла, чтобы заменить имеющийся)</source>
-        <translation>(Double-click one of the file&apos;s templates to replace it)</translation>
-    </message>
-    <message>
-        <source>В файле уже имеются следующие шаблоны:</source>
-        <translation>The file already holds these templates:</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Удалить все</source>
-        <translation>Delete all</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Добавить шаблон</source>
-        <translation>Add template</translation>
-    </message>
-    <message>
-        <source>Импорт</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Вы действительно хотите удалить все шаблоны из файла, оставив только заголовок?</source>
-        <translation>Do you really want to delete all templates from the file, keeping only the header?</translation>
-    </message>
-    <message>
-        <source>Некоторые шаблоны были удалены из файла rmg. Вы хотите сохранить эти изменения?</source>
-        <translation>Some templates were deleted from the rmg file. Do you want to save these changes?</translation>
     </message>
 </context>
 </TS>

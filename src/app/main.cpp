@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     env.programPath = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     env.arguments = start.files;
 
-    zw::TForm1 form(env);
+    zw::MainWindow form(env);
     prompts.SetParent(&form);
     zw::WidgetDialogHost dialogs(&prompts, &form);
     form.SetDialogHost(&dialogs);

@@ -22,10 +22,10 @@ class HeldValueCombo;
 class Prompts;
 class SpinEdit;
 
-class TForm3 : public QDialog {
+class ConnectionDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(Prompts* prompts, QWidget* parent = nullptr);
+    explicit ConnectionDialog(Prompts* prompts, QWidget* parent = nullptr);
 
     void LoadConnectionDialog(const TConnection& c);
     TConnection StoreConnectionDialog(int32_t zoneA, int32_t zoneB) const;
@@ -35,23 +35,25 @@ public:
     // new passage starts with the settings the controls still show.
     void PrepareAddPassage();
 
-    void load(int p);
-    void unload(int p);
-    void Button2Click();  // save
-    void Button1Click();  // discard
+    // Passage p into the controls, and the controls into passage p.
+    void LoadPassage(int p);
+    void StorePassage(int p);
+    void Save();     // close with OK
+    void Discard();  // close without the changes
 
     const TConnection& WorkingCopy() const { return work_; }
 
-    SpinEdit* SpinEdit1;
-    QTabBar* TabControl1;
-    QComboBox* ComboBox1;
-    QLabel* GuardCaption;  // "Охрана прохода"
-    HeldValueCombo* ComboBox2;
-    QCheckBox* CheckBox1;
-    QGroupBox* GroupBox2;
-    std::array<SpinEdit*, 4> ConditionEdits;  // SpinEdit21..24
-    QPushButton* Button1;
-    QPushButton* Button2;
+    // The controls, with their objectNames.
+    SpinEdit* passageCountEdit;               // SpinEdit1
+    QTabBar* passageTabs;                     // TabControl1
+    QComboBox* passageKindCombo;              // ComboBox1
+    QLabel* guardCaption;                     // "Охрана прохода"
+    HeldValueCombo* guardCombo;               // ComboBox2
+    QCheckBox* autoConditionCheck;            // CheckBox1
+    QGroupBox* conditionGroup;                // GroupBox2
+    std::array<SpinEdit*, 4> conditionEdits;  // SpinEdit21..24
+    QPushButton* discardButton;               // Button1
+    QPushButton* saveButton;                  // Button2
 
 private:
     void BuildTabs(int n);
@@ -62,7 +64,7 @@ private:
 
     Prompts* prompts_;
     TConnection work_{};
-    int shownTab_ = 0;      // the tab whose passage the controls belong to
+    int shownTab_ = 0;  // the tab whose passage the controls belong to
     bool building_ = false;
 };
 

@@ -18,32 +18,37 @@ namespace zw {
 class CheckListBox;
 class Prompts;
 
-class TForm4 : public QDialog {
+class TemplateDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(Prompts* prompts, QWidget* parent = nullptr);
+    explicit TemplateDialog(Prompts* prompts, QWidget* parent = nullptr);
 
     // Fills the dialog from the template (name, sizes, players).
     void Fill(const TRmg& t);
     // Writes the dialog's values into the template's name, sizes and players.
     void Store(TRmg& t) const;
 
-    void InitCHBX(int32_t minCode, int32_t maxCode);
-    void CheckListBox1ClickCheck(int item);
-    void ComboBox2Change();
-    void Button2Click();
+    // Ticks the sizes from minCode to maxCode and shows the range.
+    void SetSizeRange(int32_t minCode, int32_t maxCode);
+    // A size was ticked or unticked: the range closes up around it.
+    void SizeTicked(int item);
+    // Shows the players the chosen count has.
+    void PlayerCountChanged();
+    // Closes with OK when a human may take one of the players.
+    void Save();
 
     int32_t RangeMin = 0;
     int32_t RangeMax = 0;
 
-    QLineEdit* Edit1;
-    QLabel* Label2;
-    CheckListBox* CheckListBox1;
-    QComboBox* ComboBox2;
-    std::array<QLabel*, 8> PlayerLabels;     // Label4..Label11
-    std::array<QComboBox*, 8> PlayerCombos;  // ComboBox1, 3, 4, ..., 9
-    QPushButton* Button1;
-    QPushButton* Button2;
+    // The controls, with their objectNames.
+    QLineEdit* nameEdit;                     // Edit1
+    QLabel* sizeRangeLabel;                  // Label2
+    CheckListBox* mapSizeList;               // CheckListBox1
+    QComboBox* playerCountCombo;             // ComboBox2
+    std::array<QLabel*, 8> playerLabels;     // Label4..Label11
+    std::array<QComboBox*, 8> playerCombos;  // ComboBox1, 3, 4, ..., 9
+    QPushButton* discardButton;              // Button1
+    QPushButton* saveButton;                 // Button2
 
 private:
     void TickRange(int32_t lo, int32_t hi);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
+
 #include "analysis/ZoneCheck.h"
 #include "dialogs/CheckListBox.h"
 #include "dialogs/DialogLayout.h"
@@ -24,6 +26,7 @@ namespace {
 template <typename Names>
 std::vector<QString> Texts(const Names& names) {
     std::vector<QString> out;
+    out.reserve(std::size(names));
     for (const char* n : names)
         out.push_back(QCoreApplication::translate("Tables", n));
     return out;
@@ -49,7 +52,7 @@ QGroupBox* MakeGroup(QWidget* parent, const QString& title, int x, int y, int w,
 
 }  // namespace
 
-TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
+ZoneDialog::ZoneDialog(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     SetUpFixedDialog(this, "TForm2", tr("Настройка локации"), 745, 465);
     // Three columns of groups (parameters and town setup; mines and terrain;
     // monsters and the two buttons), the existence condition across the
@@ -60,111 +63,111 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     QGroupBox* params = MakeGroup(this, tr("Параметры"), col1, 4, col1w, 192);
     const int lx = 6, cx = 93, cw = 173;
     MakeLabel(params, tr("Тип зоны"), lx, 20, 87);
-    ComboBox1 = new QComboBox(params);
-    Place(ComboBox1, "ComboBox1", cx, 18, cw, 20);
-    FillCombo(ComboBox1, ZoneKindNames);
+    zoneKindCombo = new QComboBox(params);
+    Place(zoneKindCombo, "ComboBox1", cx, 18, cw, 20);
+    FillCombo(zoneKindCombo, ZoneKindNames);
     MakeLabel(params, tr("Размер"), lx, 42, 87);
     std::vector<int> sizes(SizePresets.begin(), SizePresets.end());
-    ComboBox7 = new HeldValueCombo(
+    sizeCombo = new HeldValueCombo(
         sizes, [](int v) { return QString::fromStdString(SizeLabel(v)); }, 14, params);
-    Place(ComboBox7, "ComboBox7", cx, 40, cw, 20);
+    Place(sizeCombo, "ComboBox7", cx, 40, cw, 20);
     MakeLabel(params, tr("Игрок-владелец"), lx, 64, 87);
-    ComboBox2 = new QComboBox(params);
-    Place(ComboBox2, "ComboBox2", cx, 62, cw, 20);
-    FillCombo(ComboBox2, OwnerNames);
-    ComboBox2->setMaxVisibleItems(9);
+    ownerCombo = new QComboBox(params);
+    Place(ownerCombo, "ComboBox2", cx, 62, cw, 20);
+    FillCombo(ownerCombo, OwnerNames);
+    ownerCombo->setMaxVisibleItems(9);
     MakeLabel(params, tr("Города"), lx, 86, 87);
-    ComboBox3 = new QComboBox(params);
-    Place(ComboBox3, "ComboBox3", cx, 84, cw, 20);
-    FillCombo(ComboBox3, TownModeNames);
+    townsCombo = new QComboBox(params);
+    Place(townsCombo, "ComboBox3", cx, 84, cw, 20);
+    FillCombo(townsCombo, TownModeNames);
     MakeLabel(params, tr("Допустимые типы городов"), lx, 108, col1w - 2 * lx, 16);
-    CheckListBox1 = new CheckListBox(Texts(FactionNames), 3, params);
-    Place(CheckListBox1, "CheckListBox1", 4, 126, col1w - 8, 60);
+    townTypeList = new CheckListBox(Texts(FactionNames), 3, params);
+    Place(townTypeList, "CheckListBox1", 4, 126, col1w - 8, 60);
 
     // Town setup.
-    GroupBox2 = MakeGroup(this, tr("Настройка городов"), col1, 200, col1w, 130);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    const char* townLabels[4] = {QT_TRANSLATE_NOOP("zw::TForm2", "Городов с фортом"),
-                                 QT_TRANSLATE_NOOP("zw::TForm2", "Городов без форта"),
-                                 QT_TRANSLATE_NOOP("zw::TForm2", "Городов с фортом (нейтральных)"),
-                                 QT_TRANSLATE_NOOP("zw::TForm2", "Городов без форта (нейтральных)")};
+    townSetupGroup = MakeGroup(this, tr("Настройка городов"), col1, 200, col1w, 130);
+    townSetupGroup->setObjectName(QStringLiteral("GroupBox2"));
+    const char* townLabels[4] = {QT_TRANSLATE_NOOP("zw::ZoneDialog", "Городов с фортом"),
+                                 QT_TRANSLATE_NOOP("zw::ZoneDialog", "Городов без форта"),
+                                 QT_TRANSLATE_NOOP("zw::ZoneDialog", "Городов с фортом (нейтральных)"),
+                                 QT_TRANSLATE_NOOP("zw::ZoneDialog", "Городов без форта (нейтральных)")};
     const char* townNames[4] = {"SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEdit5"};
     for (int i = 0; i < 4; ++i) {
-        MakeLabel(GroupBox2, tr(townLabels[i]), lx, 20 + 22 * i, 188);
-        TownCounts[static_cast<size_t>(i)] = MakeSpin(GroupBox2, townNames[i], 202, 18 + 22 * i, 61);
+        MakeLabel(townSetupGroup, tr(townLabels[i]), lx, 20 + 22 * i, 188);
+        townCountEdits[static_cast<size_t>(i)] = MakeSpin(townSetupGroup, townNames[i], 202, 18 + 22 * i, 61);
     }
-    CheckBox1 = new QCheckBox(tr("Все города одного типа"), GroupBox2);
-    Place(CheckBox1, "CheckBox1", lx, 108, col1w - 2 * lx, 18);
+    sameTownTypeCheck = new QCheckBox(tr("Все города одного типа"), townSetupGroup);
+    Place(sameTownTypeCheck, "CheckBox1", lx, 108, col1w - 2 * lx, 18);
 
-    // Mines, in two columns; MineEdits is in resource order.
+    // Mines, in two columns; mineEdits is in resource order.
     QGroupBox* mines = MakeGroup(this, tr("Шахты ресурсов"), col2, 4, col2w, 110);
-    const char* mineNames[7] = {"SpinEdit6", "SpinEdit9", "SpinEdit7", "SpinEdit10",
+    const char* mineNames[7] = {"SpinEdit6",  "SpinEdit9",  "SpinEdit7", "SpinEdit10",
                                 "SpinEdit11", "SpinEdit12", "SpinEdit8"};
     for (int i = 0; i < 7; ++i) {
         const int col = i / 4, row = i % 4;
         const int x = 8 + 116 * col, y = 18 + 22 * row;
         MakeLabel(mines, QCoreApplication::translate("Tables", ResourceNames[static_cast<size_t>(i)]), x, y + 2, 60);
-        MineEdits[static_cast<size_t>(i)] = MakeSpin(mines, mineNames[i], x + 60, y, 53);
+        mineEdits[static_cast<size_t>(i)] = MakeSpin(mines, mineNames[i], x + 60, y, 53);
     }
 
     // Terrain.
     QGroupBox* terrain = MakeGroup(this, tr("Территория"), col2, 118, col2w, 108);
-    CheckBox2 = new QCheckBox(tr("Территория совпадает по типу с замком"), terrain);
-    Place(CheckBox2, "CheckBox2", 6, 18, col2w - 10, 18);
-    CheckListBox2 = new CheckListBox(Texts(TerrainNames), 3, terrain);
-    Place(CheckListBox2, "CheckListBox2", 8, 40, col2w - 16, 60);
+    terrainMatchesTownCheck = new QCheckBox(tr("Территория совпадает по типу с замком"), terrain);
+    Place(terrainMatchesTownCheck, "CheckBox2", 6, 18, col2w - 10, 18);
+    terrainList = new CheckListBox(Texts(TerrainNames), 3, terrain);
+    Place(terrainList, "CheckListBox2", 8, 40, col2w - 16, 60);
 
     // Monsters.
     QGroupBox* monsters = MakeGroup(this, tr("Монстры"), col3, 4, col3w, 166);
     MakeLabel(monsters, tr("Сила монстров"), 8, 20, 90);
-    ComboBox4 = new QComboBox(monsters);
-    Place(ComboBox4, "ComboBox4", 100, 18, col3w - 108, 20);
-    FillCombo(ComboBox4, MonsterStrengthNames);
-    CheckBox3 = new QCheckBox(tr("Монстры из ближайшего города"), monsters);
-    Place(CheckBox3, "CheckBox3", 8, 42, col3w - 16, 18);
+    monsterStrengthCombo = new QComboBox(monsters);
+    Place(monsterStrengthCombo, "ComboBox4", 100, 18, col3w - 108, 20);
+    FillCombo(monsterStrengthCombo, MonsterStrengthNames);
+    monstersMatchTownCheck = new QCheckBox(tr("Монстры из ближайшего города"), monsters);
+    Place(monstersMatchTownCheck, "CheckBox3", 8, 42, col3w - 16, 18);
     std::vector<QString> monsterTypes{tr("Нейтральные")};
     for (const char* f : FactionNames)
         monsterTypes.push_back(QCoreApplication::translate("Tables", f));
-    CheckListBox3 = new CheckListBox(monsterTypes, 2, monsters);
-    Place(CheckListBox3, "CheckListBox3", 8, 62, col3w - 16, 96);
+    monsterTypeList = new CheckListBox(monsterTypes, 2, monsters);
+    Place(monsterTypeList, "CheckListBox3", 8, 62, col3w - 16, 96);
 
     // Buttons, under the monsters.
     const int bx = col3 + (col3w - 155) / 2;
-    Button1 = MakeButton(this, "Button1", tr("Сохранить изменения"), bx, 175, 155, 24);
-    Button2 = MakeButton(this, "Button2", tr("Отменить изменения"), bx, 202, 155, 24);
+    saveButton = MakeButton(this, "Button1", tr("Сохранить изменения"), bx, 175, 155, 24);
+    discardButton = MakeButton(this, "Button2", tr("Отменить изменения"), bx, 202, 155, 24);
 
     // Existence condition: the condition, and below it the four numbers in
     // two columns (human players; players in total).
     QGroupBox* exist = MakeGroup(this, tr("Условие существования"), col2, 230, col3 + col3w - col2, 100);
-    ComboBox5 = new QComboBox(exist);
-    Place(ComboBox5, "ComboBox5", 8, 18, 280, 20);
-    FillCombo(ComboBox5, ExistenceModeNames);
-    Panel4 = new QWidget(exist);
-    Place(Panel4, "Panel4", 8, 44, 442, 50);
-    const char* condLabels[4] = {QT_TRANSLATE_NOOP("zw::TForm2", "Требуется игроков-людей"),
-                                 QT_TRANSLATE_NOOP("zw::TForm2", "Максимум игроков-людей"),
-                                 QT_TRANSLATE_NOOP("zw::TForm2", "Требуется игроков всего"),
-                                 QT_TRANSLATE_NOOP("zw::TForm2", "Максимум игроков всего")};
+    existenceCombo = new QComboBox(exist);
+    Place(existenceCombo, "ComboBox5", 8, 18, 280, 20);
+    FillCombo(existenceCombo, ExistenceModeNames);
+    existenceNumbersPanel = new QWidget(exist);
+    Place(existenceNumbersPanel, "Panel4", 8, 44, 442, 50);
+    const char* condLabels[4] = {QT_TRANSLATE_NOOP("zw::ZoneDialog", "Требуется игроков-людей"),
+                                 QT_TRANSLATE_NOOP("zw::ZoneDialog", "Максимум игроков-людей"),
+                                 QT_TRANSLATE_NOOP("zw::ZoneDialog", "Требуется игроков всего"),
+                                 QT_TRANSLATE_NOOP("zw::ZoneDialog", "Максимум игроков всего")};
     const char* condNames[4] = {"SpinEdit21", "SpinEdit22", "SpinEdit23", "SpinEdit24"};
     for (int i = 0; i < 4; ++i) {
         const int x = 222 * (i / 2), y = 26 * (i % 2);
-        MakeLabel(Panel4, tr(condLabels[i]), x, y + 2, 148);
-        ConditionEdits[static_cast<size_t>(i)] = MakeConditionSpin(Panel4, condNames[i], x + 150, y, 53);
+        MakeLabel(existenceNumbersPanel, tr(condLabels[i]), x, y + 2, 148);
+        conditionEdits[static_cast<size_t>(i)] = MakeConditionSpin(existenceNumbersPanel, condNames[i], x + 150, y, 53);
     }
 
     // Treasure.
     QGroupBox* treasure = MakeGroup(this, tr("Сокровища"), 6, 334, 733, 127);
-    const char* groupLabels[3] = {QT_TRANSLATE_NOOP("zw::TForm2", "Первая группа сокровищ:"),
-                                  QT_TRANSLATE_NOOP("zw::TForm2", "Вторая группа сокровищ:"),
-                                  QT_TRANSLATE_NOOP("zw::TForm2", "Третья группа сокровищ:")};
+    const char* groupLabels[3] = {QT_TRANSLATE_NOOP("zw::ZoneDialog", "Первая группа сокровищ:"),
+                                  QT_TRANSLATE_NOOP("zw::ZoneDialog", "Вторая группа сокровищ:"),
+                                  QT_TRANSLATE_NOOP("zw::ZoneDialog", "Третья группа сокровищ:")};
     const char* comboNames[3] = {"ComboBox6", "ComboBox8", "ComboBox9"};
     const char* panelNames[3] = {"Panel1", "Panel2", "Panel3"};
     const char* spinNames[3][3] = {{"SpinEdit1", "SpinEdit13", "SpinEdit14"},
                                    {"SpinEdit15", "SpinEdit16", "SpinEdit17"},
                                    {"SpinEdit18", "SpinEdit19", "SpinEdit20"}};
-    const char* valueLabels[3] = {QT_TRANSLATE_NOOP("zw::TForm2", "Минимальная богатость (Low)"),
-                                  QT_TRANSLATE_NOOP("zw::TForm2", "Максимальная богатость (High)"),
-                                  QT_TRANSLATE_NOOP("zw::TForm2", "Концентрация (Density)")};
+    const char* valueLabels[3] = {QT_TRANSLATE_NOOP("zw::ZoneDialog", "Минимальная богатость (Low)"),
+                                  QT_TRANSLATE_NOOP("zw::ZoneDialog", "Максимальная богатость (High)"),
+                                  QT_TRANSLATE_NOOP("zw::ZoneDialog", "Концентрация (Density)")};
     for (int g = 0; g < 3; ++g) {
         const auto gi = static_cast<size_t>(g);
         const int x = 8 + 242 * g;
@@ -173,13 +176,13 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
         Place(combo, comboNames[g], x, 34, 233, 20);
         FillCombo(combo, TreasurePresetLabels);
         combo->setMaxVisibleItems(17);
-        TreasureCombos[gi] = combo;
+        treasureCombos[gi] = combo;
         QWidget* panel = new QWidget(treasure);
         Place(panel, panelNames[g], x, 58, 233, 66);
-        TreasurePanels[gi] = panel;
+        treasurePanels[gi] = panel;
         for (int v = 0; v < 3; ++v) {
             MakeLabel(panel, tr(valueLabels[v]), 0, 2 + 22 * v, 166);
-            TreasureEdits[gi][static_cast<size_t>(v)] = MakeSpin(panel, spinNames[g][v], 168, 22 * v, 65);
+            treasureEdits[gi][static_cast<size_t>(v)] = MakeSpin(panel, spinNames[g][v], 168, 22 * v, 65);
         }
         connect(combo, &QComboBox::activated, this, [this, g](int i) { TreasureComboChange(g, i); });
     }
@@ -187,132 +190,144 @@ TForm2::TForm2(Prompts* prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     // Tab goes through the groups as they stand: the three columns top to
     // bottom, left to right, then the existence condition and the treasure
     // below them; the two buttons last.
-    std::vector<QWidget*> order = {ComboBox1, ComboBox7, ComboBox2, ComboBox3};
+    std::vector<QWidget*> order = {zoneKindCombo, sizeCombo, ownerCombo, townsCombo};
     auto addList = [&order](const CheckListBox* l) {
-        for (int i = 0; i < l->Count(); ++i) order.push_back(l->Item(i));
+        for (int i = 0; i < l->Count(); ++i)
+            order.push_back(l->Item(i));
     };
-    addList(CheckListBox1);
-    order.insert(order.end(), TownCounts.begin(), TownCounts.end());
-    order.push_back(CheckBox1);
-    order.insert(order.end(), MineEdits.begin(), MineEdits.end());
-    order.push_back(CheckBox2);
-    addList(CheckListBox2);
-    order.push_back(ComboBox4);
-    order.push_back(CheckBox3);
-    addList(CheckListBox3);
-    order.push_back(ComboBox5);
-    order.insert(order.end(), ConditionEdits.begin(), ConditionEdits.end());
+    addList(townTypeList);
+    order.insert(order.end(), townCountEdits.begin(), townCountEdits.end());
+    order.push_back(sameTownTypeCheck);
+    order.insert(order.end(), mineEdits.begin(), mineEdits.end());
+    order.push_back(terrainMatchesTownCheck);
+    addList(terrainList);
+    order.push_back(monsterStrengthCombo);
+    order.push_back(monstersMatchTownCheck);
+    addList(monsterTypeList);
+    order.push_back(existenceCombo);
+    order.insert(order.end(), conditionEdits.begin(), conditionEdits.end());
     for (size_t g = 0; g < 3; ++g) {
-        order.push_back(TreasureCombos[g]);
-        order.insert(order.end(), TreasureEdits[g].begin(), TreasureEdits[g].end());
+        order.push_back(treasureCombos[g]);
+        order.insert(order.end(), treasureEdits[g].begin(), treasureEdits[g].end());
     }
-    order.push_back(Button1);
-    order.push_back(Button2);
+    order.push_back(saveButton);
+    order.push_back(discardButton);
     SetTabOrder(order);
     FitTexts(this);
 
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { ApplyVisibility(); });
-    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { ApplyVisibility(); });
-    connect(CheckBox2, &QCheckBox::toggled, this, [this] { ApplyVisibility(); });
-    connect(CheckBox3, &QCheckBox::toggled, this, [this] { ApplyVisibility(); });
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(townsCombo, &QComboBox::currentIndexChanged, this, [this] { ApplyVisibility(); });
+    connect(existenceCombo, &QComboBox::currentIndexChanged, this, [this] { ApplyVisibility(); });
+    connect(terrainMatchesTownCheck, &QCheckBox::toggled, this, [this] { ApplyVisibility(); });
+    connect(monstersMatchTownCheck, &QCheckBox::toggled, this, [this] { ApplyVisibility(); });
+    connect(saveButton, &QPushButton::clicked, this, &ZoneDialog::Save);
+    connect(discardButton, &QPushButton::clicked, this, &ZoneDialog::Discard);
 
-    GroupBox2->setVisible(false);
-    Panel4->setVisible(false);
-    for (QWidget* p : TreasurePanels) p->setVisible(false);
+    townSetupGroup->setVisible(false);
+    existenceNumbersPanel->setVisible(false);
+    for (QWidget* p : treasurePanels)
+        p->setVisible(false);
     opened_ = StoreZoneDialog(0, 0);
 }
 
-void TForm2::LoadZoneDialog(const TZone& zone) {
+void ZoneDialog::LoadZoneDialog(const TZone& zone) {
     loaded_ = zone;
-    ComboBox1->setCurrentIndex(EffectiveZoneKind(zone.ZoneKind));
-    ComboBox7->SetValue(zone.Size);
-    ComboBox2->setCurrentIndex(IsPlayer(zone.Owner) ? zone.Owner : 0);
-    ComboBox3->setCurrentIndex(EffectiveTownMode(zone.TownMode));
-    TownCounts[0]->setValue(zone.PlayerCastles);
-    TownCounts[1]->setValue(zone.PlayerTowns);
-    TownCounts[2]->setValue(zone.NeutralCastles);
-    TownCounts[3]->setValue(zone.NeutralTowns);
-    CheckBox1->setChecked(zone.TownsSameType);
-    for (int i = 0; i < 9; ++i) CheckListBox1->SetChecked(i, zone.TownTypes[static_cast<size_t>(i)]);
-    for (size_t i = 0; i < 7; ++i) MineEdits[i]->setValue(zone.Mines[i]);
-    CheckBox2->setChecked(zone.TerrainMatchesTown);
-    for (int i = 0; i < 8; ++i) CheckListBox2->SetChecked(i, zone.Terrains[static_cast<size_t>(i)]);
-    ComboBox4->setCurrentIndex(EffectiveMonsterStrength(zone.MonsterStrength));
-    CheckBox3->setChecked(zone.MonstersMatchTown);
-    for (int i = 0; i < 10; ++i) CheckListBox3->SetChecked(i, zone.MonsterTypes[static_cast<size_t>(i)]);
+    zoneKindCombo->setCurrentIndex(EffectiveZoneKind(zone.ZoneKind));
+    sizeCombo->SetValue(zone.Size);
+    ownerCombo->setCurrentIndex(IsPlayer(zone.Owner) ? zone.Owner : 0);
+    townsCombo->setCurrentIndex(EffectiveTownMode(zone.TownMode));
+    townCountEdits[0]->setValue(zone.PlayerCastles);
+    townCountEdits[1]->setValue(zone.PlayerTowns);
+    townCountEdits[2]->setValue(zone.NeutralCastles);
+    townCountEdits[3]->setValue(zone.NeutralTowns);
+    sameTownTypeCheck->setChecked(zone.TownsSameType);
+    for (int i = 0; i < 9; ++i)
+        townTypeList->SetChecked(i, zone.TownTypes[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < 7; ++i)
+        mineEdits[i]->setValue(zone.Mines[i]);
+    terrainMatchesTownCheck->setChecked(zone.TerrainMatchesTown);
+    for (int i = 0; i < 8; ++i)
+        terrainList->SetChecked(i, zone.Terrains[static_cast<size_t>(i)]);
+    monsterStrengthCombo->setCurrentIndex(EffectiveMonsterStrength(zone.MonsterStrength));
+    monstersMatchTownCheck->setChecked(zone.MonstersMatchTown);
+    for (int i = 0; i < 10; ++i)
+        monsterTypeList->SetChecked(i, zone.MonsterTypes[static_cast<size_t>(i)]);
     for (size_t g = 0; g < 3; ++g) {
-        TreasureEdits[g][0]->setValue(zone.Treasure[g].Low);
-        TreasureEdits[g][1]->setValue(zone.Treasure[g].High);
-        TreasureEdits[g][2]->setValue(zone.Treasure[g].Density);
+        treasureEdits[g][0]->setValue(zone.Treasure[g].Low);
+        treasureEdits[g][1]->setValue(zone.Treasure[g].High);
+        treasureEdits[g][2]->setValue(zone.Treasure[g].Density);
     }
-    for (size_t g = 0; g < 3; ++g) TreasureCombos[g]->setCurrentIndex(TreasurePresetIndex(zone.Treasure[g]));
-    ComboBox5->setCurrentIndex(EffectiveExistenceMode(zone.ExistenceMode));
-    ConditionEdits[0]->setValue(zone.MinHumans);
-    ConditionEdits[1]->setValue(zone.MaxHumans);
-    ConditionEdits[2]->setValue(zone.MinTotal);
-    ConditionEdits[3]->setValue(zone.MaxTotal);
+    for (size_t g = 0; g < 3; ++g)
+        treasureCombos[g]->setCurrentIndex(TreasurePresetIndex(zone.Treasure[g]));
+    existenceCombo->setCurrentIndex(EffectiveExistenceMode(zone.ExistenceMode));
+    conditionEdits[0]->setValue(zone.MinHumans);
+    conditionEdits[1]->setValue(zone.MaxHumans);
+    conditionEdits[2]->setValue(zone.MinTotal);
+    conditionEdits[3]->setValue(zone.MaxTotal);
     ApplyVisibility();
     opened_ = StoreZoneDialog(0, 0);
 }
 
-TZone TForm2::StoreZoneDialog(int32_t gridX, int32_t gridY) const {
+TZone ZoneDialog::StoreZoneDialog(int32_t gridX, int32_t gridY) const {
     TZone z = loaded_;
-    z.ZoneKind = ComboBox1->currentIndex();
-    z.Size = ComboBox7->Value();
-    z.Owner = ComboBox2->currentIndex();
-    z.TownMode = ComboBox3->currentIndex();
-    z.PlayerCastles = TownCounts[0]->Read();
-    z.PlayerTowns = TownCounts[1]->Read();
-    z.NeutralCastles = TownCounts[2]->Read();
-    z.NeutralTowns = TownCounts[3]->Read();
-    z.TownsSameType = CheckBox1->isChecked();
-    for (int i = 0; i < 9; ++i) z.TownTypes[static_cast<size_t>(i)] = CheckListBox1->Checked(i);
-    for (size_t i = 0; i < 7; ++i) z.Mines[i] = MineEdits[i]->Read();
-    z.TerrainMatchesTown = CheckBox2->isChecked();
-    for (int i = 0; i < 8; ++i) z.Terrains[static_cast<size_t>(i)] = CheckListBox2->Checked(i);
-    z.MonsterStrength = ComboBox4->currentIndex();
-    z.MonstersMatchTown = CheckBox3->isChecked();
-    for (int i = 0; i < 10; ++i) z.MonsterTypes[static_cast<size_t>(i)] = CheckListBox3->Checked(i);
+    z.ZoneKind = zoneKindCombo->currentIndex();
+    z.Size = sizeCombo->Value();
+    z.Owner = ownerCombo->currentIndex();
+    z.TownMode = townsCombo->currentIndex();
+    z.PlayerCastles = townCountEdits[0]->Read();
+    z.PlayerTowns = townCountEdits[1]->Read();
+    z.NeutralCastles = townCountEdits[2]->Read();
+    z.NeutralTowns = townCountEdits[3]->Read();
+    z.TownsSameType = sameTownTypeCheck->isChecked();
+    for (int i = 0; i < 9; ++i)
+        z.TownTypes[static_cast<size_t>(i)] = townTypeList->Checked(i);
+    for (size_t i = 0; i < 7; ++i)
+        z.Mines[i] = mineEdits[i]->Read();
+    z.TerrainMatchesTown = terrainMatchesTownCheck->isChecked();
+    for (int i = 0; i < 8; ++i)
+        z.Terrains[static_cast<size_t>(i)] = terrainList->Checked(i);
+    z.MonsterStrength = monsterStrengthCombo->currentIndex();
+    z.MonstersMatchTown = monstersMatchTownCheck->isChecked();
+    for (int i = 0; i < 10; ++i)
+        z.MonsterTypes[static_cast<size_t>(i)] = monsterTypeList->Checked(i);
     for (size_t g = 0; g < 3; ++g)
-        z.Treasure[g] = {TreasureEdits[g][0]->Read(), TreasureEdits[g][1]->Read(), TreasureEdits[g][2]->Read()};
-    z.ExistenceMode = ComboBox5->currentIndex();
-    z.MinHumans = ConditionEdits[0]->Read();
-    z.MaxHumans = ConditionEdits[1]->Read();
-    z.MinTotal = ConditionEdits[2]->Read();
-    z.MaxTotal = ConditionEdits[3]->Read();
+        z.Treasure[g] = {treasureEdits[g][0]->Read(), treasureEdits[g][1]->Read(), treasureEdits[g][2]->Read()};
+    z.ExistenceMode = existenceCombo->currentIndex();
+    z.MinHumans = conditionEdits[0]->Read();
+    z.MaxHumans = conditionEdits[1]->Read();
+    z.MinTotal = conditionEdits[2]->Read();
+    z.MaxTotal = conditionEdits[3]->Read();
     z.GridX = gridX;
     z.GridY = gridY;
     return z;
 }
 
-void TForm2::ApplyVisibility() {
-    GroupBox2->setVisible(ComboBox3->currentIndex() == 3);
-    CheckListBox2->setVisible(!CheckBox2->isChecked());
-    CheckListBox3->setVisible(!CheckBox3->isChecked());
-    Panel4->setVisible(ComboBox5->currentIndex() == 2);
-    for (size_t g = 0; g < 3; ++g) TreasurePanels[g]->setVisible(TreasureCombos[g]->currentIndex() == 0);
+void ZoneDialog::ApplyVisibility() {
+    townSetupGroup->setVisible(townsCombo->currentIndex() == 3);
+    terrainList->setVisible(!terrainMatchesTownCheck->isChecked());
+    monsterTypeList->setVisible(!monstersMatchTownCheck->isChecked());
+    existenceNumbersPanel->setVisible(existenceCombo->currentIndex() == 2);
+    for (size_t g = 0; g < 3; ++g)
+        treasurePanels[g]->setVisible(treasureCombos[g]->currentIndex() == 0);
 }
 
-void TForm2::TreasureComboChange(int group, int index) {
+void ZoneDialog::TreasureComboChange(int group, int index) {
     const auto g = static_cast<size_t>(group);
     if (index > 0) {
         const TTreasure t = TreasurePresetValues(index);
-        TreasureEdits[g][0]->setValue(t.Low);
-        TreasureEdits[g][1]->setValue(t.High);
-        TreasureEdits[g][2]->setValue(t.Density);
+        treasureEdits[g][0]->setValue(t.Low);
+        treasureEdits[g][1]->setValue(t.High);
+        treasureEdits[g][2]->setValue(t.Density);
     }
     ApplyVisibility();
 }
 
-QString TForm2::ValidationMessage() const {
+QString ZoneDialog::ValidationMessage() const {
     // The zone as the controls show it; its place on the grid plays no part.
     return QString::fromStdString(ZoneCheckMessage(FirstFailingZoneCheck(StoreZoneDialog(0, 0))));
 }
 
-void TForm2::Button1Click() {
-    ComboBox7->CommitTyped();  // leaving the size combo for the button reads what was typed
+void ZoneDialog::Save() {
+    sizeCombo->CommitTyped();  // leaving the size combo for the button reads what was typed
     const QString message = ValidationMessage();
     if (!message.isEmpty()) {
         prompts_->Error(message);
@@ -321,17 +336,17 @@ void TForm2::Button1Click() {
     accept();
 }
 
-void TForm2::Button2Click() {
+void ZoneDialog::Discard() {
     if (prompts_->Confirm(tr("Отменить изменения?")) == Prompts::Answer::Yes)
         reject();
 }
 
-bool TForm2::Changed() const { return ComboBox7->HasTypedText() || StoreZoneDialog(0, 0) != opened_; }
+bool ZoneDialog::Changed() const { return sizeCombo->HasTypedText() || StoreZoneDialog(0, 0) != opened_; }
 
-void TForm2::keyPressEvent(QKeyEvent* e) {
+void ZoneDialog::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Cancel)) {
         if (Changed())
-            Button2Click();
+            Discard();
         else
             reject();
         return;

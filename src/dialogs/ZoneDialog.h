@@ -23,45 +23,46 @@ class HeldValueCombo;
 class Prompts;
 class SpinEdit;
 
-class TForm2 : public QDialog {
+class ZoneDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(Prompts* prompts, QWidget* parent = nullptr);
+    explicit ZoneDialog(Prompts* prompts, QWidget* parent = nullptr);
 
     void LoadZoneDialog(const TZone& zone);
     TZone StoreZoneDialog(int32_t gridX, int32_t gridY) const;
 
     // Button handlers (also reached by clicking the buttons).
-    void Button1Click();  // validate and save
-    void Button2Click();  // discard, after asking
+    void Save();     // validate, and close with OK
+    void Discard();  // close without the changes, after asking
     // The first failing check's message ("Ошибка\r\r..."), empty when all pass.
     QString ValidationMessage() const;
     // Whether the controls hold anything but what the dialog was loaded with
     // (text typed into the size box counts).
     bool Changed() const;
 
-    QComboBox* ComboBox1;          // zone kind
-    HeldValueCombo* ComboBox7;     // size
-    QComboBox* ComboBox2;          // owner
-    QComboBox* ComboBox3;          // towns
-    QGroupBox* GroupBox2;          // town setup
-    std::array<SpinEdit*, 4> TownCounts;   // SpinEdit2..5
-    QCheckBox* CheckBox1;
-    CheckListBox* CheckListBox1;   // town types
-    std::array<SpinEdit*, 7> MineEdits;    // resource order: SpinEdit6, 9, 7, 10, 11, 12, 8
-    QCheckBox* CheckBox2;
-    CheckListBox* CheckListBox2;   // terrains
-    QComboBox* ComboBox4;          // monster strength
-    QCheckBox* CheckBox3;
-    CheckListBox* CheckListBox3;   // monster types
-    QComboBox* ComboBox5;          // existence condition
-    QWidget* Panel4;
-    std::array<SpinEdit*, 4> ConditionEdits;  // SpinEdit21..24
-    std::array<QComboBox*, 3> TreasureCombos; // ComboBox6, 8, 9
-    std::array<QWidget*, 3> TreasurePanels;   // Panel1..3
-    std::array<std::array<SpinEdit*, 3>, 3> TreasureEdits;  // [group][Low, High, Density]
-    QPushButton* Button1;
-    QPushButton* Button2;
+    // The controls, with their objectNames.
+    QComboBox* zoneKindCombo;                               // ComboBox1
+    HeldValueCombo* sizeCombo;                              // ComboBox7
+    QComboBox* ownerCombo;                                  // ComboBox2
+    QComboBox* townsCombo;                                  // ComboBox3
+    QGroupBox* townSetupGroup;                              // GroupBox2
+    std::array<SpinEdit*, 4> townCountEdits;                // SpinEdit2..5
+    QCheckBox* sameTownTypeCheck;                           // CheckBox1
+    CheckListBox* townTypeList;                             // CheckListBox1
+    std::array<SpinEdit*, 7> mineEdits;                     // resource order: SpinEdit6, 9, 7, 10, 11, 12, 8
+    QCheckBox* terrainMatchesTownCheck;                     // CheckBox2
+    CheckListBox* terrainList;                              // CheckListBox2
+    QComboBox* monsterStrengthCombo;                        // ComboBox4
+    QCheckBox* monstersMatchTownCheck;                      // CheckBox3
+    CheckListBox* monsterTypeList;                          // CheckListBox3
+    QComboBox* existenceCombo;                              // ComboBox5
+    QWidget* existenceNumbersPanel;                         // Panel4
+    std::array<SpinEdit*, 4> conditionEdits;                // SpinEdit21..24
+    std::array<QComboBox*, 3> treasureCombos;               // ComboBox6, 8, 9
+    std::array<QWidget*, 3> treasurePanels;                 // Panel1..3
+    std::array<std::array<SpinEdit*, 3>, 3> treasureEdits;  // [group][Low, High, Density]
+    QPushButton* saveButton;                                // Button1
+    QPushButton* discardButton;                             // Button2
 
 protected:
     // Escape closes at once when nothing changed, and otherwise discards as

@@ -211,17 +211,6 @@ bool DropConnectionEnd(EditorState& s, EditTool tool, int64_t j, Prompts& prompt
 
 }  // namespace
 
-EditTool ToolOfButton(int number) {
-    switch (number) {
-    case 9: return EditTool::CreateZone;
-    case 10: return EditTool::Connect;
-    case 7: return EditTool::Delete;
-    case 8: return EditTool::Move;
-    case 21: return EditTool::Copy;
-    default: return EditTool::None;
-    }
-}
-
 void RefreshHover(EditorState& s, int X, int Y) {
     s.HoverObject = ObjectAt(s.Document.CurrentTemplate(), s.View, X, Y);
 }

@@ -26,10 +26,6 @@ class Prompts;
 
 enum class EditTool { None, CreateZone, Connect, Delete, Move, Copy };
 
-// The tool of a tool button number (9 create, 10 connect, 7 delete, 8 move,
-// 21 copy); None for any other number.
-EditTool ToolOfButton(int number);
-
 inline constexpr const char* kPlacementRefused =
     QT_TRANSLATE_NOOP("EditingTools",
                       "Здесь уже есть локация. Во избежание пересечения и совпадания локаций, размещение их в одной, "

@@ -83,173 +83,187 @@ void Curl(QPainter& p, bool back) {
         p.drawPolygon(QPolygonF({{x + 1.5, 3}, {x - 4, 9}, {x + 2, 10.5}}));
 }
 
-void Draw(QPainter& p, int number) {
-    switch (number) {
-    case 1:  // new
-        Page(p);
-        p.setPen(QPen(kGreen, 2));
-        p.drawLine(QPointF(8.5, 6), QPointF(8.5, 12));
-        p.drawLine(QPointF(5.5, 9), QPointF(11.5, 9));
-        break;
-    case 2:  // load
-        p.setPen(QPen(kInk, 1));
-        p.setBrush(QColor(240, 200, 90));
-        p.drawPolygon(QPolygonF({{1.5, 4.5}, {6.5, 4.5}, {8, 6}, {14.5, 6}, {14.5, 13.5}, {1.5, 13.5}}));
-        p.setBrush(QColor(255, 225, 130));
-        p.drawPolygon(QPolygonF({{3.5, 8.5}, {15.5, 8.5}, {13.5, 13.5}, {1.5, 13.5}}));
-        break;
-    case 3:  // save
-        p.setPen(QPen(kInk, 1));
-        p.setBrush(kBlue);
-        p.drawRect(QRectF(1.5, 1.5, 13, 13));
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(4.5, 1.5, 7, 5));
-        p.setBrush(QColor(200, 200, 200));
-        p.drawRect(QRectF(3.5, 9.5, 9, 5));
-        break;
-    case 22:  // import from a table
-        TablePage(p);
-        Arrow(p, QPointF(15, 8), QPointF(8.5, 8), kGreen);
-        break;
-    case 4:  // compile into a table
-        TablePage(p);
-        Arrow(p, QPointF(1, 8), QPointF(9, 8), kRed);
-        break;
-    case 5:
-        Curl(p, true);
-        break;
-    case 6:
-        Curl(p, false);
-        break;
-    case 9:  // create a zone
-        Zone(p, QPointF(7, 9), 5.5);
-        p.setPen(QPen(kGreen, 2));
-        p.drawLine(QPointF(13, 1), QPointF(13, 7));
-        p.drawLine(QPointF(10, 4), QPointF(16, 4));
-        break;
-    case 10:  // connect
-        p.setPen(QPen(kInk, 2));
-        p.drawLine(QPointF(4, 12), QPointF(12, 4));
-        Zone(p, QPointF(4, 12), 3.2);
-        Zone(p, QPointF(12, 4), 3.2);
-        break;
-    case 7:  // delete
-        p.setPen(QPen(kRed, 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(3, 3), QPointF(13, 13));
-        p.drawLine(QPointF(13, 3), QPointF(3, 13));
-        break;
-    case 8:  // move
-        Arrow(p, QPointF(8, 8), QPointF(8, 1.5), kInk);
-        Arrow(p, QPointF(8, 8), QPointF(8, 14.5), kInk);
-        Arrow(p, QPointF(8, 8), QPointF(1.5, 8), kInk);
-        Arrow(p, QPointF(8, 8), QPointF(14.5, 8), kInk);
-        break;
-    case 21:  // copy
-        Zone(p, QPointF(5.5, 5.5), 4);
-        Zone(p, QPointF(10.5, 10.5), 4);
-        break;
-    case 11:  // template properties
-        Page(p);
-        p.setPen(QPen(kBlue, 1));
-        for (int y = 5; y <= 11; y += 2)
-            p.drawLine(QPointF(5, y + 0.5), QPointF(y == 11 ? 9 : 12, y + 0.5));
-        break;
-    case 12:
-        Magnifier(p, true);
-        break;
-    case 13:
-        Magnifier(p, false);
-        break;
-    case 16:
-        Arrow(p, QPointF(8, 14), QPointF(8, 2), kBlue);
-        break;
-    case 17:
-        Arrow(p, QPointF(8, 2), QPointF(8, 14), kBlue);
-        break;
-    case 18:
-        Arrow(p, QPointF(14, 8), QPointF(2, 8), kBlue);
-        break;
-    case 19:
-        Arrow(p, QPointF(2, 8), QPointF(14, 8), kBlue);
-        break;
-    case 20:  // back to the origin
-        p.setPen(QPen(kInk, 1));
-        p.drawLine(QPointF(8.5, 1), QPointF(8.5, 15));
-        p.drawLine(QPointF(1, 8.5), QPointF(15, 8.5));
-        p.setPen(QPen(kRed, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(8.5, 8.5), 4, 4);
-        break;
-    case 14: {  // help
-        p.setPen(QPen(kBlue, 1));
-        p.setBrush(QColor(220, 235, 255));
-        p.drawEllipse(QPointF(8, 8), 7, 7);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(12);
-        p.setFont(f);
-        p.setPen(kBlue);
-        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
-        break;
-    }
-    case 15:  // check
-        p.setPen(QPen(kGreen, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}));
-        break;
-    case 23: {  // fit the whole template into the window
-        Zone(p, QPointF(5.5, 6), 2.2);
-        Zone(p, QPointF(10.5, 10), 2.2);
-        p.setPen(QPen(kBlue, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        const double a = 1.5, b = 14.5, l = 4;
-        p.drawPolyline(QPolygonF({{a, a + l}, {a, a}, {a + l, a}}));
-        p.drawPolyline(QPolygonF({{b - l, a}, {b, a}, {b, a + l}}));
-        p.drawPolyline(QPolygonF({{b, b - l}, {b, b}, {b - l, b}}));
-        p.drawPolyline(QPolygonF({{a + l, b}, {a, b}, {a, b - l}}));
-        break;
-    }
-    case 24:  // tidy layout: zones on a neat grid, joined straight
-        p.setPen(QPen(kInk, 1.5));
-        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 3.5));
-        p.drawLine(QPointF(3.5, 3.5), QPointF(3.5, 12.5));
-        p.drawLine(QPointF(12.5, 3.5), QPointF(12.5, 12.5));
-        for (const QPointF c : {QPointF(3.5, 3.5), QPointF(12.5, 3.5), QPointF(3.5, 12.5), QPointF(12.5, 12.5)})
-            Zone(p, c, 2.6);
-        break;
-    case 25:  // save the picture: a framed landscape with a zone in it
-        p.setPen(QPen(kInk, 1));
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(1.5, 2.5, 13, 11));
-        p.setBrush(QColor(120, 180, 90));
-        p.setPen(Qt::NoPen);
-        p.drawPolygon(QPolygonF({{2, 13}, {6, 8}, {9, 11}, {11, 9}, {14, 13}}));
-        Zone(p, QPointF(10.5, 6), 2);
-        break;
-    case 27:  // export: a page with an arrow leaving it
-        Page(p);
-        Arrow(p, QPointF(6, 9.5), QPointF(15, 9.5), kGreen);
-        break;
-    case 26:  // problems and balance
-        p.setPen(QPen(kInk, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(QColor(255, 210, 60));
-        p.drawPolygon(QPolygonF({{8, 1.5}, {15, 14.5}, {1, 14.5}}));
-        p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(8, 6), QPointF(8, 10));
-        p.drawPoint(QPointF(8, 12.5));
-        break;
-    default:
-        break;
-    }
+}  // namespace
+
+namespace glyphs {
+
+void NewTemplate(QPainter& p) {
+    Page(p);
+    p.setPen(QPen(kGreen, 2));
+    p.drawLine(QPointF(8.5, 6), QPointF(8.5, 12));
+    p.drawLine(QPointF(5.5, 9), QPointF(11.5, 9));
 }
 
-QPixmap Render(int number, qreal ratio) {
+void OpenProject(QPainter& p) {
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(QColor(240, 200, 90));
+    p.drawPolygon(QPolygonF({{1.5, 4.5}, {6.5, 4.5}, {8, 6}, {14.5, 6}, {14.5, 13.5}, {1.5, 13.5}}));
+    p.setBrush(QColor(255, 225, 130));
+    p.drawPolygon(QPolygonF({{3.5, 8.5}, {15.5, 8.5}, {13.5, 13.5}, {1.5, 13.5}}));
+}
+
+void SaveProject(QPainter& p) {
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(4.5, 1.5, 7, 5));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(3.5, 9.5, 9, 5));
+}
+
+void ImportTemplate(QPainter& p) {
+    TablePage(p);
+    Arrow(p, QPointF(15, 8), QPointF(8.5, 8), kGreen);
+}
+
+void CompileProject(QPainter& p) {
+    TablePage(p);
+    Arrow(p, QPointF(1, 8), QPointF(9, 8), kRed);
+}
+
+void Undo(QPainter& p) { Curl(p, true); }
+
+void Redo(QPainter& p) { Curl(p, false); }
+
+void ZoneTool(QPainter& p) {
+    Zone(p, QPointF(7, 9), 5.5);
+    p.setPen(QPen(kGreen, 2));
+    p.drawLine(QPointF(13, 1), QPointF(13, 7));
+    p.drawLine(QPointF(10, 4), QPointF(16, 4));
+}
+
+void ConnectionTool(QPainter& p) {
+    p.setPen(QPen(kInk, 2));
+    p.drawLine(QPointF(4, 12), QPointF(12, 4));
+    Zone(p, QPointF(4, 12), 3.2);
+    Zone(p, QPointF(12, 4), 3.2);
+}
+
+void DeleteTool(QPainter& p) {
+    p.setPen(QPen(kRed, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3, 3), QPointF(13, 13));
+    p.drawLine(QPointF(13, 3), QPointF(3, 13));
+}
+
+void MoveTool(QPainter& p) {
+    Arrow(p, QPointF(8, 8), QPointF(8, 1.5), kInk);
+    Arrow(p, QPointF(8, 8), QPointF(8, 14.5), kInk);
+    Arrow(p, QPointF(8, 8), QPointF(1.5, 8), kInk);
+    Arrow(p, QPointF(8, 8), QPointF(14.5, 8), kInk);
+}
+
+void CopyTool(QPainter& p) {
+    Zone(p, QPointF(5.5, 5.5), 4);
+    Zone(p, QPointF(10.5, 10.5), 4);
+}
+
+void TemplateProperties(QPainter& p) {
+    Page(p);
+    p.setPen(QPen(kBlue, 1));
+    for (int y = 5; y <= 11; y += 2)
+        p.drawLine(QPointF(5, y + 0.5), QPointF(y == 11 ? 9 : 12, y + 0.5));
+}
+
+void ZoomIn(QPainter& p) { Magnifier(p, true); }
+
+void ZoomOut(QPainter& p) { Magnifier(p, false); }
+
+void ScrollUp(QPainter& p) { Arrow(p, QPointF(8, 14), QPointF(8, 2), kBlue); }
+
+void ScrollDown(QPainter& p) { Arrow(p, QPointF(8, 2), QPointF(8, 14), kBlue); }
+
+void ScrollLeft(QPainter& p) { Arrow(p, QPointF(14, 8), QPointF(2, 8), kBlue); }
+
+void ScrollRight(QPainter& p) { Arrow(p, QPointF(2, 8), QPointF(14, 8), kBlue); }
+
+void ReturnToOrigin(QPainter& p) {
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(QPointF(8.5, 1), QPointF(8.5, 15));
+    p.drawLine(QPointF(1, 8.5), QPointF(15, 8.5));
+    p.setPen(QPen(kRed, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(8.5, 8.5), 4, 4);
+}
+
+void Help(QPainter& p) {
+    p.setPen(QPen(kBlue, 1));
+    p.setBrush(QColor(220, 235, 255));
+    p.drawEllipse(QPointF(8, 8), 7, 7);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.setPen(kBlue);
+    p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+void CheckTemplate(QPainter& p) {
+    p.setPen(QPen(kGreen, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}));
+}
+
+// Fit the whole template into the window.
+void FitToWindow(QPainter& p) {
+    Zone(p, QPointF(5.5, 6), 2.2);
+    Zone(p, QPointF(10.5, 10), 2.2);
+    p.setPen(QPen(kBlue, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    const double a = 1.5, b = 14.5, l = 4;
+    p.drawPolyline(QPolygonF({{a, a + l}, {a, a}, {a + l, a}}));
+    p.drawPolyline(QPolygonF({{b - l, a}, {b, a}, {b, a + l}}));
+    p.drawPolyline(QPolygonF({{b, b - l}, {b, b}, {b - l, b}}));
+    p.drawPolyline(QPolygonF({{a + l, b}, {a, b}, {a, b - l}}));
+}
+
+// Tidy layout: zones on a neat grid, joined straight.
+void TidyLayout(QPainter& p) {
+    p.setPen(QPen(kInk, 1.5));
+    p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 3.5));
+    p.drawLine(QPointF(3.5, 3.5), QPointF(3.5, 12.5));
+    p.drawLine(QPointF(12.5, 3.5), QPointF(12.5, 12.5));
+    for (const QPointF c : {QPointF(3.5, 3.5), QPointF(12.5, 3.5), QPointF(3.5, 12.5), QPointF(12.5, 12.5)})
+        Zone(p, c, 2.6);
+}
+
+// Save the picture: a framed landscape with a zone in it.
+void SavePicture(QPainter& p) {
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(1.5, 2.5, 13, 11));
+    p.setBrush(QColor(120, 180, 90));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({{2, 13}, {6, 8}, {9, 11}, {11, 9}, {14, 13}}));
+    Zone(p, QPointF(10.5, 6), 2);
+}
+
+// A page with an arrow leaving it.
+void Export(QPainter& p) {
+    Page(p);
+    Arrow(p, QPointF(6, 9.5), QPointF(15, 9.5), kGreen);
+}
+
+void ProblemsPanel(QPainter& p) {
+    p.setPen(QPen(kInk, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 210, 60));
+    p.drawPolygon(QPolygonF({{8, 1.5}, {15, 14.5}, {1, 14.5}}));
+    p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 6), QPointF(8, 10));
+    p.drawPoint(QPointF(8, 12.5));
+}
+
+}  // namespace glyphs
+
+namespace {
+
+QPixmap Render(GlyphPainter paint, qreal ratio) {
     QPixmap pm(QSize(kGlyphSize, kGlyphSize) * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    Draw(p, number);
+    paint(p);
     return pm;
 }
 
@@ -270,10 +284,10 @@ QPixmap Greyed(const QPixmap& normal) {
 
 }  // namespace
 
-QIcon ButtonGlyph(int number) {
+QIcon ButtonGlyph(GlyphPainter paint) {
     QIcon icon;
     for (qreal ratio : {1.0, 2.0}) {
-        const QPixmap normal = Render(number, ratio);
+        const QPixmap normal = Render(paint, ratio);
         icon.addPixmap(normal, QIcon::Normal);
         icon.addPixmap(Greyed(normal), QIcon::Disabled);
     }

@@ -28,7 +28,7 @@ QString CaptionFor(const TRmg& t) {
            QString::fromStdString(t.Name);
 }
 
-TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
+MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
     : QMainWindow(parent), env_(std::move(env)), layout_(std::make_unique<GraphLayout>()) {
     Q_ASSERT(env_.prompts);
     setObjectName(QStringLiteral("TForm1"));
@@ -38,7 +38,7 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
     CreateActions();
     std::vector<QAction*> inOrder;
     for (const ActionSpec& spec : ToolbarActions())
-        inOrder.push_back(actions_.at(spec.number));
+        inOrder.push_back(actions_.at(spec.id));
     toolbar_ = new Toolbar(ToolbarActions(), inOrder, this);
     // The toolbar spans the window above everything else, as it always has;
     // the canvas takes the rest.
@@ -51,18 +51,18 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
 
     canvas_->SetHandlers({
         {
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseDown(b, m, x, y); },
-            [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseMove(b, m, x, y); },
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Image1MouseUp(b, m, x, y); },
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { CanvasMouseDown(b, m, x, y); },
+            [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) { CanvasMouseMove(b, m, x, y); },
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { CanvasMouseUp(b, m, x, y); },
         },
         [this](QSize size, qreal ratio) {
             return RenderTemplate(&state_.Document.CurrentTemplate(), state_.View, size, ratio, highlight_);
         },
     });
     panel_->SetHandlers({
-        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Panel2MouseDown(b, m, x, y); },
-        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) { Panel2MouseMove(b, m, x, y); },
-        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { Panel2MouseUp(b, m, x, y); },
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { HoverPanelMouseDown(b, m, x, y); },
+        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) { HoverPanelMouseMove(b, m, x, y); },
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { HoverPanelMouseUp(b, m, x, y); },
     });
     // Typed characters reach the window before any of its controls, and so
     // do the shortcuts of the actions.
@@ -78,7 +78,7 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
     // file dialog before the window is even shown).
     if (!env_.arguments.isEmpty() && !env_.arguments.first().isEmpty()) {
         state_.StartupFile = env_.arguments.first();
-        SpeedButton2Click();
+        OpenProject();
     }
     // The application title. Set as the application's name, not as a
     // separate display name: window systems append a display name to every
@@ -86,22 +86,22 @@ TForm1::TForm1(MainWindowEnvironment env, QWidget* parent)
     QCoreApplication::setApplicationName(QCoreApplication::translate("MainWindow", kApplicationTitle));
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     // The dock is hidden as the window goes; its toggle may be gone by then.
     problems_->disconnect(this);
 }
 
-void TForm1::CreateActions() {
+void MainWindow::CreateActions() {
     tools_ = new QActionGroup(this);
     // One group in which all may be up: pressing a tool raises the others,
     // pressing the tool that is down raises it.
     tools_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const ActionSpec& spec : ToolbarActions()) {
         auto* a = new QAction(this);
-        a->setObjectName(QStringLiteral("SpeedButton%1Action").arg(spec.number));
+        a->setObjectName(QString::fromLatin1(spec.objectName) + QStringLiteral("Action"));
         const QString hint = QCoreApplication::translate("Actions", spec.hint);
         a->setText(QString(hint).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        a->setIcon(ButtonGlyph(spec.number));
+        a->setIcon(ButtonGlyph(spec.glyph));
         QList<QKeySequence> keys;
         for (QKeyCombination k : spec.keys)
             if (k.key() != Qt::Key_unknown)
@@ -122,13 +122,12 @@ void TForm1::CreateActions() {
             waitForMouse_.insert(a);
         spec.slot(*a, *this);
         addAction(a);
-        actions_[spec.number] = a;
+        actions_[spec.id] = a;
     }
-    Action(5)->setEnabled(false);
-    Action(6)->setEnabled(false);
+    UpdateCommandStates();
 }
 
-void TForm1::RegisterFileAssociation() {
+void MainWindow::RegisterFileAssociation() {
     if (!env_.association)
         return;
     // A failed registration is reported, and the start goes on: the project
@@ -137,51 +136,51 @@ void TForm1::RegisterFileAssociation() {
         env_.prompts->Error(QString::fromStdString(registered.error()));
 }
 
-QAction* TForm1::Action(int number) const {
-    auto it = actions_.find(number);
+QAction* MainWindow::Action(CommandId id) const {
+    auto it = actions_.find(id);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QToolButton* TForm1::Button(int number) const { return toolbar_->Button(number); }
+QToolButton* MainWindow::Button(CommandId id) const { return toolbar_->Button(id); }
 
-int TForm1::ActiveTool() const {
+EditTool MainWindow::ActiveTool() const {
     const QAction* down = tools_->checkedAction();
-    for (const auto& [number, action] : actions_)
-        if (action == down)
-            return number;
-    return 0;
+    for (const ActionSpec& spec : ToolbarActions())
+        if (spec.kind == ActionKind::Tool && Action(spec.id) == down)
+            return spec.tool;
+    return EditTool::None;
 }
 
-void TForm1::ReleaseTools() {
+void MainWindow::ReleaseTools() {
     for (QAction* a : tools_->actions())
         a->setChecked(false);
 }
 
-void TForm1::redraw() { canvas_->Invalidate(); }
+void MainWindow::redraw() { canvas_->Invalidate(); }
 
-void TForm1::UpdateCaption() { setWindowTitle(CaptionFor(state_.Document.CurrentTemplate())); }
+void MainWindow::UpdateCaption() { setWindowTitle(CaptionFor(state_.Document.CurrentTemplate())); }
 
-void TForm1::UpdateHistoryButtons() {
-    Action(5)->setEnabled(state_.Document.History().CanStepBack());
-    Action(6)->setEnabled(state_.Document.History().CanStepForward());
+void MainWindow::UpdateCommandStates() {
+    for (const ActionSpec& spec : ToolbarActions()) {
+        QAction* a = Action(spec.id);
+        if (spec.enabled)
+            a->setEnabled(spec.enabled(*this));
+        if (spec.checked)
+            a->setChecked(spec.checked(*this));
+    }
 }
 
-void TForm1::UpdateZoomButtons() {
-    Action(12)->setEnabled(CanZoomIn(state_.View));
-    Action(13)->setEnabled(CanZoomOut(state_.View));
-}
-
-void TForm1::DocumentChanged() {
+void MainWindow::DocumentChanged() {
     UpdateCaption();
-    UpdateHistoryButtons();
+    UpdateCommandStates();
     ClearHighlight();
     RefreshProblems();
     redraw();
 }
 
-bool TForm1::MouseHeldOnCanvas() const { return canvas_->HeldButtons() != Qt::NoButton; }
+bool MainWindow::MouseHeldOnCanvas() const { return canvas_->HeldButtons() != Qt::NoButton; }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     // A modal window opened (by a canvas press, for one): the release of
     // the button goes to it, so no press on the canvas is under way any more.
     if (event->type() == QEvent::WindowBlocked) {
@@ -191,7 +190,7 @@ bool TForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
         // While a drag is under way on the canvas, the shortcuts that would
         // replace or write the document wait; zooming goes on.
@@ -205,7 +204,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             if (!(key->modifiers() & chord) && key->text().size() == 1) {
                 // A pan key is used up here; nothing else on the window
                 // takes typed letters.
-                if (FormKeyPress(key->text()))
+                if (KeyTyped(key->text()))
                     return true;
             }
         }
@@ -213,19 +212,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!AskSaveChanges())
         event->ignore();
     else
         event->accept();
 }
 
-void TForm1::wheelEvent(QWheelEvent* event) {
+void MainWindow::wheelEvent(QWheelEvent* event) {
     // Only a turn of the wheel zooms: a sideways scroll, and the notices
     // that open and close a touchpad gesture, carry no vertical turn.
     const QPoint delta = event->angleDelta();
     if (delta.y() != 0 || (delta.x() == 0 && event->phase() == Qt::NoScrollPhase))
-        FormMouseWheel(delta.y());
+        WheelTurned(delta.y());
     event->ignore();  // not marked as handled
 }
 

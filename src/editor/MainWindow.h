@@ -1,6 +1,7 @@
-// TForm1: the main window. The toolbar's commands as actions, the toolbar
-// above the canvas, the canvas as the central widget and the hover panel
-// floating over it; the document and canvas state in one EditorState.
+// The main window (objectName "TForm1"). The toolbar's commands as actions,
+// the toolbar above the canvas, the canvas as the central widget and the
+// hover panel floating over it; the document and canvas state in one
+// EditorState.
 // The handlers of the actions, the canvas and the panel are thin calls into
 // the command modules (ProjectCommands, ViewCommands, TableCommands,
 // HoverCommands, CanvasMouse); the window then brings its widgets in line.
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "editor/ActionList.h"
 #include "render/Highlight.h"
 #include "render/HoverContent.h"
 #include "table/ImportLosses.h"
@@ -60,14 +62,14 @@ struct MainWindowEnvironment {
 // "Зоноплан - " + name.
 QString CaptionFor(const TRmg& t);
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The creation handler: paints the canvas, starts from the default
     // template, maximises, registers the file association and opens the
     // project named by the first argument.
-    explicit TForm1(MainWindowEnvironment env, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(MainWindowEnvironment env, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The dialogs are created after the main window.
     void SetDialogHost(DialogHost* host) { dialogs_ = host; }
@@ -78,12 +80,12 @@ public:
     const EditorState& State() const { return state_; }
     TemplateDocument& Document() { return state_.Document; }
     const TemplateDocument& Document() const { return state_.Document; }
-    // The action of SpeedButton<number>, and the button showing it.
-    QAction* Action(int number) const;
-    QToolButton* Button(int number) const;
-    Toolbar* Panel1() const { return toolbar_; }
-    Canvas* Image1() const { return canvas_; }
-    HoverPanel* Panel2() const { return panel_; }
+    // The action of a command, and the toolbar button showing it.
+    QAction* Action(CommandId id) const;
+    QToolButton* Button(CommandId id) const;
+    Toolbar* CommandBar() const { return toolbar_; }         // "Panel1"
+    Canvas* CanvasWidget() const { return canvas_; }         // "Image1"
+    HoverPanel* HoverPanelWidget() const { return panel_; }  // "Panel2"
     // The help file shown by the editor itself, when the desktop could not
     // open it; null until then.
     HelpWindow* Help() const { return help_; }
@@ -92,16 +94,16 @@ public:
     // and what the canvas marks for a moment after a finding was chosen.
     ProblemsPanel* Problems() const { return problems_; }
     const Highlight& CanvasHighlight() const { return highlight_; }
-    // The tool that is down (9, 10, 7, 8 or 21), 0 when none.
-    int ActiveTool() const;
+    // The canvas tool whose button is down; None when none is.
+    EditTool ActiveTool() const;
 
     // Repaints the canvas from the document and the view (drawn once before
     // the canvas is next shown).
     void redraw();
     void UpdateCaption();
-    // Step actions from the history, zoom actions from the zoom level.
-    void UpdateHistoryButtons();
-    void UpdateZoomButtons();
+    // Every command's enabled and checked state from its predicates in the
+    // action list; after every change of the document, the view or a panel.
+    void UpdateCommandStates();
     // After the document was replaced or changed under the mouse: the
     // hover no longer names an object that may be gone.
     void ForgetHover();
@@ -112,55 +114,55 @@ public:
     bool AskSaveChanges();
 
 public slots:
-    // The actions' handlers (ActionList.cpp).
+    // The commands' handlers (ActionList.cpp).
     // Project commands.
-    void SpeedButton1Click();  // new
-    void SpeedButton2Click();  // load
-    bool SpeedButton3Click();  // save; true when a file was written
-    // Table commands (compile, import).
-    void SpeedButton4Click();
-    void SpeedButton22Click();
+    void NewTemplate();
+    void OpenProject();
+    bool SaveProject();  // true when a file was written
+    // Table commands.
+    void CompileProject();
+    void ImportTemplate();
     // History.
-    void SpeedButton5Click();
-    void SpeedButton6Click();
+    void Undo();
+    void Redo();
     // Template properties, help, check.
-    void SpeedButton11Click();
-    void SpeedButton14Click();
-    void SpeedButton15Click();
+    void EditTemplateProperties();
+    void ShowHelp();
+    void CheckTemplate();
     // View.
-    void SpeedButton12Click();
-    void SpeedButton13Click();
-    void SpeedButton16Click();
-    void SpeedButton17Click();
-    void SpeedButton18Click();
-    void SpeedButton19Click();
-    void SpeedButton20Click();
-    // The five tools.
-    void SpeedButton10Click();
+    void ZoomIn();
+    void ZoomOut();
+    void ScrollUp();
+    void ScrollDown();
+    void ScrollLeft();
+    void ScrollRight();
+    void ReturnToOrigin();
+    // One of the five tools went down or up.
+    void ToolSwitched();
     // The whole template: fit to the window, tidy layout, save the picture.
-    void SpeedButton23Click();
-    void SpeedButton24Click();
-    void SpeedButton25Click();
+    void FitToWindow();
+    void TidyLayout();
+    void SavePicture();
     // Writes the template in a format of the registry.
-    void SpeedButton27Click();
+    void ExportTemplate();
     // Shows or hides the problems panel.
-    void SpeedButton26Click();
+    void ToggleProblems();
 
 public:
     // Canvas mouse (X, Y in canvas pixels).
-    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
-    void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void CanvasMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void CanvasMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
+    void CanvasMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     // The hover panel's mouse, in the panel's own pixels.
-    void Panel2MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
-    void Panel2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void Panel2MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void HoverPanelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
+    void HoverPanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void HoverPanelMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowHoverPanel(int X, int Y);
 
     // Window events.
     // True when the character was one of the pan keys.
-    bool FormKeyPress(const QString& typed);
-    void FormMouseWheel(int delta);
+    bool KeyTyped(const QString& typed);
+    void WheelTurned(int delta);
 
 protected:
     bool event(QEvent* event) override;
@@ -194,7 +196,7 @@ private:
     DialogHost* dialogs_ = nullptr;
     EditorState state_;
     HoverPanelContent panelContent_;
-    std::map<int, QAction*> actions_;
+    std::map<CommandId, QAction*> actions_;
     QActionGroup* tools_ = nullptr;
     // Actions whose shortcut waits while a mouse button is held on the canvas.
     std::set<const QObject*> waitForMouse_;

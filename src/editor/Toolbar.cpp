@@ -25,7 +25,7 @@ Toolbar::Toolbar(std::span<const ActionSpec> specs, std::span<QAction* const> ac
         if (spec.gapBefore)
             x += kGroupGap;
         auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("SpeedButton%1").arg(spec.number));
+        b->setObjectName(QString::fromLatin1(spec.objectName));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setIconSize(QSize(kGlyphSize, kGlyphSize));
@@ -35,7 +35,7 @@ Toolbar::Toolbar(std::span<const ActionSpec> specs, std::span<QAction* const> ac
         b->setGeometry(x, kButtonTop, width, 22);
         x += width;
         first = false;
-        buttons_[spec.number] = b;
+        buttons_[spec.id] = b;
     }
 
     image3_ = new QLabel(this);
@@ -46,8 +46,8 @@ Toolbar::Toolbar(std::span<const ActionSpec> specs, std::span<QAction* const> ac
     image3_->resize(104, 17);
 }
 
-QToolButton* Toolbar::Button(int number) const {
-    auto it = buttons_.find(number);
+QToolButton* Toolbar::Button(CommandId id) const {
+    auto it = buttons_.find(id);
     return it == buttons_.end() ? nullptr : it->second;
 }
 

@@ -23,14 +23,14 @@ public:
     // runs it when clicked.
     Toolbar(std::span<const ActionSpec> specs, std::span<QAction* const> actions, QWidget* parent = nullptr);
 
-    QToolButton* Button(int number) const;
+    QToolButton* Button(CommandId id) const;
     QLabel* Image3() const { return image3_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::map<int, QToolButton*> buttons_;
+    std::map<CommandId, QToolButton*> buttons_;
     QLabel* image3_ = nullptr;
 };
 

@@ -27,48 +27,48 @@ namespace zw {
 
 // Project commands.
 
-bool TForm1::AskSaveChanges() {
-    return zw::AskSaveChanges(state_.Document, prompts(), [this] { return SpeedButton3Click(); });
+bool MainWindow::AskSaveChanges() {
+    return zw::AskSaveChanges(state_.Document, prompts(), [this] { return SaveProject(); });
 }
 
-void TForm1::SpeedButton1Click() {
+void MainWindow::NewTemplate() {
     if (!NewProject(state_, [this] { return AskSaveChanges(); }))
         return;
     SetImportLosses({});
-    UpdateZoomButtons();
+    UpdateCommandStates();
     ReleaseTools();
     ForgetHover();
 }
 
-void TForm1::SpeedButton2Click() {
+void MainWindow::OpenProject() {
     ReleaseTools();
-    if (LoadProject(state_, prompts(), ActionHint(kImportActionNumber), [this] { return AskSaveChanges(); })) {
+    if (LoadProject(state_, prompts(), ActionHint(CommandId::ImportTemplate), [this] { return AskSaveChanges(); })) {
         SetImportLosses({});
         ForgetHover();
     }
 }
 
-bool TForm1::SpeedButton3Click() {
+bool MainWindow::SaveProject() {
     ReleaseTools();
-    return SaveProject(state_.Document.CurrentTemplate(), prompts());
+    return zw::SaveProject(state_.Document.CurrentTemplate(), prompts());
 }
 
-void TForm1::SpeedButton5Click() {
+void MainWindow::Undo() {
     if (state_.Document.StepBack())
         ForgetHover();
 }
 
-void TForm1::SpeedButton6Click() {
+void MainWindow::Redo() {
     if (state_.Document.StepForward())
         ForgetHover();
 }
 
-void TForm1::SpeedButton11Click() {
+void MainWindow::EditTemplateProperties() {
     if (dialogs_)
-        EditTemplateProperties(state_.Document, *dialogs_);
+        zw::EditTemplateProperties(state_.Document, *dialogs_);
 }
 
-void TForm1::SpeedButton14Click() {
+void MainWindow::ShowHelp() {
     const auto opener = env_.openDocument ? env_.openDocument : [](const QString& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
@@ -76,7 +76,7 @@ void TForm1::SpeedButton14Click() {
         ShowHelpText(*text);
 }
 
-void TForm1::ShowHelpText(const QString& text) {
+void MainWindow::ShowHelpText(const QString& text) {
     if (!help_) {
         help_ = new HelpWindow(this);
         help_->move(geometry().center() - help_->rect().center());  // over the main window
@@ -87,16 +87,16 @@ void TForm1::ShowHelpText(const QString& text) {
     help_->activateWindow();
 }
 
-void TForm1::SpeedButton15Click() { CheckTemplate(state_.Document.CurrentTemplate(), prompts()); }
+void MainWindow::CheckTemplate() { zw::CheckTemplate(state_.Document.CurrentTemplate(), prompts()); }
 
 // Table commands.
 
-void TForm1::SpeedButton4Click() {
+void MainWindow::CompileProject() {
     if (dialogs_)
         CompileCommand(state_, prompts(), *dialogs_, QFileInfo(env_.programPath).absolutePath());
 }
 
-void TForm1::SpeedButton22Click() {
+void MainWindow::ImportTemplate() {
     if (!dialogs_)
         return;
     // Unsaved work is not dropped: the save-changes question comes first.
@@ -105,7 +105,7 @@ void TForm1::SpeedButton22Click() {
     if (!ImportCommand(state_, prompts(), *dialogs_, *layout_, askSaveChanges, &losses))
         return;
     SetImportLosses(losses);
-    UpdateZoomButtons();
+    UpdateCommandStates();
     ReleaseTools();
     ForgetHover();
     // Told once, over the imported template.
@@ -115,52 +115,52 @@ void TForm1::SpeedButton22Click() {
 
 // View.
 
-void TForm1::SpeedButton12Click() {
-    ZoomIn(state_.View);
-    UpdateZoomButtons();
+void MainWindow::ZoomIn() {
+    zw::ZoomIn(state_.View);
+    UpdateCommandStates();
     redraw();
 }
 
-void TForm1::SpeedButton13Click() {
-    ZoomOut(state_.View);
-    UpdateZoomButtons();
+void MainWindow::ZoomOut() {
+    zw::ZoomOut(state_.View);
+    UpdateCommandStates();
     redraw();
 }
 
-void TForm1::SpeedButton16Click() {
+void MainWindow::ScrollUp() {
     Pan(state_.View, PanDirection::Up);
     redraw();
 }
 
-void TForm1::SpeedButton17Click() {
+void MainWindow::ScrollDown() {
     Pan(state_.View, PanDirection::Down);
     redraw();
 }
 
-void TForm1::SpeedButton18Click() {
+void MainWindow::ScrollLeft() {
     Pan(state_.View, PanDirection::Left);
     redraw();
 }
 
-void TForm1::SpeedButton19Click() {
+void MainWindow::ScrollRight() {
     Pan(state_.View, PanDirection::Right);
     redraw();
 }
 
-void TForm1::SpeedButton20Click() {
-    ReturnToOrigin(state_.View);
+void MainWindow::ReturnToOrigin() {
+    zw::ReturnToOrigin(state_.View);
     redraw();
 }
 
 // The whole template.
 
-void TForm1::SpeedButton23Click() {
-    FitToWindow(state_.View, state_.Document.CurrentTemplate(), canvas_->size());
-    UpdateZoomButtons();
+void MainWindow::FitToWindow() {
+    zw::FitToWindow(state_.View, state_.Document.CurrentTemplate(), canvas_->size());
+    UpdateCommandStates();
     redraw();
 }
 
-void TForm1::SpeedButton24Click() {
+void MainWindow::TidyLayout() {
     // The layout runs while the window handles its events: a second click
     // meanwhile starts nothing.
     if (tidyRunning_)
@@ -173,10 +173,10 @@ void TForm1::SpeedButton24Click() {
         ForgetHover();
 }
 
-void TForm1::SpeedButton25Click() { SavePictureCommand(state_.Document.CurrentTemplate(), prompts()); }
-void TForm1::SpeedButton27Click() { ExportCommand(state_.Document.CurrentTemplate(), prompts(), ProgramFormats()); }
+void MainWindow::SavePicture() { SavePictureCommand(state_.Document.CurrentTemplate(), prompts()); }
+void MainWindow::ExportTemplate() { ExportCommand(state_.Document.CurrentTemplate(), prompts(), ProgramFormats()); }
 
-bool TForm1::FormKeyPress(const QString& typed) {
+bool MainWindow::KeyTyped(const QString& typed) {
     if (typed.size() != 1)
         return false;
     const std::optional<PanDirection> d = PanKey(typed.at(0));
@@ -184,58 +184,58 @@ bool TForm1::FormKeyPress(const QString& typed) {
         return false;
     switch (*d) {
     case PanDirection::Up:
-        SpeedButton16Click();
+        ScrollUp();
         break;
     case PanDirection::Down:
-        SpeedButton17Click();
+        ScrollDown();
         break;
     case PanDirection::Left:
-        SpeedButton18Click();
+        ScrollLeft();
         break;
     case PanDirection::Right:
-        SpeedButton19Click();
+        ScrollRight();
         break;
     }
     return true;
 }
 
-void TForm1::FormMouseWheel(int delta) {
+void MainWindow::WheelTurned(int delta) {
     // As a click on the zoom button would: nothing when it is disabled.
-    Action(delta > 0 ? 12 : 13)->trigger();
+    Action(delta > 0 ? CommandId::ZoomIn : CommandId::ZoomOut)->trigger();
 }
 
 // The tools and the canvas.
 
-void TForm1::SpeedButton10Click() { ToolSwitched(state_); }
+void MainWindow::ToolSwitched() { zw::ToolSwitched(state_); }
 
-void TForm1::AfterCanvasEdit(bool changed, int X, int Y) {
+void MainWindow::AfterCanvasEdit(bool changed, int X, int Y) {
     if (!changed)
         return;
     // What now stands under the mouse, with the panel to match.
     ForgetHover();
-    Image1MouseMove(Qt::NoButton, Qt::NoModifier, X, Y);
+    CanvasMouseMove(Qt::NoButton, Qt::NoModifier, X, Y);
 }
 
-void TForm1::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
+void MainWindow::CanvasMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
     if (!dialogs_ || !PressActs(button))
         return;
     // The object under the press point, as the movement there left it.
-    Image1MouseMove(Qt::NoButton, shift, X, Y);
-    const bool changed = CanvasPress(state_, button, ToolOfButton(ActiveTool()), *dialogs_, prompts(), X, Y);
+    CanvasMouseMove(Qt::NoButton, shift, X, Y);
+    const bool changed = CanvasPress(state_, button, ActiveTool(), *dialogs_, prompts(), X, Y);
     AfterCanvasEdit(changed, X, Y);
 }
 
-void TForm1::Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
+void MainWindow::CanvasMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
     if (!dialogs_ || !ReleaseActs(state_, button))
         return;
-    Image1MouseMove(Qt::NoButton, shift, X, Y);
-    const bool changed = CanvasRelease(state_, ToolOfButton(ActiveTool()), *dialogs_, prompts(), X, Y);
+    CanvasMouseMove(Qt::NoButton, shift, X, Y);
+    const bool changed = CanvasRelease(state_, ActiveTool(), *dialogs_, prompts(), X, Y);
     AfterCanvasEdit(changed, X, Y);
 }
 
 // The hover panel.
 
-void TForm1::Image1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
+void MainWindow::CanvasMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int Y) {
     switch (TrackHover(state_, panelContent_, X, Y)) {
     case HoverChange::Nothing:
         panel_->hide();
@@ -250,37 +250,37 @@ void TForm1::Image1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int
     }
 }
 
-void TForm1::ShowHoverPanel(int X, int Y) {
+void MainWindow::ShowHoverPanel(int X, int Y) {
     panel_->move(HoverPanelPosition(QPoint(X, Y), canvas_->size(), panel_->size()));
     panel_->raise();
     panel_->show();
 }
 
-void TForm1::ForgetHover() {
+void MainWindow::ForgetHover() {
     state_.HoverObject = 0;
     panel_->hide();
 }
 
-QPoint TForm1::PanelToCanvas(int X, int Y) const {
+QPoint MainWindow::PanelToCanvas(int X, int Y) const {
     return zw::PanelToCanvas(QPoint(X, Y), panel_->pos(), canvas_->y());
 }
 
-void TForm1::Panel2MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y) {
+void MainWindow::HoverPanelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y) {
     const QPoint p = PanelToCanvas(X, Y);
-    Image1MouseMove(buttons, shift, p.x(), p.y());
+    CanvasMouseMove(buttons, shift, p.x(), p.y());
 }
 
-void TForm1::Panel2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
+void MainWindow::HoverPanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
     canvas_->SetHeldButtons(canvas_->HeldButtons() | button);
     const QPoint p = PanelToCanvas(X, Y);
-    Image1MouseDown(button, shift, p.x(), p.y());
+    CanvasMouseDown(button, shift, p.x(), p.y());
 }
 
 // A drag that ends over the panel completes like one that ends on the canvas.
-void TForm1::Panel2MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
+void MainWindow::HoverPanelMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
     canvas_->SetHeldButtons(canvas_->HeldButtons() & ~Qt::MouseButtons(button));
     const QPoint p = PanelToCanvas(X, Y);
-    Image1MouseUp(button, shift, p.x(), p.y());
+    CanvasMouseUp(button, shift, p.x(), p.y());
 }
 
 }  // namespace zw

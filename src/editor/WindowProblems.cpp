@@ -13,7 +13,7 @@
 
 namespace zw {
 
-void TForm1::CreateProblemsPanel() {
+void MainWindow::CreateProblemsPanel() {
     problems_ = new ProblemsPanel(this);
     problems_->hide();
     addDockWidget(Qt::RightDockWidgetArea, problems_);
@@ -21,7 +21,7 @@ void TForm1::CreateProblemsPanel() {
     // The toggle follows the dock, also when the dock's own close button
     // hides it; a shown dock catches up with the changes it missed.
     connect(problems_, &QDockWidget::visibilityChanged, this, [this] {
-        Action(26)->setChecked(!problems_->isHidden());
+        UpdateCommandStates();
         if (!problems_->isHidden() && problemsStale_)
             RefreshProblems();
     });
@@ -32,8 +32,8 @@ void TForm1::CreateProblemsPanel() {
     connect(highlightTimer_, &QTimer::timeout, this, [this] { ClearHighlight(); });
 }
 
-void TForm1::SpeedButton26Click() {
-    const bool show = Action(26)->isChecked();
+void MainWindow::ToggleProblems() {
+    const bool show = Action(CommandId::ProblemsPanel)->isChecked();
     problems_->setVisible(show);
     if (show && !problemsSized_) {
         // Wide enough for a message of average length; the user may drag
@@ -46,7 +46,7 @@ void TForm1::SpeedButton26Click() {
         RefreshProblems();
 }
 
-void TForm1::RefreshProblems() {
+void MainWindow::RefreshProblems() {
     // The analysis runs after every change, so it is spared while nobody
     // looks at its result.
     if (problems_->isHidden()) {
@@ -59,12 +59,12 @@ void TForm1::RefreshProblems() {
     problemsStale_ = false;
 }
 
-void TForm1::SetImportLosses(ImportLosses losses) {
+void MainWindow::SetImportLosses(ImportLosses losses) {
     importLosses_ = std::move(losses);
     RefreshProblems();
 }
 
-void TForm1::ShowFinding(const Finding& f) {
+void MainWindow::ShowFinding(const Finding& f) {
     const TRmg& t = state_.Document.CurrentTemplate();
     if (!CentreOnFinding(state_.View, t, f, canvas_->size()))
         return;
@@ -74,7 +74,7 @@ void TForm1::ShowFinding(const Finding& f) {
     redraw();
 }
 
-void TForm1::ClearHighlight() {
+void MainWindow::ClearHighlight() {
     if (highlightTimer_)
         highlightTimer_->stop();
     if (highlight_.empty())

@@ -27,8 +27,8 @@ public:
     virtual bool EditTemplate(TRmg& t) = 0;
     // Template table dialog over `session` in the given mode; nameBox holds
     // the name box's text on entry (compile mode) and on return.
-    // Returns the modal result: 1, 6 or 7.
-    virtual int TemplateTable(TemplateTableSession& session, TableDialogMode mode, QString& nameBox) = 0;
+    // Returns what to do with the table.
+    virtual TableDialogResult TemplateTable(TemplateTableSession& session, TableDialogMode mode, QString& nameBox) = 0;
 };
 
 }  // namespace zw

@@ -46,9 +46,6 @@ bool SaveProject(const TRmg& t, Prompts& prompts);
 // history, and the view back at its start. True when done.
 bool NewProject(EditorState& s, const std::function<bool()>& askSaveChanges);
 
-// The toolbar command that imports a template from a table.
-inline constexpr int kImportActionNumber = 22;
-
 // The project file at `path`, for the window: a failure says which file and
 // why; a template table given as a project is told as such, with the
 // command that imports from it (`importCommand`, the button's hint).

@@ -79,10 +79,10 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
     if (!table.empty()) {
         session.SetTable(std::move(table));
         if (!session.TemplateList.empty()) {
-            const int result = dialogs.TemplateTable(session, TableDialogMode::Compile, nameBox);
-            if (result == 6)
+            const TableDialogResult result = dialogs.TemplateTable(session, TableDialogMode::Compile, nameBox);
+            if (result == TableDialogResult::SaveDeletions)
                 WriteDeletions(prompts, target, origin, session.TableText);
-            if (result != 1)
+            if (result != TableDialogResult::Add)
                 return false;
         }
     } else {
@@ -131,13 +131,13 @@ bool ImportCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, GraphL
         return false;
     }
     QString nameBox = QCoreApplication::translate("TableCommands", kChooseImportedTemplate);
-    const int result = dialogs.TemplateTable(session, TableDialogMode::Import, nameBox);
-    if (result == 6) {
+    const TableDialogResult result = dialogs.TemplateTable(session, TableDialogMode::Import, nameBox);
+    if (result == TableDialogResult::SaveDeletions) {
         WriteDeletions(prompts, path, origin, session.TableText);
         return false;
     }
     const int k = session.ChosenTemplate;
-    if (result != 1 || k < 0 || k >= static_cast<int>(session.TemplateList.size()))
+    if (result != TableDialogResult::Add || k < 0 || k >= static_cast<int>(session.TemplateList.size()))
         return false;
 
     TableLines lines(session.TableText);

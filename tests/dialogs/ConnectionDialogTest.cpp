@@ -47,19 +47,20 @@ class ConnectionDialogTest : public ::testing::Test {
 protected:
     QApplication& app = test::App();
     test::FakePrompts prompts;
-    TForm3 form{&prompts};
+    ConnectionDialog form{&prompts};
 
-    void SelectTab(int i) { form.TabControl1->setCurrentIndex(i); }
+    void SelectTab(int i) { form.passageTabs->setCurrentIndex(i); }
     void TypeGuard(const QString& keys) {
-        test::FocusIn(form.ComboBox2);
-        form.ComboBox2->lineEdit()->selectAll();
-        QTest::keyClick(form.ComboBox2, Qt::Key_Backspace);
-        QTest::keyClicks(form.ComboBox2, keys);
-        test::FocusOut(form.ComboBox2);
+        test::FocusIn(form.guardCombo);
+        form.guardCombo->lineEdit()->selectAll();
+        QTest::keyClick(form.guardCombo, Qt::Key_Backspace);
+        QTest::keyClicks(form.guardCombo, keys);
+        test::FocusOut(form.guardCombo);
     }
     QStringList Tabs() const {
         QStringList t;
-        for (int i = 0; i < form.TabControl1->count(); ++i) t << form.TabControl1->tabText(i);
+        for (int i = 0; i < form.passageTabs->count(); ++i)
+            t << form.passageTabs->tabText(i);
         return t;
     }
 };
@@ -67,11 +68,11 @@ protected:
 TEST_F(ConnectionDialogTest, NewConnectionOpensWithOneDefaultPassage) {
     form.LoadConnectionDialog(DefaultConnection);
     EXPECT_EQ(Tabs(), QStringList{U("П. 1")});
-    EXPECT_EQ(form.ComboBox1->currentText(), U("Обычный"));
-    EXPECT_EQ(form.ComboBox2->currentText(), U("Средняя (6000)"));
-    EXPECT_TRUE(form.CheckBox1->isChecked());
-    EXPECT_TRUE(form.GroupBox2->isHidden());
-    form.Button2Click();
+    EXPECT_EQ(form.passageKindCombo->currentText(), U("Обычный"));
+    EXPECT_EQ(form.guardCombo->currentText(), U("Средняя (6000)"));
+    EXPECT_TRUE(form.autoConditionCheck->isChecked());
+    EXPECT_TRUE(form.conditionGroup->isHidden());
+    form.Save();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     TConnection expected = DefaultConnection;
     expected.ZoneA = 2;
@@ -81,23 +82,27 @@ TEST_F(ConnectionDialogTest, NewConnectionOpensWithOneDefaultPassage) {
 
 TEST_F(ConnectionDialogTest, KindAndCheckBoxRules) {
     form.LoadConnectionDialog(DefaultConnection);
-    form.ComboBox1->setCurrentIndex(2);
-    EXPECT_TRUE(form.ComboBox2->isHidden());
-    EXPECT_TRUE(form.GuardCaption->isHidden());
-    form.CheckBox1->setChecked(false);
-    EXPECT_FALSE(form.GroupBox2->isHidden());
-    form.Button2Click();
+    form.passageKindCombo->setCurrentIndex(2);
+    EXPECT_TRUE(form.guardCombo->isHidden());
+    EXPECT_TRUE(form.guardCaption->isHidden());
+    form.autoConditionCheck->setChecked(false);
+    EXPECT_FALSE(form.conditionGroup->isHidden());
+    form.Save();
     const TPassage p = form.StoreConnectionDialog(0, 1).Passages[0];
     EXPECT_EQ(p.PassageKind, 2);
     EXPECT_EQ(p.GuardStrength, 6000);
     EXPECT_FALSE(p.AutoConditions);
 
-    form.ComboBox1->setCurrentIndex(0);
-    EXPECT_FALSE(form.ComboBox2->isHidden());
+    form.passageKindCombo->setCurrentIndex(0);
+    EXPECT_FALSE(form.guardCombo->isHidden());
 }
 
 TEST_F(ConnectionDialogTest, TypedGuardIsReadOnLeaving) {
-    struct Case { const char* keys; const char* label; int value; };
+    struct Case {
+        const char* keys;
+        const char* label;
+        int value;
+    };
     const Case cases[] = {
         {"6500", "Средняя (6500)", 6500},
         {"5001", "Средняя (5001)", 5001},
@@ -109,50 +114,50 @@ TEST_F(ConnectionDialogTest, TypedGuardIsReadOnLeaving) {
     for (const Case& c : cases) {
         form.LoadConnectionDialog(DefaultConnection);
         TypeGuard(U(c.keys));
-        EXPECT_EQ(form.ComboBox2->currentText(), U(c.label)) << c.keys;
-        form.Button2Click();
+        EXPECT_EQ(form.guardCombo->currentText(), U(c.label)) << c.keys;
+        form.Save();
         EXPECT_EQ(form.StoreConnectionDialog(0, 1).Passages[0].GuardStrength, c.value) << c.keys;
     }
     // The label the combo put there is not read back as a number.
     form.LoadConnectionDialog(DefaultConnection);
     TypeGuard("9500");
-    test::FocusIn(form.ComboBox2);
-    test::FocusOut(form.ComboBox2);
+    test::FocusIn(form.guardCombo);
+    test::FocusOut(form.guardCombo);
     SelectTab(0);
-    form.Button2Click();
+    form.Save();
     EXPECT_EQ(form.StoreConnectionDialog(0, 1).Passages[0].GuardStrength, 9500);
 }
 
 TEST_F(ConnectionDialogTest, RaisingTheCountShowsMoreTabsAndTheirSlots) {
     form.LoadConnectionDialog(DefaultConnection);
-    form.SpinEdit1->setValue(3);
+    form.passageCountEdit->setValue(3);
     EXPECT_EQ(Tabs(), (QStringList{U("П. 1"), U("П. 2"), U("П. 3")}));
-    EXPECT_EQ(form.TabControl1->currentIndex(), 0);
+    EXPECT_EQ(form.passageTabs->currentIndex(), 0);
     SelectTab(2);
-    EXPECT_EQ(form.ComboBox1->currentText(), U("Обычный"));
-    EXPECT_EQ(form.ComboBox2->currentText(), U("Средняя (6000)"));
-    EXPECT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_EQ(form.passageKindCombo->currentText(), U("Обычный"));
+    EXPECT_EQ(form.guardCombo->currentText(), U("Средняя (6000)"));
+    EXPECT_TRUE(form.autoConditionCheck->isChecked());
 
     // A typed count outside 1..8 counts as the nearest bound.
-    form.SpinEdit1->Editor()->setText("12");
-    form.SpinEdit1->interpretText();
-    EXPECT_EQ(form.TabControl1->count(), 8);
+    form.passageCountEdit->Editor()->setText("12");
+    form.passageCountEdit->interpretText();
+    EXPECT_EQ(form.passageTabs->count(), 8);
 }
 
 TEST_F(ConnectionDialogTest, TabChangeStoresTheTabLeftAndShowsTheNewOne) {
     form.LoadConnectionDialog(ThreePassages());
     SelectTab(1);
-    EXPECT_EQ(form.ComboBox2->Value(), 2000);
-    form.ComboBox1->setCurrentIndex(0);
-    form.ComboBox2->SetValue(4500);
-    form.CheckBox1->setChecked(false);
-    form.ConditionEdits[3]->setValue(3);
+    EXPECT_EQ(form.guardCombo->Value(), 2000);
+    form.passageKindCombo->setCurrentIndex(0);
+    form.guardCombo->SetValue(4500);
+    form.autoConditionCheck->setChecked(false);
+    form.conditionEdits[3]->setValue(3);
     SelectTab(0);
-    EXPECT_EQ(form.ComboBox2->Value(), 1000);
+    EXPECT_EQ(form.guardCombo->Value(), 1000);
     SelectTab(1);
-    EXPECT_EQ(form.ComboBox2->Value(), 4500);
-    EXPECT_FALSE(form.CheckBox1->isChecked());
-    form.Button2Click();
+    EXPECT_EQ(form.guardCombo->Value(), 4500);
+    EXPECT_FALSE(form.autoConditionCheck->isChecked());
+    form.Save();
     const TConnection c = form.StoreConnectionDialog(4, 1);
     EXPECT_EQ(c.Passages[1], MakePassage(0, 4500, false, 2, 8, 2, 3));
     EXPECT_EQ(c.Passages[0], ThreePassages().Passages[0]);
@@ -161,16 +166,16 @@ TEST_F(ConnectionDialogTest, TabChangeStoresTheTabLeftAndShowsTheNewOne) {
 TEST_F(ConnectionDialogTest, CountChangeStoresTheSelectedTabAndShowsTheFirst) {
     form.LoadConnectionDialog(ThreePassages());
     SelectTab(2);
-    form.ComboBox2->SetValue(12500);
-    form.SpinEdit1->setValue(2);  // passage 3 is stored, then passage 1 shown
-    EXPECT_EQ(form.TabControl1->count(), 2);
-    EXPECT_EQ(form.TabControl1->currentIndex(), 0);
-    EXPECT_EQ(form.ComboBox2->Value(), 1000);
-    form.SpinEdit1->setValue(3);
+    form.guardCombo->SetValue(12500);
+    form.passageCountEdit->setValue(2);  // passage 3 is stored, then passage 1 shown
+    EXPECT_EQ(form.passageTabs->count(), 2);
+    EXPECT_EQ(form.passageTabs->currentIndex(), 0);
+    EXPECT_EQ(form.guardCombo->Value(), 1000);
+    form.passageCountEdit->setValue(3);
     SelectTab(2);
-    EXPECT_EQ(form.ComboBox2->Value(), 12500);  // kept beyond the count
-    form.SpinEdit1->setValue(1);
-    form.Button2Click();
+    EXPECT_EQ(form.guardCombo->Value(), 12500);  // kept beyond the count
+    form.passageCountEdit->setValue(1);
+    form.Save();
     TConnection expected = ThreePassages();
     expected.PassageCount = 1;
     expected.Passages[2].GuardStrength = 12500;
@@ -183,10 +188,10 @@ TEST_F(ConnectionDialogTest, AddingAPassageStartsItAsACopyOfTheFirst) {
     form.LoadConnectionDialog(c);
     form.PrepareAddPassage();
     EXPECT_EQ(Tabs(), (QStringList{U("П. 1"), U("П. 2"), U("П. 3")}));
-    EXPECT_EQ(form.TabControl1->currentIndex(), 2);
-    EXPECT_EQ(form.ComboBox1->currentIndex(), c.Passages[0].PassageKind);
-    EXPECT_EQ(form.ComboBox2->Value(), c.Passages[0].GuardStrength);
-    form.Button2Click();
+    EXPECT_EQ(form.passageTabs->currentIndex(), 2);
+    EXPECT_EQ(form.passageKindCombo->currentIndex(), c.Passages[0].PassageKind);
+    EXPECT_EQ(form.guardCombo->Value(), c.Passages[0].GuardStrength);
+    form.Save();
     const TConnection stored = form.StoreConnectionDialog(c.ZoneA, c.ZoneB);
     EXPECT_EQ(stored.PassageCount, 3);
     EXPECT_EQ(stored.Passages[2], c.Passages[0]);
@@ -199,10 +204,10 @@ TEST_F(ConnectionDialogTest, AddedPassageCanBeEditedAndTheFirstKeepsItsValues) {
     c.PassageCount = 2;
     form.LoadConnectionDialog(c);
     form.PrepareAddPassage();
-    form.ComboBox2->SetValue(3000);
+    form.guardCombo->SetValue(3000);
     SelectTab(0);  // leaving the new tab stores it
-    EXPECT_EQ(form.ComboBox2->Value(), c.Passages[0].GuardStrength);
-    form.Button2Click();
+    EXPECT_EQ(form.guardCombo->Value(), c.Passages[0].GuardStrength);
+    form.Save();
     const TConnection stored = form.StoreConnectionDialog(c.ZoneA, c.ZoneB);
     EXPECT_EQ(stored.Passages[2].GuardStrength, 3000);
     EXPECT_EQ(stored.Passages[0], c.Passages[0]);
@@ -211,8 +216,8 @@ TEST_F(ConnectionDialogTest, AddedPassageCanBeEditedAndTheFirstKeepsItsValues) {
 TEST_F(ConnectionDialogTest, DiscardAsksNothingAndStoresNothing) {
     form.LoadConnectionDialog(ThreePassages());
     form.setResult(-1);
-    form.ComboBox2->SetValue(0);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    form.guardCombo->SetValue(0);
+    QTest::mouseClick(form.discardButton, Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(form.WorkingCopy(), ThreePassages());
@@ -227,15 +232,15 @@ TEST_F(ConnectionDialogTest, OutOfRangeCountAndKindShowTheirEffectiveMeaning) {
     c.PassageCount = 40;
     c.Passages[0].PassageKind = -3;
     form.LoadConnectionDialog(c);
-    EXPECT_EQ(form.TabControl1->count(), 8);
-    EXPECT_EQ(form.ComboBox1->currentText(), U("Страж прохода"));
+    EXPECT_EQ(form.passageTabs->count(), 8);
+    EXPECT_EQ(form.passageKindCombo->currentText(), U("Страж прохода"));
 }
 
 TEST_F(ConnectionDialogTest, EightTabsFitInTheDialog) {
     TConnection c = DefaultConnection;
     c.PassageCount = 8;
     form.LoadConnectionDialog(c);
-    EXPECT_LE(form.TabControl1->tabRect(7).right(), form.TabControl1->width());
+    EXPECT_LE(form.passageTabs->tabRect(7).right(), form.passageTabs->width());
 }
 
 TEST_F(ConnectionDialogTest, ControlsCarryTheirNames) {

@@ -34,7 +34,8 @@ TZone EverythingShown() {
     z.ExistenceMode = 2;
     z.TerrainMatchesTown = false;
     z.MonstersMatchTown = false;
-    for (TTreasure& t : z.Treasure) t = {1, 2, 3};  // custom: the panels show
+    for (TTreasure& t : z.Treasure)
+        t = {1, 2, 3};  // custom: the panels show
     return z;
 }
 
@@ -82,25 +83,25 @@ void ExpectTextsFit(QDialog& form) {
 TEST(DialogTexts, ZoneDialogShowsEveryTextInFull) {
     test::App();
     test::FakePrompts prompts;
-    TForm2 form(&prompts);
+    ZoneDialog form(&prompts);
     form.LoadZoneDialog(EverythingShown());
 
     // The two that were cut off: the ninth town type and the long
     // existence condition, by the font's own measure.
-    QCheckBox* conflux = form.CheckListBox1->Item(8);
+    QCheckBox* conflux = form.townTypeList->Item(8);
     ASSERT_EQ(conflux->text(), U("Сопряжение"));
-    form.ComboBox5->setCurrentIndex(1);
-    ASSERT_EQ(form.ComboBox5->currentText(), U("Существует только вместе с владельцем"));
+    form.existenceCombo->setCurrentIndex(1);
+    ASSERT_EQ(form.existenceCombo->currentText(), U("Существует только вместе с владельцем"));
     form.show();
     QApplication::processEvents();
     EXPECT_LE(conflux->fontMetrics().horizontalAdvance(conflux->text()), CheckBoxTextWidth(conflux));
-    EXPECT_LE(conflux->geometry().right(), form.CheckListBox1->contentsRect().right());
+    EXPECT_LE(conflux->geometry().right(), form.townTypeList->contentsRect().right());
     QStyleOptionComboBox opt;
-    opt.initFrom(form.ComboBox5);
-    const QRect field = form.ComboBox5->style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                                                 QStyle::SC_ComboBoxEditField, form.ComboBox5);
-    EXPECT_LE(form.ComboBox5->fontMetrics().horizontalAdvance(form.ComboBox5->currentText()), field.width());
-    form.ComboBox5->setCurrentIndex(2);  // the numbers panel again
+    opt.initFrom(form.existenceCombo);
+    const QRect field = form.existenceCombo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                                     QStyle::SC_ComboBoxEditField, form.existenceCombo);
+    EXPECT_LE(form.existenceCombo->fontMetrics().horizontalAdvance(form.existenceCombo->currentText()), field.width());
+    form.existenceCombo->setCurrentIndex(2);  // the numbers panel again
 
     ExpectTextsFit(form);
 }
@@ -108,7 +109,7 @@ TEST(DialogTexts, ZoneDialogShowsEveryTextInFull) {
 TEST(DialogTexts, ConnectionDialogShowsEveryTextInFull) {
     test::App();
     test::FakePrompts prompts;
-    TForm3 form(&prompts);
+    ConnectionDialog form(&prompts);
     form.LoadConnectionDialog(ConditionsShown());
     ExpectTextsFit(form);
 }
@@ -123,9 +124,12 @@ std::vector<QWidget*> TabWalk(QDialog& form) {
     QWidget* first = nullptr;
     for (int i = 0; i < 200; ++i) {
         QWidget* f = QApplication::focusWidget();
-        if (!f) break;
-        if (f == first) break;
-        if (!first) first = f;
+        if (!f)
+            break;
+        if (f == first)
+            break;
+        if (!first)
+            first = f;
         seen.push_back(f);
         QTest::keyClick(f, Qt::Key_Tab);
     }
@@ -143,7 +147,8 @@ void ExpectOrder(const std::vector<QWidget*>& walk, const std::vector<QWidget*>&
     // the expected order's first control.
     auto start = walk.end();
     for (auto it = walk.begin(); it != walk.end(); ++it)
-        if (Holds(expected.front(), *it)) start = it;
+        if (Holds(expected.front(), *it))
+            start = it;
     ASSERT_NE(start, walk.end()) << "the first control is never reached";
     std::vector<QWidget*> got(start, walk.end());
     got.insert(got.end(), walk.begin(), start);
@@ -151,58 +156,64 @@ void ExpectOrder(const std::vector<QWidget*>& walk, const std::vector<QWidget*>&
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_TRUE(Holds(expected[i], got[i]))
             << "stop " << i << ": expected " << expected[i]->objectName().toStdString() << " ("
-            << expected[i]->metaObject()->className() << "), got "
-            << got[i]->objectName().toStdString() << " (" << got[i]->metaObject()->className() << ")";
+            << expected[i]->metaObject()->className() << "), got " << got[i]->objectName().toStdString() << " ("
+            << got[i]->metaObject()->className() << ")";
     }
 }
 
 TEST(DialogTabOrder, ZoneDialogTopToBottomLeftToRightButtonsLast) {
     test::App();
     test::FakePrompts prompts;
-    TForm2 form(&prompts);
+    ZoneDialog form(&prompts);
     form.LoadZoneDialog(EverythingShown());
     std::vector<QWidget*> expected;
     auto add = [&](QWidget* w) { expected.push_back(w); };
     auto addList = [&](CheckListBox* l) {
-        for (int i = 0; i < l->Count(); ++i) add(l->Item(i));
+        for (int i = 0; i < l->Count(); ++i)
+            add(l->Item(i));
     };
     // Left column: parameters, town setup.
-    for (QWidget* w : {static_cast<QWidget*>(form.ComboBox1), static_cast<QWidget*>(form.ComboBox7),
-                       static_cast<QWidget*>(form.ComboBox2), static_cast<QWidget*>(form.ComboBox3)})
+    for (QWidget* w : {static_cast<QWidget*>(form.zoneKindCombo), static_cast<QWidget*>(form.sizeCombo),
+                       static_cast<QWidget*>(form.ownerCombo), static_cast<QWidget*>(form.townsCombo)})
         add(w);
-    addList(form.CheckListBox1);
-    for (SpinEdit* s : form.TownCounts) add(s);
-    add(form.CheckBox1);
+    addList(form.townTypeList);
+    for (SpinEdit* s : form.townCountEdits)
+        add(s);
+    add(form.sameTownTypeCheck);
     // Middle column: mines (in their two columns), terrain.
-    for (SpinEdit* s : form.MineEdits) add(s);
-    add(form.CheckBox2);
-    addList(form.CheckListBox2);
+    for (SpinEdit* s : form.mineEdits)
+        add(s);
+    add(form.terrainMatchesTownCheck);
+    addList(form.terrainList);
     // Right column: monsters, existence.
-    add(form.ComboBox4);
-    add(form.CheckBox3);
-    addList(form.CheckListBox3);
-    add(form.ComboBox5);
-    for (SpinEdit* s : form.ConditionEdits) add(s);
+    add(form.monsterStrengthCombo);
+    add(form.monstersMatchTownCheck);
+    addList(form.monsterTypeList);
+    add(form.existenceCombo);
+    for (SpinEdit* s : form.conditionEdits)
+        add(s);
     // The treasure groups along the bottom, left to right.
     for (size_t g = 0; g < 3; ++g) {
-        add(form.TreasureCombos[g]);
-        for (SpinEdit* s : form.TreasureEdits[g]) add(s);
+        add(form.treasureCombos[g]);
+        for (SpinEdit* s : form.treasureEdits[g])
+            add(s);
     }
-    add(form.Button1);
-    add(form.Button2);
+    add(form.saveButton);
+    add(form.discardButton);
     ExpectOrder(TabWalk(form), expected);
 }
 
 TEST(DialogTabOrder, ConnectionDialogTopToBottomButtonsLast) {
     test::App();
     test::FakePrompts prompts;
-    TForm3 form(&prompts);
+    ConnectionDialog form(&prompts);
     form.LoadConnectionDialog(ConditionsShown());
-    std::vector<QWidget*> expected = {form.SpinEdit1, form.TabControl1, form.ComboBox1, form.ComboBox2,
-                                      form.CheckBox1};
-    for (SpinEdit* s : form.ConditionEdits) expected.push_back(s);
-    expected.push_back(form.Button2);  // "Сохранить изменения", on the left
-    expected.push_back(form.Button1);
+    std::vector<QWidget*> expected = {form.passageCountEdit, form.passageTabs, form.passageKindCombo, form.guardCombo,
+                                      form.autoConditionCheck};
+    for (SpinEdit* s : form.conditionEdits)
+        expected.push_back(s);
+    expected.push_back(form.saveButton);  // "Сохранить изменения", on the left
+    expected.push_back(form.discardButton);
     ExpectOrder(TabWalk(form), expected);
 }
 

@@ -22,7 +22,8 @@ const std::string kHeader = "Head\tA\tB\tC\r\nSub\t\t\t\r\n";
 // One template block of two rows; the name is given in UTF-8.
 std::string Block(const char* name, int rows = 2) {
     std::string s = *Utf8ToCp1251(name) + "\t4\t9\tx\r\n";
-    for (int i = 1; i < rows; ++i) s += "\t\t\ty\r\n";
+    for (int i = 1; i < rows; ++i)
+        s += "\t\t\ty\r\n";
     return s;
 }
 
@@ -30,7 +31,7 @@ class TableDialogTest : public ::testing::Test {
 protected:
     QApplication& app = test::App();
     test::FakePrompts prompts;
-    TForm5 form{&prompts};
+    TableDialog form{&prompts};
     TemplateTableSession session;
 
     void Open(const std::string& table, TableDialogMode mode, const QString& name = U("Мой шаблон")) {
@@ -40,42 +41,43 @@ protected:
     }
     QStringList Lines() const {
         QStringList l;
-        for (int i = 0; i < form.ListBox1->count(); ++i) l << form.ListBox1->item(i)->text();
+        for (int i = 0; i < form.templateList->count(); ++i)
+            l << form.templateList->item(i)->text();
         return l;
     }
-    void Select(int row) { form.ListBox1->setCurrentRow(row); }
+    void Select(int row) { form.templateList->setCurrentRow(row); }
     void DeleteAllWithYes() {
         prompts.answers = {Prompts::Answer::Yes};
-        form.Button4Click();
+        form.DeleteAll();
     }
 };
 
 TEST_F(TableDialogTest, CompileModeSetUp) {
     Open(kHeader + Block("Первый") + Block("Second"), TableDialogMode::Compile);
     EXPECT_EQ(Lines(), (QStringList{U("Первый"), "Second"}));
-    EXPECT_EQ(form.Edit1->text(), U("Мой шаблон"));
-    EXPECT_TRUE(form.Edit1->isEnabled());
-    EXPECT_FALSE(form.Button3->isEnabled());
-    EXPECT_FALSE(form.Button1->isHidden());
-    EXPECT_TRUE(form.Button5->isHidden());
+    EXPECT_EQ(form.nameEdit->text(), U("Мой шаблон"));
+    EXPECT_TRUE(form.nameEdit->isEnabled());
+    EXPECT_FALSE(form.deleteButton->isEnabled());
+    EXPECT_FALSE(form.addButton->isHidden());
+    EXPECT_TRUE(form.importButton->isHidden());
     Select(1);
-    EXPECT_TRUE(form.Button3->isEnabled());
+    EXPECT_TRUE(form.deleteButton->isEnabled());
 }
 
 TEST_F(TableDialogTest, ImportModePicksByDoubleClick) {
     Open(kHeader + Block("Alpha") + Block("Бета"), TableDialogMode::Import);
-    EXPECT_EQ(form.Edit1->text(), U("Выберите импортируемый шаблон"));
-    EXPECT_FALSE(form.Edit1->isEnabled());
-    EXPECT_TRUE(form.Button1->isHidden());
-    EXPECT_FALSE(form.Button5->isHidden());
-    EXPECT_FALSE(form.Button5->isEnabled());
+    EXPECT_EQ(form.nameEdit->text(), U("Выберите импортируемый шаблон"));
+    EXPECT_FALSE(form.nameEdit->isEnabled());
+    EXPECT_TRUE(form.addButton->isHidden());
+    EXPECT_FALSE(form.importButton->isHidden());
+    EXPECT_FALSE(form.importButton->isEnabled());
 
     Select(1);
-    form.ListBox1DblClick();
-    EXPECT_EQ(form.Edit1->text(), U("Бета"));
-    EXPECT_TRUE(form.Button5->isEnabled());
+    form.TemplateChosen();
+    EXPECT_EQ(form.nameEdit->text(), U("Бета"));
+    EXPECT_TRUE(form.importButton->isEnabled());
     EXPECT_EQ(session.ChosenTemplate, 1);
-    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    QTest::mouseClick(form.importButton, Qt::LeftButton);
     EXPECT_EQ(form.result(), 1);
 }
 
@@ -84,8 +86,8 @@ TEST_F(TableDialogTest, ImportModePicksByDoubleClick) {
 TEST_F(TableDialogTest, KeyboardAloneImportsAndReplaces) {
     struct Case {
         TableDialogMode mode;
-        int downs;           // arrow presses after the list gets the focus
-        QString chosen;      // the name box afterwards
+        int downs;       // arrow presses after the list gets the focus
+        QString chosen;  // the name box afterwards
     };
     const Case cases[] = {
         {TableDialogMode::Import, 1, U("Бета")},
@@ -98,14 +100,15 @@ TEST_F(TableDialogTest, KeyboardAloneImportsAndReplaces) {
         Open(table, c.mode);
         form.show();
         QApplication::setActiveWindow(&form);
-        form.ListBox1->setFocus(Qt::TabFocusReason);
+        form.templateList->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), form.ListBox1);
-        for (int i = 0; i < c.downs; ++i) QTest::keyClick(form.ListBox1, Qt::Key_Down);
-        QTest::keyClick(form.ListBox1, Qt::Key_Return);
-        EXPECT_EQ(form.Edit1->text(), c.chosen);
+        ASSERT_EQ(QApplication::focusWidget(), form.templateList);
+        for (int i = 0; i < c.downs; ++i)
+            QTest::keyClick(form.templateList, Qt::Key_Down);
+        QTest::keyClick(form.templateList, Qt::Key_Return);
+        EXPECT_EQ(form.nameEdit->text(), c.chosen);
 
-        QPushButton* go = c.mode == TableDialogMode::Import ? form.Button5 : form.Button1;
+        QPushButton* go = c.mode == TableDialogMode::Import ? form.importButton : form.addButton;
         EXPECT_TRUE(go->isEnabled());
         for (int i = 0; i < 8 && QApplication::focusWidget() != go; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -126,9 +129,9 @@ TEST_F(TableDialogTest, KeyboardAloneImportsAndReplaces) {
 TEST_F(TableDialogTest, EnterWithoutALineDoesNothing) {
     Open(kHeader + Block("Alpha"), TableDialogMode::Import);
     DeleteAllWithYes();
-    QTest::keyClick(form.ListBox1, Qt::Key_Enter);
-    EXPECT_FALSE(form.Button5->isEnabled());
-    EXPECT_EQ(form.Edit1->text(), U("Выберите импортируемый шаблон"));
+    QTest::keyClick(form.templateList, Qt::Key_Enter);
+    EXPECT_FALSE(form.importButton->isEnabled());
+    EXPECT_EQ(form.nameEdit->text(), U("Выберите импортируемый шаблон"));
     EXPECT_EQ(form.result(), -1) << "the dialog stays open";
 }
 
@@ -136,26 +139,26 @@ TEST_F(TableDialogTest, DeletingOneKeepsTheOthersByteForByte) {
     const std::string table = kHeader + Block("One", 3) + Block("Two") + Block("Three", 1);
     Open(table, TableDialogMode::Import);
     Select(1);
-    form.ListBox1DblClick();
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    form.TemplateChosen();
+    QTest::mouseClick(form.deleteButton, Qt::LeftButton);
     EXPECT_EQ(session.TableText, kHeader + Block("One", 3) + Block("Three", 1));
     EXPECT_EQ(Lines(), (QStringList{"One", "Three"}));
     EXPECT_TRUE(session.TableChanged);
-    EXPECT_FALSE(form.Button3->isEnabled());
-    EXPECT_FALSE(form.Button5->isEnabled());
-    EXPECT_EQ(form.Edit1->text(), U("Выберите импортируемый шаблон"));
+    EXPECT_FALSE(form.deleteButton->isEnabled());
+    EXPECT_FALSE(form.importButton->isEnabled());
+    EXPECT_EQ(form.nameEdit->text(), U("Выберите импортируемый шаблон"));
 
     // Without a selection nothing happens.
-    form.ListBox1->clearSelection();
-    form.ListBox1->setCurrentRow(-1);
-    form.Button3Click();
+    form.templateList->clearSelection();
+    form.templateList->setCurrentRow(-1);
+    form.DeleteSelected();
     EXPECT_EQ(Lines().size(), 2);
 }
 
 TEST_F(TableDialogTest, DeleteAllAsksAndLeavesTheHeader) {
     Open(kHeader + Block("One") + Block("Two"), TableDialogMode::Compile);
     prompts.answers = {Prompts::Answer::No};
-    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    QTest::mouseClick(form.deleteAllButton, Qt::LeftButton);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text,
               U("Вы действительно хотите удалить все шаблоны из файла, оставив только заголовок?"));
@@ -163,22 +166,27 @@ TEST_F(TableDialogTest, DeleteAllAsksAndLeavesTheHeader) {
     EXPECT_FALSE(session.TableChanged);
 
     prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Yes};
-    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    QTest::mouseClick(form.deleteAllButton, Qt::LeftButton);
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_EQ(session.TableText, kHeader);
     EXPECT_TRUE(session.TableChanged);
 
     // An empty list asks nothing.
-    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    QTest::mouseClick(form.deleteAllButton, Qt::LeftButton);
     EXPECT_EQ(prompts.shown.size(), 2u);
 
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(form.cancelButton, Qt::LeftButton);
     EXPECT_EQ(form.result(), 6);
 }
 
 TEST_F(TableDialogTest, CancelResults) {
     const QString question = U("Некоторые шаблоны были удалены из файла rmg. Вы хотите сохранить эти изменения?");
-    struct Case { bool deleteFirst; Prompts::Answer answer; int result; bool asked; };
+    struct Case {
+        bool deleteFirst;
+        Prompts::Answer answer;
+        int result;
+        bool asked;
+    };
     const Case cases[] = {
         {false, Prompts::Answer::Yes, 7, false},
         {true, Prompts::Answer::Yes, 6, true},
@@ -189,20 +197,21 @@ TEST_F(TableDialogTest, CancelResults) {
         Open(kHeader + Block("One") + Block("Two"), TableDialogMode::Compile);
         if (c.deleteFirst) {
             Select(0);
-            form.Button3Click();
+            form.DeleteSelected();
         }
         prompts.answers = {c.answer};
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QTest::mouseClick(form.cancelButton, Qt::LeftButton);
         EXPECT_EQ(form.result(), c.result);
         EXPECT_EQ(!prompts.shown.empty(), c.asked);
-        if (c.asked) EXPECT_EQ(prompts.shown[0].text, question);
+        if (c.asked)
+            EXPECT_EQ(prompts.shown[0].text, question);
     }
 }
 
 TEST_F(TableDialogTest, EscapeAndCloseActAsCancel) {
     Open(kHeader + Block("One") + Block("Two"), TableDialogMode::Import);
     Select(0);
-    form.Button3Click();
+    form.DeleteSelected();
     prompts.answers = {Prompts::Answer::Yes};
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(form.result(), 6);
@@ -215,7 +224,11 @@ TEST_F(TableDialogTest, EscapeAndCloseActAsCancel) {
 }
 
 TEST_F(TableDialogTest, AddReplacesTheFirstTemplateOfTheSameName) {
-    struct Case { const char* name; std::string expected; QStringList lines; };
+    struct Case {
+        const char* name;
+        std::string expected;
+        QStringList lines;
+    };
     const std::string table = kHeader + Block("Alpha") + Block("ALPHA") + Block("Жук") + Block("жук");
     const Case cases[] = {
         {"alpha", kHeader + Block("ALPHA") + Block("Жук") + Block("жук"), {"ALPHA", U("Жук"), U("жук")}},
@@ -226,7 +239,7 @@ TEST_F(TableDialogTest, AddReplacesTheFirstTemplateOfTheSameName) {
     };
     for (const Case& c : cases) {
         Open(table, TableDialogMode::Compile, U(c.name));
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(form.addButton, Qt::LeftButton);
         EXPECT_EQ(form.result(), 1) << c.name;
         EXPECT_EQ(session.TableText, c.expected) << c.name;
         EXPECT_EQ(Lines(), c.lines) << c.name;

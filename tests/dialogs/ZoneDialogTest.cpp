@@ -25,43 +25,47 @@ class ZoneDialogTest : public ::testing::Test {
 protected:
     QApplication& app = test::App();
     test::FakePrompts prompts;
-    TForm2 form{&prompts};
+    ZoneDialog form{&prompts};
 
     // Loads `z`, presses the save button; returns the error shown ("" when saved).
     QString Save(const TZone& z) {
         form.LoadZoneDialog(z);
         form.setResult(-1);
         prompts.shown.clear();
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
-        if (form.result() == QDialog::Accepted) return {};
+        QTest::mouseClick(form.saveButton, Qt::LeftButton);
+        if (form.result() == QDialog::Accepted)
+            return {};
         return prompts.shown.empty() ? QStringLiteral("<none>") : prompts.shown.back().text;
     }
 
     // Types into the size combo between getting and losing the focus.
     void TypeSize(const QString& keys) {
-        test::FocusIn(form.ComboBox7);
-        form.ComboBox7->lineEdit()->selectAll();
-        QTest::keyClick(form.ComboBox7, Qt::Key_Backspace);
-        QTest::keyClicks(form.ComboBox7, keys);
-        test::FocusOut(form.ComboBox7);
+        test::FocusIn(form.sizeCombo);
+        form.sizeCombo->lineEdit()->selectAll();
+        QTest::keyClick(form.sizeCombo, Qt::Key_Backspace);
+        QTest::keyClicks(form.sizeCombo, keys);
+        test::FocusOut(form.sizeCombo);
     }
 };
 
 TEST_F(ZoneDialogTest, DefaultZoneShowsItsValuesAndSavesUnchanged) {
     form.LoadZoneDialog(DefaultZone);
-    EXPECT_EQ(form.ComboBox1->currentText(), U("Сокровищница"));
-    EXPECT_EQ(form.ComboBox7->currentText(), U("Средний (14)"));
-    EXPECT_EQ(form.ComboBox2->currentText(), U("Никто"));
-    EXPECT_EQ(form.ComboBox3->currentText(), U("Нет городов"));
-    EXPECT_EQ(form.ComboBox4->currentText(), U("Средние"));
-    EXPECT_EQ(form.TreasureCombos[0]->currentText(), U("Богатые сокровища, мало"));
-    EXPECT_EQ(form.TreasureCombos[1]->currentText(), U("Средние сокровища, средне"));
-    EXPECT_EQ(form.TreasureCombos[2]->currentText(), U("Бедные сокровища, много"));
-    for (QWidget* p : form.TreasurePanels) EXPECT_TRUE(p->isHidden());
-    EXPECT_TRUE(form.GroupBox2->isHidden());
-    EXPECT_TRUE(form.Panel4->isHidden());
-    for (int i = 0; i < 9; ++i) EXPECT_TRUE(form.CheckListBox1->Checked(i));
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(form.CheckListBox2->Checked(i));
+    EXPECT_EQ(form.zoneKindCombo->currentText(), U("Сокровищница"));
+    EXPECT_EQ(form.sizeCombo->currentText(), U("Средний (14)"));
+    EXPECT_EQ(form.ownerCombo->currentText(), U("Никто"));
+    EXPECT_EQ(form.townsCombo->currentText(), U("Нет городов"));
+    EXPECT_EQ(form.monsterStrengthCombo->currentText(), U("Средние"));
+    EXPECT_EQ(form.treasureCombos[0]->currentText(), U("Богатые сокровища, мало"));
+    EXPECT_EQ(form.treasureCombos[1]->currentText(), U("Средние сокровища, средне"));
+    EXPECT_EQ(form.treasureCombos[2]->currentText(), U("Бедные сокровища, много"));
+    for (QWidget* p : form.treasurePanels)
+        EXPECT_TRUE(p->isHidden());
+    EXPECT_TRUE(form.townSetupGroup->isHidden());
+    EXPECT_TRUE(form.existenceNumbersPanel->isHidden());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(form.townTypeList->Checked(i));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(form.terrainList->Checked(i));
 
     EXPECT_EQ(Save(DefaultZone), QString());
     TZone expected = DefaultZone;
@@ -72,35 +76,57 @@ TEST_F(ZoneDialogTest, DefaultZoneShowsItsValuesAndSavesUnchanged) {
 
 TEST_F(ZoneDialogTest, EveryFieldRoundTripsAndReservedBytesAreKept) {
     TZone z = DefaultZone;
-    z.ZoneKind = 0; z.Size = 33; z.Owner = 4; z.TownMode = 3;
-    z.PlayerCastles = 2; z.PlayerTowns = -1; z.NeutralCastles = 15000; z.NeutralTowns = 5;
-    z.TownsSameType = true; z.TownTypes[3] = false; z.Reserved42 = {7, 9};
+    z.ZoneKind = 0;
+    z.Size = 33;
+    z.Owner = 4;
+    z.TownMode = 3;
+    z.PlayerCastles = 2;
+    z.PlayerTowns = -1;
+    z.NeutralCastles = 15000;
+    z.NeutralTowns = 5;
+    z.TownsSameType = true;
+    z.TownTypes[3] = false;
+    z.Reserved42 = {7, 9};
     z.Mines = {1, 2, 3, 4, 5, 6, 2147483647};
-    z.TerrainMatchesTown = true; z.Terrains[0] = false; z.Reserved81 = {1, 2, 3};
-    z.MonsterStrength = 3; z.MonstersMatchTown = true; z.MonsterTypes[9] = false; z.Reserved99 = 5;
+    z.TerrainMatchesTown = true;
+    z.Terrains[0] = false;
+    z.Reserved81 = {1, 2, 3};
+    z.MonsterStrength = 3;
+    z.MonstersMatchTown = true;
+    z.MonsterTypes[9] = false;
+    z.Reserved99 = 5;
     z.Treasure = {TTreasure{-5, 15000, 3}, TTreasure{0, 0, 0}, TTreasure{20000, 30000, 6}};
-    z.ExistenceMode = 2; z.MinHumans = 2; z.MaxHumans = 3; z.MinTotal = 4; z.MaxTotal = 5;
+    z.ExistenceMode = 2;
+    z.MinHumans = 2;
+    z.MaxHumans = 3;
+    z.MinTotal = 4;
+    z.MaxTotal = 5;
     form.LoadZoneDialog(z);
     EXPECT_EQ(form.StoreZoneDialog(z.GridX, z.GridY), z);
-    EXPECT_FALSE(form.GroupBox2->isHidden());
-    EXPECT_TRUE(form.CheckListBox2->isHidden());
-    EXPECT_TRUE(form.CheckListBox3->isHidden());
-    EXPECT_FALSE(form.Panel4->isHidden());
-    EXPECT_FALSE(form.TreasurePanels[0]->isHidden());
-    EXPECT_TRUE(form.TreasurePanels[1]->isHidden());  // "Группа отсутствует"
-    EXPECT_FALSE(form.TreasurePanels[2]->isHidden());
+    EXPECT_FALSE(form.townSetupGroup->isHidden());
+    EXPECT_TRUE(form.terrainList->isHidden());
+    EXPECT_TRUE(form.monsterTypeList->isHidden());
+    EXPECT_FALSE(form.existenceNumbersPanel->isHidden());
+    EXPECT_FALSE(form.treasurePanels[0]->isHidden());
+    EXPECT_TRUE(form.treasurePanels[1]->isHidden());  // "Группа отсутствует"
+    EXPECT_FALSE(form.treasurePanels[2]->isHidden());
 }
 
 TEST_F(ZoneDialogTest, OutOfRangeValuesShowTheirEffectiveMeaning) {
     TZone z = DefaultZone;
-    z.ZoneKind = 7; z.Owner = 12; z.TownMode = -1; z.MonsterStrength = 9; z.ExistenceMode = 5;
-    z.MinHumans = 0; z.MaxTotal = 99;
+    z.ZoneKind = 7;
+    z.Owner = 12;
+    z.TownMode = -1;
+    z.MonsterStrength = 9;
+    z.ExistenceMode = 5;
+    z.MinHumans = 0;
+    z.MaxTotal = 99;
     form.LoadZoneDialog(z);
-    EXPECT_EQ(form.ComboBox1->currentText(), U("Перекресток"));
-    EXPECT_EQ(form.ComboBox2->currentText(), U("Никто"));
-    EXPECT_EQ(form.ComboBox3->currentText(), U("Нет городов"));
-    EXPECT_EQ(form.ComboBox4->currentText(), U("Средние"));
-    EXPECT_EQ(form.ComboBox5->currentIndex(), 2);
+    EXPECT_EQ(form.zoneKindCombo->currentText(), U("Перекресток"));
+    EXPECT_EQ(form.ownerCombo->currentText(), U("Никто"));
+    EXPECT_EQ(form.townsCombo->currentText(), U("Нет городов"));
+    EXPECT_EQ(form.monsterStrengthCombo->currentText(), U("Средние"));
+    EXPECT_EQ(form.existenceCombo->currentIndex(), 2);
     const TZone stored = form.StoreZoneDialog(0, 0);
     EXPECT_EQ(stored.ZoneKind, 2);
     EXPECT_EQ(stored.MinHumans, 1);
@@ -108,7 +134,11 @@ TEST_F(ZoneDialogTest, OutOfRangeValuesShowTheirEffectiveMeaning) {
 }
 
 TEST_F(ZoneDialogTest, TreasureGroupsLoadTheirPreset) {
-    struct Case { TTreasure group; const char* label; bool panel; };
+    struct Case {
+        TTreasure group;
+        const char* label;
+        bool panel;
+    };
     const Case cases[] = {
         {{500, 3000, 6}, "Бедные сокровища, средне", false},
         {{700, 3000, 6}, "Настроить...", true},
@@ -120,22 +150,22 @@ TEST_F(ZoneDialogTest, TreasureGroupsLoadTheirPreset) {
         TZone z = DefaultZone;
         z.Treasure[1] = c.group;
         form.LoadZoneDialog(z);
-        EXPECT_EQ(form.TreasureCombos[1]->currentText(), U(c.label)) << c.label;
-        EXPECT_EQ(!form.TreasurePanels[1]->isHidden(), c.panel) << c.label;
+        EXPECT_EQ(form.treasureCombos[1]->currentText(), U(c.label)) << c.label;
+        EXPECT_EQ(!form.treasurePanels[1]->isHidden(), c.panel) << c.label;
     }
 }
 
 TEST_F(ZoneDialogTest, PickingTreasurePresetsSetsTheValuesAndCustomKeepsThem) {
     form.LoadZoneDialog(DefaultZone);
-    QComboBox* combo = form.TreasureCombos[2];
+    QComboBox* combo = form.treasureCombos[2];
     combo->setCurrentIndex(14);
     emit combo->activated(14);
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Treasure[2], (TTreasure{20000, 30000, 1}));
-    EXPECT_TRUE(form.TreasurePanels[2]->isHidden());
+    EXPECT_TRUE(form.treasurePanels[2]->isHidden());
     combo->setCurrentIndex(0);
     emit combo->activated(0);
-    EXPECT_FALSE(form.TreasurePanels[2]->isHidden());
-    form.TreasureEdits[2][0]->setValue(25000);
+    EXPECT_FALSE(form.treasurePanels[2]->isHidden());
+    form.treasureEdits[2][0]->setValue(25000);
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Treasure[2], (TTreasure{25000, 30000, 1}));
     combo->setCurrentIndex(1);
@@ -145,13 +175,13 @@ TEST_F(ZoneDialogTest, PickingTreasurePresetsSetsTheValuesAndCustomKeepsThem) {
 
 TEST_F(ZoneDialogTest, SpinEditsTakeAnyIntegerAndReadNonNumbersAsTheLowerBound) {
     form.LoadZoneDialog(DefaultZone);
-    SpinEdit* low = form.TreasureEdits[0][0];
+    SpinEdit* low = form.treasureEdits[0][0];
     low->Editor()->clear();
     QTest::keyClicks(low, "-15000");
     EXPECT_EQ(low->Read(), -15000);
     low->Editor()->setText("");
     EXPECT_EQ(low->Read(), 0);
-    SpinEdit* cond = form.ConditionEdits[0];
+    SpinEdit* cond = form.conditionEdits[0];
     cond->Editor()->setText("");
     EXPECT_EQ(cond->Read(), 1);
     cond->Editor()->setText("12");
@@ -160,40 +190,126 @@ TEST_F(ZoneDialogTest, SpinEditsTakeAnyIntegerAndReadNonNumbersAsTheLowerBound) 
 
 TEST_F(ZoneDialogTest, ChecksRunInOrderWithTheirMessages) {
     using Edit = std::function<void(TZone&)>;
-    struct Case { const char* what; Edit edit; int check; };
+    struct Case {
+        const char* what;
+        Edit edit;
+        int check;
+    };
     const auto noMonsters = [](TZone& z) { z.MonsterTypes.fill(false); };
     const Case cases[] = {
         {"default", [](TZone&) {}, 0},
         {"main zone without owner", [](TZone& z) { z.ZoneKind = 0; }, 1},
         {"main zone without owner wins over later checks",
-         [&](TZone& z) { z.ZoneKind = 0; noMonsters(z); z.Treasure[0] = {9, 1, 1}; }, 1},
+         [&](TZone& z) {
+             z.ZoneKind = 0;
+             noMonsters(z);
+             z.Treasure[0] = {9, 1, 1};
+         },
+         1},
         {"owner without towns", [](TZone& z) { z.Owner = 3; }, 2},
-        {"owner with a town", [](TZone& z) { z.Owner = 3; z.TownMode = 1; }, 0},
+        {"owner with a town",
+         [](TZone& z) {
+             z.Owner = 3;
+             z.TownMode = 1;
+         },
+         0},
         {"owner with detailed neutral towns only",
-         [](TZone& z) { z.Owner = 3; z.TownMode = 3; z.NeutralTowns = 1; }, 2},
+         [](TZone& z) {
+             z.Owner = 3;
+             z.TownMode = 3;
+             z.NeutralTowns = 1;
+         },
+         2},
         {"no town types with counts",
-         [](TZone& z) { z.TownMode = 3; z.NeutralTowns = 1; z.TownTypes.fill(false); }, 3},
+         [](TZone& z) {
+             z.TownMode = 3;
+             z.NeutralTowns = 1;
+             z.TownTypes.fill(false);
+         },
+         3},
         {"no town types without detailed towns",
-         [](TZone& z) { z.TownMode = 1; z.NeutralTowns = 1; z.TownTypes.fill(false); }, 0},
+         [](TZone& z) {
+             z.TownMode = 1;
+             z.NeutralTowns = 1;
+             z.TownTypes.fill(false);
+         },
+         0},
         {"no monster types", noMonsters, 4},
         {"no monster types, from nearest town with a town",
-         [&](TZone& z) { noMonsters(z); z.MonstersMatchTown = true; z.TownMode = 3; z.NeutralCastles = 1; }, 0},
+         [&](TZone& z) {
+             noMonsters(z);
+             z.MonstersMatchTown = true;
+             z.TownMode = 3;
+             z.NeutralCastles = 1;
+         },
+         0},
         {"no terrains", [](TZone& z) { z.Terrains.fill(false); }, 5},
-        {"no owner, owner's towns", [](TZone& z) { z.TownMode = 3; z.PlayerTowns = 1; }, 6},
-        {"no owner, neutral towns only", [](TZone& z) { z.TownMode = 3; z.NeutralCastles = 2; }, 0},
+        {"no owner, owner's towns",
+         [](TZone& z) {
+             z.TownMode = 3;
+             z.PlayerTowns = 1;
+         },
+         6},
+        {"no owner, neutral towns only",
+         [](TZone& z) {
+             z.TownMode = 3;
+             z.NeutralCastles = 2;
+         },
+         0},
         {"terrain follows a missing town", [](TZone& z) { z.TerrainMatchesTown = true; }, 7},
         {"terrain follows detailed towns summing to zero",
-         [](TZone& z) { z.TerrainMatchesTown = true; z.TownMode = 3; z.PlayerTowns = 1; z.NeutralTowns = -1; z.Owner = 4; }, 7},
+         [](TZone& z) {
+             z.TerrainMatchesTown = true;
+             z.TownMode = 3;
+             z.PlayerTowns = 1;
+             z.NeutralTowns = -1;
+             z.Owner = 4;
+         },
+         7},
         {"monsters from a missing town", [](TZone& z) { z.MonstersMatchTown = true; }, 8},
-        {"treasure 1", [](TZone& z) { z.Treasure[0] = {2, 1, 1}; }, 9},
-        {"treasure 2", [](TZone& z) { z.Treasure[1] = {2, 1, 1}; }, 10},
-        {"treasure 3", [](TZone& z) { z.Treasure[2] = {2, 1, 1}; }, 11},
-        {"treasure equal bounds", [](TZone& z) { z.Treasure[2] = {5, 5, 1}; }, 0},
+        {"treasure 1",
+         [](TZone& z) {
+             z.Treasure[0] = {2, 1, 1};
+         },
+         9},
+        {"treasure 2",
+         [](TZone& z) {
+             z.Treasure[1] = {2, 1, 1};
+         },
+         10},
+        {"treasure 3",
+         [](TZone& z) {
+             z.Treasure[2] = {2, 1, 1};
+         },
+         11},
+        {"treasure equal bounds",
+         [](TZone& z) {
+             z.Treasure[2] = {5, 5, 1};
+         },
+         0},
         {"with owner, no owner", [](TZone& z) { z.ExistenceMode = 1; }, 12},
-        {"with owner, player 2", [](TZone& z) { z.Owner = 2; z.TownMode = 2; z.ExistenceMode = 1; }, 13},
-        {"with owner, player 3", [](TZone& z) { z.Owner = 3; z.TownMode = 2; z.ExistenceMode = 1; }, 0},
+        {"with owner, player 2",
+         [](TZone& z) {
+             z.Owner = 2;
+             z.TownMode = 2;
+             z.ExistenceMode = 1;
+         },
+         13},
+        {"with owner, player 3",
+         [](TZone& z) {
+             z.Owner = 3;
+             z.TownMode = 2;
+             z.ExistenceMode = 1;
+         },
+         0},
         {"huge counts do not wrap",
-         [](TZone& z) { z.TownMode = 3; z.PlayerTowns = 2147483647; z.PlayerCastles = 1; z.Owner = 5; }, 0},
+         [](TZone& z) {
+             z.TownMode = 3;
+             z.PlayerTowns = 2147483647;
+             z.PlayerCastles = 1;
+             z.Owner = 5;
+         },
+         0},
     };
     const char* texts[14] = {
         "",
@@ -209,7 +325,8 @@ TEST_F(ZoneDialogTest, ChecksRunInOrderWithTheirMessages) {
         "Группа сокровищ #2, минимальная богатость больше максимальной",
         "Группа сокровищ #3, минимальная богатость больше максимальной",
         "Локация существует только вместе с владельцем, но самого владельца нет",
-        "Локация существует только вместе с владельцем, но владелец и так обязательно существует. "
+        // One message over two lines.
+        "Локация существует только вместе с владельцем, но владелец и так обязательно существует. "  // NOLINT
         "Вы можете убрать условие существования",
     };
     for (const Case& c : cases) {
@@ -227,39 +344,39 @@ TEST_F(ZoneDialogTest, ChecksRunInOrderWithTheirMessages) {
 TEST_F(ZoneDialogTest, TypedSizeIsReadOnLeavingAndOwnTextIsNot) {
     form.LoadZoneDialog(DefaultZone);
     TypeSize("1x2");  // the letter is discarded
-    EXPECT_EQ(form.ComboBox7->currentText(), U("Ниже среднего (12)"));
+    EXPECT_EQ(form.sizeCombo->currentText(), U("Ниже среднего (12)"));
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 12);
 
     // Passing through again without typing keeps the held value.
-    test::FocusIn(form.ComboBox7);
-    test::FocusOut(form.ComboBox7);
+    test::FocusIn(form.sizeCombo);
+    test::FocusOut(form.sizeCombo);
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 12);
 
     TypeSize("");
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 14);
-    EXPECT_EQ(form.ComboBox7->currentText(), U("Средний (14)"));
+    EXPECT_EQ(form.sizeCombo->currentText(), U("Средний (14)"));
 
     TZone z = DefaultZone;
     z.Size = 12;
     form.LoadZoneDialog(z);
-    test::FocusIn(form.ComboBox7);
-    test::FocusOut(form.ComboBox7);
+    test::FocusIn(form.sizeCombo);
+    test::FocusOut(form.sizeCombo);
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 12);
 
     TypeSize("99999999999");  // not a 32-bit integer
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 14);
 
-    form.ComboBox7->setCurrentIndex(7);
-    emit form.ComboBox7->activated(7);
+    form.sizeCombo->setCurrentIndex(7);
+    emit form.sizeCombo->activated(7);
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 40);
 }
 
 TEST_F(ZoneDialogTest, TypedSizeCountsWhenSavingStraightAway) {
     form.LoadZoneDialog(DefaultZone);
-    test::FocusIn(form.ComboBox7);
-    form.ComboBox7->lineEdit()->selectAll();
-    QTest::keyClicks(form.ComboBox7, "25");
-    form.Button1Click();
+    test::FocusIn(form.sizeCombo);
+    form.sizeCombo->lineEdit()->selectAll();
+    QTest::keyClicks(form.sizeCombo, "25");
+    form.Save();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 25);
 }
@@ -267,29 +384,29 @@ TEST_F(ZoneDialogTest, TypedSizeCountsWhenSavingStraightAway) {
 TEST_F(ZoneDialogTest, DeleteKeyEditsTheTypedSize) {
     form.LoadZoneDialog(DefaultZone);
     TypeSize("125");
-    test::FocusIn(form.ComboBox7);
-    form.ComboBox7->lineEdit()->setText("125");
-    form.ComboBox7->lineEdit()->setCursorPosition(0);
+    test::FocusIn(form.sizeCombo);
+    form.sizeCombo->lineEdit()->setText("125");
+    form.sizeCombo->lineEdit()->setCursorPosition(0);
     // The window system reports Delete with the text "\x7f".
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
-    QApplication::sendEvent(form.ComboBox7, &del);
-    test::FocusOut(form.ComboBox7);
+    QApplication::sendEvent(form.sizeCombo, &del);
+    test::FocusOut(form.sizeCombo);
     EXPECT_EQ(form.StoreZoneDialog(0, 0).Size, 25);
 }
 
 TEST_F(ZoneDialogTest, DiscardAsksAndNoKeepsTheEdits) {
     form.LoadZoneDialog(DefaultZone);
     form.setResult(-1);
-    form.ComboBox4->setCurrentIndex(3);
+    form.monsterStrengthCombo->setCurrentIndex(3);
     prompts.answers = {Prompts::Answer::No};
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(form.discardButton, Qt::LeftButton);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, U("Отменить изменения?"));
     EXPECT_EQ(form.result(), -1);
     EXPECT_EQ(form.StoreZoneDialog(0, 0).MonsterStrength, 3);
 
     prompts.answers = {Prompts::Answer::Yes};
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(form.discardButton, Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Rejected);
 }
 
@@ -309,8 +426,8 @@ TEST_F(ZoneDialogTest, EscapeWithNothingChangedClosesWithoutAQuestion) {
 
     form.LoadZoneDialog(DefaultZone);
     form.setResult(-1);
-    form.CheckBox1->setChecked(!form.CheckBox1->isChecked());
-    form.CheckBox1->setChecked(!form.CheckBox1->isChecked());
+    form.sameTownTypeCheck->setChecked(!form.sameTownTypeCheck->isChecked());
+    form.sameTownTypeCheck->setChecked(!form.sameTownTypeCheck->isChecked());
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_TRUE(prompts.shown.empty());
@@ -318,8 +435,8 @@ TEST_F(ZoneDialogTest, EscapeWithNothingChangedClosesWithoutAQuestion) {
     form.LoadZoneDialog(DefaultZone);
     form.setResult(-1);
     form.show();
-    form.ComboBox7->setFocus();
-    QTest::keyClicks(form.ComboBox7, QStringLiteral("77"));
+    form.sizeCombo->setFocus();
+    QTest::keyClicks(form.sizeCombo, QStringLiteral("77"));
     prompts.answers = {Prompts::Answer::No};
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(prompts.questions, QStringList{U("Отменить изменения?")});
@@ -330,7 +447,7 @@ TEST_F(ZoneDialogTest, EscapeWithNothingChangedClosesWithoutAQuestion) {
 TEST_F(ZoneDialogTest, EscapeAfterAChangeAsksLikeDiscardingAndClosingDoesNot) {
     form.LoadZoneDialog(DefaultZone);
     form.setResult(-1);
-    form.MineEdits[0]->setValue(DefaultZone.Mines[0] + 1);
+    form.mineEdits[0]->setValue(DefaultZone.Mines[0] + 1);
     prompts.answers = {Prompts::Answer::No};
     QTest::keyClick(&form, Qt::Key_Escape);
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -352,29 +469,29 @@ TEST_F(ZoneDialogTest, EscapeAfterAChangeAsksLikeDiscardingAndClosingDoesNot) {
 
 TEST_F(ZoneDialogTest, VisibilityFollowsTheControls) {
     form.LoadZoneDialog(DefaultZone);
-    form.ComboBox3->setCurrentIndex(3);
-    EXPECT_FALSE(form.GroupBox2->isHidden());
-    form.ComboBox3->setCurrentIndex(2);
-    EXPECT_TRUE(form.GroupBox2->isHidden());
-    form.CheckBox2->setChecked(true);
-    EXPECT_TRUE(form.CheckListBox2->isHidden());
-    form.CheckBox3->setChecked(true);
-    EXPECT_TRUE(form.CheckListBox3->isHidden());
-    form.ComboBox5->setCurrentIndex(2);
-    EXPECT_FALSE(form.Panel4->isHidden());
-    form.ComboBox5->setCurrentIndex(1);
-    EXPECT_TRUE(form.Panel4->isHidden());
+    form.townsCombo->setCurrentIndex(3);
+    EXPECT_FALSE(form.townSetupGroup->isHidden());
+    form.townsCombo->setCurrentIndex(2);
+    EXPECT_TRUE(form.townSetupGroup->isHidden());
+    form.terrainMatchesTownCheck->setChecked(true);
+    EXPECT_TRUE(form.terrainList->isHidden());
+    form.monstersMatchTownCheck->setChecked(true);
+    EXPECT_TRUE(form.monsterTypeList->isHidden());
+    form.existenceCombo->setCurrentIndex(2);
+    EXPECT_FALSE(form.existenceNumbersPanel->isHidden());
+    form.existenceCombo->setCurrentIndex(1);
+    EXPECT_TRUE(form.existenceNumbersPanel->isHidden());
     // A tick toggled by the user is read back.
-    form.CheckListBox1->Toggle(4);
+    form.townTypeList->Toggle(4);
     EXPECT_FALSE(form.StoreZoneDialog(0, 0).TownTypes[4]);
 }
 
 TEST_F(ZoneDialogTest, ControlsCarryTheirNames) {
-    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6",
-                             "ComboBox7", "ComboBox8", "ComboBox9", "GroupBox2", "Panel1", "Panel2", "Panel3",
-                             "Panel4", "CheckListBox1", "CheckListBox2", "CheckListBox3", "CheckBox1", "CheckBox2",
-                             "CheckBox3", "Button1", "Button2", "SpinEdit1", "SpinEdit12", "SpinEdit20",
-                             "SpinEdit24"})
+    for (const char* name :
+         {"ComboBox1",     "ComboBox2",     "ComboBox3",     "ComboBox4",  "ComboBox5", "ComboBox6", "ComboBox7",
+          "ComboBox8",     "ComboBox9",     "GroupBox2",     "Panel1",     "Panel2",    "Panel3",    "Panel4",
+          "CheckListBox1", "CheckListBox2", "CheckListBox3", "CheckBox1",  "CheckBox2", "CheckBox3", "Button1",
+          "Button2",       "SpinEdit1",     "SpinEdit12",    "SpinEdit20", "SpinEdit24"})
         EXPECT_NE(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(form.objectName(), "TForm2");
     EXPECT_EQ(form.windowTitle(), U("Настройка локации"));

@@ -120,7 +120,7 @@ TEST(CommandLine, AFileNamedLikeAnOptionOpensAsAPath) {
     const QString cwd = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     Harness h;
-    zw::TForm1& w = h.Start({QStringLiteral("./--version")});
+    zw::MainWindow& w = h.Start({QStringLiteral("./--version")});
     QDir::setCurrent(cwd);
     EXPECT_TRUE(h.prompts.errors.isEmpty());
     EXPECT_EQ(w.windowTitle(), Caption("Option-like"));

@@ -58,22 +58,22 @@ QStringList WritableFormatsOfTheCommandLine() {
 
 TEST(Export, TheButtonFollowsThePictureButton) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.show();
-    QToolButton* exportButton = w.Button(27);
+    QToolButton* exportButton = w.Button(zw::CommandId::Export);
     ASSERT_NE(exportButton, nullptr);
     EXPECT_EQ(exportButton->objectName(), QStringLiteral("SpeedButton27"));
     EXPECT_EQ(exportButton->toolTip(), U("Экспорт…"));
-    EXPECT_EQ(exportButton->x(), w.Button(25)->x() + w.Button(25)->width());
-    EXPECT_LT(exportButton->x(), w.Button(26)->x());
+    EXPECT_EQ(exportButton->x(), w.Button(zw::CommandId::SavePicture)->x() + w.Button(zw::CommandId::SavePicture)->width());
+    EXPECT_LT(exportButton->x(), w.Button(zw::CommandId::ProblemsPanel)->x());
     EXPECT_FALSE(exportButton->icon().isNull());
 }
 
 TEST(Export, TheDialogListsTheFormatsTheCommandLineWrites) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     h.prompts.files = {QString()};
-    w.Button(27)->click();
+    w.Button(zw::CommandId::Export)->click();
     ASSERT_EQ(h.prompts.saveFilters.size(), 1);
     const QStringList expected = WritableFormatsOfTheCommandLine();
     EXPECT_EQ(expected.size(), 6);
@@ -84,19 +84,19 @@ TEST(Export, TheDialogListsTheFormatsTheCommandLineWrites) {
 TEST(Export, WritesInTheFormatOfTheNameOrOfTheChosenFilter) {
     QTemporaryDir dir;
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.Document().Replace(TwoPlayers());
 
     // By the name's extension, whatever filter is left chosen.
     h.prompts.files = {dir.filePath("pair.json")};
-    w.Button(27)->click();
+    w.Button(zw::CommandId::Export)->click();
     EXPECT_TRUE(Contents(dir.filePath("pair.json")).startsWith("{\n  \"Name\": \"Пара\""));
 
     // A bare name takes the chosen filter's format and extension.
     const QString bare = dir.filePath("pair"), tpz = bare + ".tpz";
     h.prompts.files = {bare};
     h.prompts.chosenFilters = {U("Проект шаблона (*.tpz)")};
-    w.Button(27)->click();
+    w.Button(zw::CommandId::Export)->click();
     const zw::Result<zw::TRmg> saved = zw::LoadProjectFile(tpz.toStdString());
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_TRUE(*saved == TwoPlayers());
@@ -112,7 +112,7 @@ TEST(Export, WritesInTheFormatOfTheNameOrOfTheChosenFilter) {
     h.prompts.files = {bare};
     h.prompts.chosenFilters = {U("Проект шаблона (*.tpz)")};
     h.prompts.answers = {zw::Prompts::Answer::No};
-    w.Button(27)->click();
+    w.Button(zw::CommandId::Export)->click();
     EXPECT_EQ(h.prompts.questions,
               QStringList{U("Файл %1 уже существует. Заменить его?").arg(QDir::toNativeSeparators(tpz))});
     EXPECT_EQ(Contents(tpz), QByteArray("old"));
@@ -120,7 +120,7 @@ TEST(Export, WritesInTheFormatOfTheNameOrOfTheChosenFilter) {
     // A table: written, and told what it does not hold.
     const QString table = dir.filePath("rmg.txt");
     h.prompts.files = {table};
-    w.Button(27)->click();
+    w.Button(zw::CommandId::Export)->click();
     ASSERT_EQ(h.prompts.infos.size(), 1);
     EXPECT_TRUE(h.prompts.infos[0].startsWith(U("Файл записан, но этот формат не хранит всего:\r")))
         << h.prompts.infos[0].toStdString();
@@ -132,7 +132,7 @@ TEST(Export, WritesInTheFormatOfTheNameOrOfTheChosenFilter) {
 TEST(Export, AFailureIsShownAndTheOldFileKept) {
     QTemporaryDir dir;
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     // The table refuses a template without start zones; the old file stays.
     w.Document().Replace(TemplateNamed("Пусто", 2));
     const QString table = dir.filePath("rmg.txt");
@@ -142,12 +142,12 @@ TEST(Export, AFailureIsShownAndTheOldFileKept) {
         old.write("old");
     }
     h.prompts.files = {table};
-    w.Button(27)->click();
+    w.Button(zw::CommandId::Export)->click();
     ASSERT_EQ(h.prompts.errors.size(), 1);
     EXPECT_EQ(Contents(table), QByteArray("old"));
 
     h.prompts.files = {dir.filePath("missing/folder/a.svg")};
-    w.Button(27)->click();
+    w.Button(zw::CommandId::Export)->click();
     EXPECT_EQ(h.prompts.errors.size(), 2);
 }
 

@@ -37,11 +37,11 @@ struct Harness {
     zw::InMemoryFileAssociation association;
     QStringList opened;
     bool openerSucceeds = true;  // what the desktop's opener reports
-    std::unique_ptr<zw::TForm1> window;
+    std::unique_ptr<zw::MainWindow> window;
 
     Harness() { prompts.strict = true; }
 
-    zw::TForm1& Start(QStringList args = {}, QString program = QStringLiteral("/opt/zw/zonewright")) {
+    zw::MainWindow& Start(QStringList args = {}, QString program = QStringLiteral("/opt/zw/zonewright")) {
         App();
         zw::MainWindowEnvironment env;
         env.prompts = &prompts;
@@ -52,7 +52,7 @@ struct Harness {
         };
         env.programPath = program;
         env.arguments = std::move(args);
-        window = std::make_unique<zw::TForm1>(env);
+        window = std::make_unique<zw::MainWindow>(env);
         return *window;
     }
 };
@@ -69,7 +69,7 @@ inline zw::TRmg TemplateNamed(const std::string& name, int zones = 0) {
 }
 
 inline QString SaveTemp(const QTemporaryDir& dir, const QString& file, const zw::TRmg& t) {
-    const QString path = QDir(dir.path()).filePath(file);
+    QString path = QDir(dir.path()).filePath(file);
     EXPECT_TRUE(Ok(zw::SaveProjectFile(path.toStdString(), t)));
     return path;
 }

@@ -35,8 +35,8 @@ TEST(Help, TheDesktopOpensTheFileBesideTheProgram) {
     ProgramFolder folder;
     folder.Write("help");
     Harness h;
-    zw::TForm1& w = h.Start({}, folder.program());
-    w.Button(14)->click();
+    zw::MainWindow& w = h.Start({}, folder.program());
+    w.Button(zw::CommandId::Help)->click();
     EXPECT_EQ(h.opened, QStringList{folder.help()});
     EXPECT_EQ(w.Help(), nullptr) << "no window of ours when the desktop opened it";
     EXPECT_TRUE(h.prompts.errors.isEmpty());
@@ -59,8 +59,8 @@ TEST(Help, WhenTheOpenerFailsTheFileIsShownReadOnly) {
         folder.Write(c.bytes);
         Harness h;
         h.openerSucceeds = false;
-        zw::TForm1& w = h.Start({}, folder.program());
-        w.Button(14)->click();
+        zw::MainWindow& w = h.Start({}, folder.program());
+        w.Button(zw::CommandId::Help)->click();
         EXPECT_EQ(h.opened, QStringList{folder.help()}) << "the desktop is asked first";
         zw::HelpWindow* help = w.Help();
         ASSERT_NE(help, nullptr);
@@ -76,7 +76,7 @@ TEST(Help, WhenTheOpenerFailsTheFileIsShownReadOnly) {
         EXPECT_EQ(help->Text()->toPlainText(), QStringLiteral("Справка\nВторая строка\n"));
         QTest::mouseClick(help->CloseButton(), Qt::LeftButton);
         EXPECT_FALSE(help->isVisible());
-        w.Button(14)->click();
+        w.Button(zw::CommandId::Help)->click();
         EXPECT_EQ(w.Help(), help);
         EXPECT_TRUE(help->isVisible());
         EXPECT_TRUE(h.prompts.errors.isEmpty());
@@ -86,8 +86,8 @@ TEST(Help, WhenTheOpenerFailsTheFileIsShownReadOnly) {
 TEST(Help, AMissingFileIsSaidInABox) {
     ProgramFolder folder;  // no help file in it
     Harness h;
-    zw::TForm1& w = h.Start({}, folder.program());
-    w.Button(14)->click();
+    zw::MainWindow& w = h.Start({}, folder.program());
+    w.Button(zw::CommandId::Help)->click();
     ASSERT_EQ(h.prompts.errors.size(), 1);
     EXPECT_EQ(h.prompts.errors[0], QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(folder.help()));
     EXPECT_TRUE(h.opened.isEmpty());
@@ -127,8 +127,8 @@ TEST(Help, OpensTheHelpInTheInterfacesLanguage) {
     ASSERT_TRUE(zw::InstallTranslations(App(), zw::Language::English));
     {
         Harness h;
-        zw::TForm1& w = h.Start({}, folder.program());
-        w.Button(14)->click();
+        zw::MainWindow& w = h.Start({}, folder.program());
+        w.Button(zw::CommandId::Help)->click();
         ASSERT_EQ(h.prompts.errors.size(), 1);
         EXPECT_EQ(h.prompts.errors[0], QStringLiteral("Help file not found: ") + QDir::toNativeSeparators(english));
     }
@@ -139,8 +139,8 @@ TEST(Help, OpensTheHelpInTheInterfacesLanguage) {
     for (const bool opener : {true, false}) {
         Harness h;
         h.openerSucceeds = opener;
-        zw::TForm1& w = h.Start({}, folder.program());
-        w.Button(14)->click();
+        zw::MainWindow& w = h.Start({}, folder.program());
+        w.Button(zw::CommandId::Help)->click();
         EXPECT_EQ(h.opened, QStringList{english});
         EXPECT_TRUE(h.prompts.errors.isEmpty());
         if (!opener) {
@@ -151,8 +151,8 @@ TEST(Help, OpensTheHelpInTheInterfacesLanguage) {
     }
     zw::InstallTranslations(App(), zw::Language::Russian);
     Harness h;
-    zw::TForm1& w = h.Start({}, folder.program());
-    w.Button(14)->click();
+    zw::MainWindow& w = h.Start({}, folder.program());
+    w.Button(zw::CommandId::Help)->click();
     EXPECT_EQ(h.opened, QStringList{folder.help()}) << "back in Russian";
 }
 
@@ -164,8 +164,8 @@ TEST(Help, AnInstalledProgramFindsTheHelpInItsDataFolder) {
     const QString program = prefix.filePath(QStringLiteral("bin/zonewright"));
     {
         Harness h;
-        zw::TForm1& w = h.Start({}, program);
-        w.Button(14)->click();
+        zw::MainWindow& w = h.Start({}, program);
+        w.Button(zw::CommandId::Help)->click();
         ASSERT_EQ(h.prompts.errors.size(), 1) << "not there yet";
         EXPECT_EQ(h.prompts.errors[0], QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(help));
     }
@@ -173,8 +173,8 @@ TEST(Help, AnInstalledProgramFindsTheHelpInItsDataFolder) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     Harness h;
-    zw::TForm1& w = h.Start({}, program);
-    w.Button(14)->click();
+    zw::MainWindow& w = h.Start({}, program);
+    w.Button(zw::CommandId::Help)->click();
     EXPECT_EQ(h.opened, QStringList{help});
     EXPECT_TRUE(h.prompts.errors.isEmpty());
 }

@@ -44,93 +44,93 @@ zw::TRmg Sample() {
 
 struct HoverWindow : Harness {
     QTemporaryDir dir;
-    zw::TForm1& w;
+    zw::MainWindow& w;
     HoverWindow() : w(Start({SaveTemp(dir, "h.tpz", Sample())})) {
         w.setWindowState(Qt::WindowNoState);
         w.resize(849, 579);
         w.show();
     }
-    QString Text(int label) const { return w.Panel2()->Label(label)->text(); }
+    QString Text(int label) const { return w.HoverPanelWidget()->Label(label)->text(); }
 };
 
 }  // namespace
 
 TEST(Hover, ZoneSummaryFillsThePanel) {
     HoverWindow h;
-    MoveTo(h.w.Image1(), QPoint(90, 90));  // node (1, 1) at zoom 2
+    MoveTo(h.w.CanvasWidget(), QPoint(90, 90));  // node (1, 1) at zoom 2
     EXPECT_EQ(h.w.State().HoverObject, 1);
-    zw::TForm1& w = h.w;
-    ASSERT_TRUE(w.Panel2()->isVisible());
+    zw::MainWindow& w = h.w;
+    ASSERT_TRUE(w.HoverPanelWidget()->isVisible());
     EXPECT_EQ(h.Text(1), QStringLiteral("Стартовая локация игрока 2 (синий)"));
     EXPECT_EQ(h.Text(2), QStringLiteral("Размер: Средний"));
     EXPECT_EQ(h.Text(8), QStringLiteral("Сокровища:"));
-    EXPECT_TRUE(w.Panel2()->Label(3)->isVisible());
-    EXPECT_FALSE(w.Panel2()->Label(6)->isVisible());
-    EXPECT_EQ(w.Panel2()->Image2()->width(), 50) << "wood and gold";
-    EXPECT_EQ(w.Panel2()->Image2()->x(), 67);
-    EXPECT_EQ(w.Panel2()->size(), QSize(185, 241));
+    EXPECT_TRUE(w.HoverPanelWidget()->Label(3)->isVisible());
+    EXPECT_FALSE(w.HoverPanelWidget()->Label(6)->isVisible());
+    EXPECT_EQ(w.HoverPanelWidget()->Image2()->width(), 50) << "wood and gold";
+    EXPECT_EQ(w.HoverPanelWidget()->Image2()->x(), 67);
+    EXPECT_EQ(w.HoverPanelWidget()->size(), QSize(185, 241));
     // Left half, upper half: 50 pixels right of and below the pointer.
-    EXPECT_EQ(w.Panel2()->pos(), QPoint(140, 140));
-    EXPECT_EQ(w.Panel2()->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_EQ(w.HoverPanelWidget()->pos(), QPoint(140, 140));
+    EXPECT_EQ(w.HoverPanelWidget()->palette().color(QPalette::Window), QColor(255, 255, 128));
 }
 
 TEST(Hover, PanelStaysWithinOneObjectAndMovesToTheNext) {
     HoverWindow h;
-    zw::TForm1& w = h.w;
-    MoveTo(w.Image1(), QPoint(90, 90));
-    MoveTo(w.Image1(), QPoint(95, 100));
-    EXPECT_EQ(w.Panel2()->pos(), QPoint(140, 140)) << "same zone: the panel stays";
+    zw::MainWindow& w = h.w;
+    MoveTo(w.CanvasWidget(), QPoint(90, 90));
+    MoveTo(w.CanvasWidget(), QPoint(95, 100));
+    EXPECT_EQ(w.HoverPanelWidget()->pos(), QPoint(140, 140)) << "same zone: the panel stays";
     // Halfway along the connection from (90, 90) to (510, 90).
-    MoveTo(w.Image1(), QPoint(300, 95));
+    MoveTo(w.CanvasWidget(), QPoint(300, 95));
     EXPECT_EQ(w.State().HoverObject, -1);
     EXPECT_EQ(h.Text(1), QStringLiteral("Обычный переход"));
     EXPECT_EQ(h.Text(2), QStringLiteral("Охрана: Средняя"));
-    EXPECT_FALSE(w.Panel2()->Label(3)->isVisible());
-    EXPECT_EQ(w.Panel2()->height(), 81);
-    EXPECT_EQ(w.Panel2()->pos(), QPoint(350, 145));
-    MoveTo(w.Image1(), QPoint(300, 300));
+    EXPECT_FALSE(w.HoverPanelWidget()->Label(3)->isVisible());
+    EXPECT_EQ(w.HoverPanelWidget()->height(), 81);
+    EXPECT_EQ(w.HoverPanelWidget()->pos(), QPoint(350, 145));
+    MoveTo(w.CanvasWidget(), QPoint(300, 300));
     EXPECT_EQ(w.State().HoverObject, 0);
-    EXPECT_FALSE(w.Panel2()->isVisible());
+    EXPECT_FALSE(w.HoverPanelWidget()->isVisible());
 }
 
 TEST(Hover, RightHalfOpensToTheLeftAndLowerHalfAbove) {
     HoverWindow h;
-    zw::TForm1& w = h.w;
+    zw::MainWindow& w = h.w;
     w.Document().StoreWithoutStep([](zw::TRmg& t) {
         t.Zones[1].GridY = 6;  // (8, 6) is drawn at (510, 390)
         t.Connections[0].PassageCount = 3;
     });
-    const QSize canvas = w.Image1()->size();
+    const QSize canvas = w.CanvasWidget()->size();
     ASSERT_GT(510, canvas.width() / 2);
     ASSERT_GT(390, canvas.height() / 2);
-    MoveTo(w.Image1(), QPoint(510, 390));
+    MoveTo(w.CanvasWidget(), QPoint(510, 390));
     EXPECT_EQ(w.State().HoverObject, 2);
-    EXPECT_EQ(w.Panel2()->pos(), QPoint(510 - 50 - 185, 390 - 50 - 241));
+    EXPECT_EQ(w.HoverPanelWidget()->pos(), QPoint(510 - 50 - 185, 390 - 50 - 241));
     // The connection's middle, now with three passages: only the title.
-    MoveTo(w.Image1(), QPoint(300, 240));
+    MoveTo(w.CanvasWidget(), QPoint(300, 240));
     EXPECT_EQ(w.State().HoverObject, -1);
     EXPECT_EQ(h.Text(1), QStringLiteral("Мультипереход\n(Количество: 3)"));
-    EXPECT_EQ(w.Panel2()->height(), 49);
-    EXPECT_EQ(w.Panel2()->pos(), QPoint(350, 290));
+    EXPECT_EQ(w.HoverPanelWidget()->height(), 49);
+    EXPECT_EQ(w.HoverPanelWidget()->pos(), QPoint(350, 290));
 }
 
 TEST(Hover, PanelPassesItsMouseToTheCanvas) {
     HoverWindow h;
-    zw::TForm1& w = h.w;
-    MoveTo(w.Image1(), QPoint(90, 90));
-    ASSERT_TRUE(w.Panel2()->isVisible());
+    zw::MainWindow& w = h.w;
+    MoveTo(w.CanvasWidget(), QPoint(90, 90));
+    ASSERT_TRUE(w.HoverPanelWidget()->isVisible());
     // A point of the panel over empty canvas: panel (140, 140) + (10, 200)
     // - canvas top 26 = canvas (150, 314).
-    MoveTo(w.Panel2(), QPoint(10, 200));
+    MoveTo(w.HoverPanelWidget(), QPoint(10, 200));
     EXPECT_EQ(w.State().HoverObject, 0);
-    EXPECT_FALSE(w.Panel2()->isVisible());
+    EXPECT_FALSE(w.HoverPanelWidget()->isVisible());
 }
 
 // A passage from a zone to itself: the panel sums it up like any other
 // connection, beside the pointer on the loop outside the zone's circle.
 TEST(Hover, ConnectionFromAZoneToItself) {
     HoverWindow h;
-    zw::TForm1& w = h.w;
+    zw::MainWindow& w = h.w;
     w.Document().StoreWithoutStep([](zw::TRmg& t) {
         zw::TConnection self = t.Connections[0];
         self.ZoneA = self.ZoneB = 1;
@@ -139,14 +139,15 @@ TEST(Hover, ConnectionFromAZoneToItself) {
     });
     const zw::SelfLoop loop = zw::SelfLoops(w.Document().CurrentTemplate(), w.State().View).at(0);
     const QPoint on = loop.Apex().toPoint();
-    MoveTo(w.Image1(), on);
+    MoveTo(w.CanvasWidget(), on);
     EXPECT_EQ(w.State().HoverObject, -1);
-    ASSERT_TRUE(w.Panel2()->isVisible());
+    ASSERT_TRUE(w.HoverPanelWidget()->isVisible());
     EXPECT_EQ(h.Text(1), QStringLiteral("Широкий переход"));
-    EXPECT_EQ(w.Panel2()->height(), 49);
-    EXPECT_LT(w.Panel2()->pos().x() + w.Panel2()->width(), on.x()) << "beside the pointer, not under it";
+    EXPECT_EQ(w.HoverPanelWidget()->height(), 49);
+    EXPECT_LT(w.HoverPanelWidget()->pos().x() + w.HoverPanelWidget()->width(), on.x())
+        << "beside the pointer, not under it";
     const QPointF beyond = loop.Centre + loop.Outward * (loop.OuterRadius() + 12);
-    MoveTo(w.Image1(), beyond.toPoint());
+    MoveTo(w.CanvasWidget(), beyond.toPoint());
     EXPECT_EQ(w.State().HoverObject, 0);
-    EXPECT_FALSE(w.Panel2()->isVisible());
+    EXPECT_FALSE(w.HoverPanelWidget()->isVisible());
 }

@@ -31,7 +31,7 @@ using namespace zw::test;
 
 namespace {
 
-constexpr int kToggle = 26;
+constexpr zw::CommandId kToggle = zw::CommandId::ProblemsPanel;
 
 zw::TZone StartZone(int owner, int x, int y) {
     zw::TZone z = zw::DefaultZone;
@@ -67,6 +67,7 @@ zw::TRmg TwoPlayers() {
 
 std::vector<std::string> Ids(const std::vector<zw::Finding>& findings) {
     std::vector<std::string> ids;
+    ids.reserve(findings.size());
     for (const zw::Finding& f : findings)
         ids.push_back(f.id);
     return ids;
@@ -87,7 +88,7 @@ int CountColour(const QImage& image, QColor colour) {
 }
 
 struct PanelWindow : Harness {
-    zw::TForm1& w;
+    zw::MainWindow& w;
     PanelWindow() : w(Start()) {
         w.setWindowState(Qt::WindowNoState);
         w.resize(1000, 700);
@@ -109,18 +110,18 @@ struct PanelWindow : Harness {
 
 TEST(ProblemsPanel, StartsHiddenAndTheLastToolbarButtonTogglesIt) {
     PanelWindow h;
-    zw::TForm1& w = h.w;
+    zw::MainWindow& w = h.w;
     ASSERT_NE(w.Problems(), nullptr);
     EXPECT_EQ(w.Problems()->objectName(), QStringLiteral("ProblemsPanel"));
     EXPECT_TRUE(w.Problems()->isHidden());
-    EXPECT_EQ(w.Image1()->width(), w.width()) << "the canvas takes the whole width while the dock is hidden";
+    EXPECT_EQ(w.CanvasWidget()->width(), w.width()) << "the canvas takes the whole width while the dock is hidden";
 
     QToolButton* toggle = w.Button(kToggle);
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->toolTip(), U("Проблемы и баланс шаблона (F8)"));
     for (const zw::ActionSpec& spec : zw::ToolbarActions()) {
-        if (spec.number != kToggle) {
-            EXPECT_LT(w.Button(spec.number)->x(), toggle->x()) << "after SpeedButton" << spec.number;
+        if (spec.id != kToggle) {
+            EXPECT_LT(w.Button(spec.id)->x(), toggle->x()) << "after " << spec.objectName;
         }
     }
     EXPECT_TRUE(toggle->isCheckable());
@@ -142,7 +143,7 @@ TEST(ProblemsPanel, StartsHiddenAndTheLastToolbarButtonTogglesIt) {
 
 TEST(ProblemsPanel, ListFollowsEditsUndoRedoAndLoad) {
     PanelWindow h;
-    zw::TForm1& w = h.w;
+    zw::MainWindow& w = h.w;
     h.Toggle();
     w.Document().Replace(TwoPlayers());
     h.ExpectListed();
@@ -160,10 +161,10 @@ TEST(ProblemsPanel, ListFollowsEditsUndoRedoAndLoad) {
                                        [](const zw::Finding& f) { return f.id == "isolated"; });
     EXPECT_EQ(h.Panel().Line(static_cast<int>(isolated - h.Panel().Findings().begin()))->text(1), QStringLiteral("4"));
 
-    w.Button(5)->click();  // undo
+    w.Button(zw::CommandId::Undo)->click();  // undo
     h.ExpectListed();
     EXPECT_FALSE(Has(h.Panel().Findings(), "isolated"));
-    w.Button(6)->click();  // redo
+    w.Button(zw::CommandId::Redo)->click();  // redo
     EXPECT_TRUE(Has(h.Panel().Findings(), "isolated"));
 
     // Changes while the dock is hidden are caught up with when it is shown.
@@ -179,7 +180,7 @@ TEST(ProblemsPanel, ListFollowsEditsUndoRedoAndLoad) {
     twice.Zones[1].Owner = 1;
     h.prompts.answers = {zw::Prompts::Answer::No};  // the changes are not saved
     h.prompts.files = {SaveTemp(dir, QStringLiteral("twice.tpz"), twice)};
-    w.Button(2)->click();
+    w.Button(zw::CommandId::OpenProject)->click();
     ASSERT_EQ(w.Document().CurrentTemplate(), twice);
     h.ExpectListed();
     ASSERT_TRUE(Has(h.Panel().Findings(), "players"));
@@ -208,7 +209,7 @@ bool ShowsItsContents(QWidget* widget) {
 // the screen are the rows of the list, so a double-click opens what it shows.
 TEST(ProblemsPanel, ListRepaintsAfterUndoRedoWithFocus) {
     PanelWindow h;
-    zw::TForm1& w = h.w;
+    zw::MainWindow& w = h.w;
     h.Toggle();
     w.Document().Replace(TwoPlayers());
     w.Document().Edit([](zw::TRmg& t) {
@@ -264,19 +265,19 @@ TEST(ProblemsPanel, ImportLossesAreListedUntilTheDocumentIsReplaced) {
         GTEST_SKIP() << "this build's import keeps every column";
 
     PanelWindow h;
-    zw::TForm1& w = h.w;
+    zw::MainWindow& w = h.w;
     FakeDialogs dialogs;
     w.SetDialogHost(&dialogs);
     dialogs.table = [](zw::TemplateTableSession& session, zw::TableDialogMode, QString&) {
         session.ChosenTemplate = 0;
-        return 1;
+        return zw::TableDialogResult::Add;
     };
     h.Toggle();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rmg.txt"));
     ASSERT_TRUE(Ok(zw::WriteWholeFile(path.toStdString(), table)));
     h.prompts.files = {path};
-    w.Button(22)->click();
+    w.Button(zw::CommandId::ImportTemplate)->click();
     ASSERT_EQ(h.prompts.infos.size(), 1) << "the import told of its losses";
 
     std::vector<std::string> lost;
@@ -302,20 +303,20 @@ TEST(ProblemsPanel, ImportLossesAreListedUntilTheDocumentIsReplaced) {
     EXPECT_EQ(isolated(), byImport);
     // ... and go with it.
     h.prompts.answers = {zw::Prompts::Answer::No};
-    w.Button(1)->click();
+    w.Button(zw::CommandId::NewTemplate)->click();
     EXPECT_FALSE(Has(h.Panel().Findings(), "import-loss"));
 }
 
 TEST(ProblemsPanel, DoubleClickCentresTheZoneAndMarksItForAMoment) {
     PanelWindow h;
-    zw::TForm1& w = h.w;
+    zw::MainWindow& w = h.w;
     zw::TRmg t = TwoPlayers();
     zw::TZone far = zw::DefaultZone;
     far.GridX = 60;
     far.GridY = -40;
     t.Zones.push_back(far);  // zone 4, joined to nothing
     w.Document().Replace(t);
-    w.Button(13)->click();  // zoom level 3
+    w.Button(zw::CommandId::ZoomOut)->click();  // zoom level 3
     h.Toggle();
     QApplication::processEvents();
 
@@ -324,7 +325,7 @@ TEST(ProblemsPanel, DoubleClickCentresTheZoneAndMarksItForAMoment) {
         std::find_if(findings.begin(), findings.end(), [](const zw::Finding& f) { return f.id == "isolated"; });
     ASSERT_NE(isolated, findings.end());
     EXPECT_EQ(isolated->zones, std::vector<int>{3});
-    const QImage before = w.Image1()->Picture();
+    const QImage before = w.CanvasWidget()->Picture();
     EXPECT_EQ(CountColour(before, zw::kHighlightColor), 0);
 
     QTreeWidget* list = h.Panel().List();
@@ -337,12 +338,12 @@ TEST(ProblemsPanel, DoubleClickCentresTheZoneAndMarksItForAMoment) {
     const zw::ViewState& v = w.State().View;
     EXPECT_EQ(v.ZoomLevel, 3) << "the zoom stays";
     const zw::PixelPos p = zw::NodeToPixel(v, far.GridX, far.GridY);
-    const QSize canvas = w.Image1()->size();
+    const QSize canvas = w.CanvasWidget()->size();
     EXPECT_LE(std::abs(p.x - canvas.width() / 2), v.HalfStep()) << "centred across";
     EXPECT_LE(std::abs(p.y - canvas.height() / 2), v.HalfStep()) << "centred down";
     EXPECT_EQ(w.CanvasHighlight().zones, std::vector<int>{3});
 
-    const QImage marked = w.Image1()->Picture();
+    const QImage marked = w.CanvasWidget()->Picture();
     const int r = (7 - v.ZoomLevel) * zw::ZoneRadiusFactor(far.Size) + 5;
     const QColor ring = marked.pixelColor(static_cast<int>(p.x) + r, static_cast<int>(p.y));
     EXPECT_EQ(ring, zw::kHighlightColor) << "a ring around the zone";
@@ -351,13 +352,13 @@ TEST(ProblemsPanel, DoubleClickCentresTheZoneAndMarksItForAMoment) {
     // The mark goes by itself; the view stays where it went.
     const zw::ViewState centred = v;
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.CanvasHighlight().empty(); }, 3 * zw::kHighlightMilliseconds));
-    EXPECT_EQ(CountColour(w.Image1()->Picture(), zw::kHighlightColor), 0);
+    EXPECT_EQ(CountColour(w.CanvasWidget()->Picture(), zw::kHighlightColor), 0);
     EXPECT_EQ(w.State().View, centred);
 }
 
 TEST(ProblemsPanel, AnEditClearsTheMarkAtOnce) {
     PanelWindow h;
-    zw::TForm1& w = h.w;
+    zw::MainWindow& w = h.w;
     zw::TRmg t = TwoPlayers();
     t.Connections.push_back(Join(0, 2, 100));  // a second connection between zones 1 and 3
     w.Document().Replace(t);
@@ -368,11 +369,11 @@ TEST(ProblemsPanel, AnEditClearsTheMarkAtOnce) {
     ASSERT_NE(twice, findings.end());
     emit h.Panel().List()->itemActivated(h.Panel().Line(static_cast<int>(twice - findings.begin())), 0);
     EXPECT_FALSE(w.CanvasHighlight().connections.empty());
-    EXPECT_GT(CountColour(w.Image1()->Picture(), zw::kHighlightColor), 0) << "a band along the connection";
+    EXPECT_GT(CountColour(w.CanvasWidget()->Picture(), zw::kHighlightColor), 0) << "a band along the connection";
 
     w.Document().Edit([](zw::TRmg& d) { d.Connections.pop_back(); });
     EXPECT_TRUE(w.CanvasHighlight().empty());
-    EXPECT_EQ(CountColour(w.Image1()->Picture(), zw::kHighlightColor), 0);
+    EXPECT_EQ(CountColour(w.CanvasWidget()->Picture(), zw::kHighlightColor), 0);
 }
 
 namespace {
@@ -405,7 +406,7 @@ QStringList Cells(QTreeWidget* tree, const QString& section, const QString& labe
 
 TEST(ProblemsPanel, BalanceTabShowsTheFiguresOfEachPlayer) {
     PanelWindow h;
-    zw::TForm1& w = h.w;
+    zw::MainWindow& w = h.w;
     zw::TRmg t = TwoPlayers();
     t.Zones[2].Mines[6] = 2;                       // gold in the middle
     t.Connections[1].Passages[0].PassageKind = 2;  // a border guard before player 2

@@ -18,11 +18,11 @@ const QString kQuestion = QStringLiteral("Сохранить изменения?
 // A window with one recorded edit: the template was renamed to "Edited".
 struct EditedWindow : Harness {
     FakeDialogs dialogs;
-    zw::TForm1& w;
+    zw::MainWindow& w;
     EditedWindow() : w(Start()) {
         w.SetDialogHost(&dialogs);
         dialogs.editTemplate = Rename("Edited");
-        w.Button(11)->click();
+        w.Button(zw::CommandId::TemplateProperties)->click();
     }
     bool Close() {
         QCloseEvent e;
@@ -38,42 +38,42 @@ TEST(ProjectCommands, TemplateDialogRecordsOneStepAndSetsTheCaption) {
     EXPECT_EQ(e.dialogs.templateCalls, 1);
     EXPECT_EQ(e.w.windowTitle(), Caption("Edited"));
     EXPECT_EQ(e.w.Document().History().Pos(), 1);
-    EXPECT_TRUE(e.w.Button(5)->isEnabled());
+    EXPECT_TRUE(e.w.Button(zw::CommandId::Undo)->isEnabled());
     e.dialogs.confirm = false;
-    e.w.Button(11)->click();
+    e.w.Button(zw::CommandId::TemplateProperties)->click();
     EXPECT_EQ(e.w.Document().History().Pos(), 1) << "a cancelled dialog records nothing";
 }
 
 TEST(ProjectCommands, UndoRedoThroughTheWorkedExample) {
     EditedWindow e;  // S0 -> S1 "Edited"
-    zw::TForm1& w = e.w;
+    zw::MainWindow& w = e.w;
     e.dialogs.editTemplate = Rename("Second");
-    w.Button(11)->click();  // S2
-    EXPECT_FALSE(w.Button(6)->isEnabled());
+    w.Button(zw::CommandId::TemplateProperties)->click();  // S2
+    EXPECT_FALSE(w.Button(zw::CommandId::Redo)->isEnabled());
 
-    w.Button(5)->click();
+    w.Button(zw::CommandId::Undo)->click();
     EXPECT_EQ(w.windowTitle(), Caption("Edited"));
     EXPECT_EQ(w.Document().History().Snapshots().size(), 3u);
-    EXPECT_TRUE(w.Button(5)->isEnabled());
-    EXPECT_TRUE(w.Button(6)->isEnabled());
+    EXPECT_TRUE(w.Button(zw::CommandId::Undo)->isEnabled());
+    EXPECT_TRUE(w.Button(zw::CommandId::Redo)->isEnabled());
 
-    w.Button(5)->click();
+    w.Button(zw::CommandId::Undo)->click();
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
-    EXPECT_FALSE(w.Button(5)->isEnabled());
+    EXPECT_FALSE(w.Button(zw::CommandId::Undo)->isEnabled());
     EXPECT_FALSE(w.Document().History().Changed());
     EXPECT_TRUE(e.Close()) << "unchanged: closes without a question";
     EXPECT_TRUE(e.prompts.questions.isEmpty());
 
-    w.Button(6)->click();
+    w.Button(zw::CommandId::Redo)->click();
     EXPECT_EQ(w.windowTitle(), Caption("Edited"));
-    w.Button(6)->click();
+    w.Button(zw::CommandId::Redo)->click();
     EXPECT_EQ(w.windowTitle(), Caption("Second"));
-    EXPECT_FALSE(w.Button(6)->isEnabled());
+    EXPECT_FALSE(w.Button(zw::CommandId::Redo)->isEnabled());
 
-    w.Button(5)->click();  // at S1
+    w.Button(zw::CommandId::Undo)->click();  // at S1
     e.dialogs.editTemplate = Rename("Third");
-    w.Button(11)->click();
-    EXPECT_FALSE(w.Button(6)->isEnabled()) << "the dropped state cannot be reached";
+    w.Button(zw::CommandId::TemplateProperties)->click();
+    EXPECT_FALSE(w.Button(zw::CommandId::Redo)->isEnabled()) << "the dropped state cannot be reached";
     EXPECT_EQ(w.Document().History().Snapshots().size(), 2u);
 }
 
@@ -90,7 +90,7 @@ TEST(ProjectCommands, NewAnswersTheQuestion) {
         e.prompts.answers = {c.answer};
         if (c.answer == Answer::Yes)
             e.prompts.files = {c.saveDialogCancelled ? QString() : QDir(dir.path()).filePath("saved")};
-        e.w.Button(1)->click();
+        e.w.Button(zw::CommandId::NewTemplate)->click();
         EXPECT_EQ(e.prompts.questions, QStringList{kQuestion});
         EXPECT_EQ(e.w.windowTitle(), Caption(c.replaced ? "Unnamed template" : "Edited"));
         EXPECT_EQ(e.w.Document().History().Changed(), !c.replaced);
@@ -102,18 +102,18 @@ TEST(ProjectCommands, NewAnswersTheQuestion) {
 
 TEST(ProjectCommands, NewResetsTheViewAndReleasesTheTools) {
     Harness h;
-    zw::TForm1& w = h.Start();
-    w.Button(12)->click();
-    w.Button(12)->click();
-    w.Button(19)->click();
-    w.Button(16)->click();
-    w.Button(8)->click();
+    zw::MainWindow& w = h.Start();
+    w.Button(zw::CommandId::ZoomIn)->click();
+    w.Button(zw::CommandId::ZoomIn)->click();
+    w.Button(zw::CommandId::ScrollRight)->click();
+    w.Button(zw::CommandId::ScrollUp)->click();
+    w.Button(zw::CommandId::MoveTool)->click();
     w.State().DragSource = 7;
-    ASSERT_FALSE(w.Button(12)->isEnabled());
-    w.Button(1)->click();
+    ASSERT_FALSE(w.Button(zw::CommandId::ZoomIn)->isEnabled());
+    w.Button(zw::CommandId::NewTemplate)->click();
     EXPECT_EQ(w.State().View, zw::ViewState{});
-    EXPECT_TRUE(w.Button(12)->isEnabled());
-    EXPECT_EQ(w.ActiveTool(), 0);
+    EXPECT_TRUE(w.Button(zw::CommandId::ZoomIn)->isEnabled());
+    EXPECT_EQ(w.ActiveTool(), zw::EditTool::None);
     EXPECT_EQ(w.State().DragSource, 7) << "released without running the tool handler";
 }
 
@@ -128,23 +128,23 @@ TEST(ProjectCommands, LoadAnswersTheQuestionAndKeepsTheView) {
     for (Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, false, true},
                    Case{Answer::Yes, false, true}, Case{Answer::Yes, true, false}}) {
         EditedWindow e;
-        e.w.Button(13)->click();
-        e.w.Button(17)->click();
-        e.w.Button(9)->click();
+        e.w.Button(zw::CommandId::ZoomOut)->click();
+        e.w.Button(zw::CommandId::ScrollDown)->click();
+        e.w.Button(zw::CommandId::ZoneTool)->click();
         const zw::ViewState view = e.w.State().View;
         e.prompts.answers = {c.answer};
         if (c.answer == Answer::Yes)
             e.prompts.files = {c.saveDialogCancelled ? QString() : QDir(dir.path()).filePath("kept.TPZ")};
         if (c.loaded)
             e.prompts.files.push_back(file);
-        e.w.Button(2)->click();
-        EXPECT_EQ(e.w.ActiveTool(), 0) << "released before the question";
+        e.w.Button(zw::CommandId::OpenProject)->click();
+        EXPECT_EQ(e.w.ActiveTool(), zw::EditTool::None) << "released before the question";
         EXPECT_EQ(e.w.windowTitle(), Caption(c.loaded ? "Other" : "Edited"));
         EXPECT_EQ(e.w.Document().History().Changed(), !c.loaded);
         EXPECT_EQ(e.w.State().View, view);
         if (c.loaded) {
             EXPECT_EQ(e.w.Document().CurrentTemplate().Zones.size(), 3u);
-            EXPECT_FALSE(e.w.Button(5)->isEnabled());
+            EXPECT_FALSE(e.w.Button(zw::CommandId::Undo)->isEnabled());
         }
         if (c.answer == Answer::Yes && !c.saveDialogCancelled) {
             EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("kept.TPZ")));
@@ -178,14 +178,14 @@ TEST(ProjectCommands, SaveKeepsHistoryAndAppendsTheExtension) {
     EditedWindow e;
     QTemporaryDir dir;
     e.prompts.files = {QDir(dir.path()).filePath("plain")};
-    EXPECT_TRUE(e.w.SpeedButton3Click());
+    EXPECT_TRUE(e.w.SaveProject());
     EXPECT_EQ(e.prompts.saveFilters, QStringList{QStringLiteral("Файл шаблона (*.tpz);;Любой файл (*)")});
     const zw::Result<zw::TRmg> back = zw::LoadProjectFile(QDir(dir.path()).filePath("plain.tpz").toStdString());
     ASSERT_TRUE(back.ok()) << back.error();
     EXPECT_EQ(*back, e.w.Document().CurrentTemplate());
     EXPECT_TRUE(e.w.Document().History().Changed()) << "a saved template still counts as changed";
     e.prompts.answers = {Answer::No};
-    e.w.Button(1)->click();
+    e.w.Button(zw::CommandId::NewTemplate)->click();
     EXPECT_EQ(e.prompts.questions, QStringList{kQuestion});
 }
 
@@ -216,7 +216,7 @@ TEST(ProjectCommands, SavingOverAnotherFileAsksFirst) {
         e.prompts.files = {dir.filePath(QString::fromUtf8(c.typed))};
         e.prompts.answers = {c.answer};
         const QString target = zw::WithExtension(dir.filePath(QString::fromUtf8(c.typed)), QStringLiteral(".tpz"));
-        EXPECT_EQ(e.w.SpeedButton3Click(), c.written);
+        EXPECT_EQ(e.w.SaveProject(), c.written);
         EXPECT_EQ(e.prompts.questions,
                   c.asked
                       ? QStringList{U("Файл %1 уже существует. Заменить его?").arg(QDir::toNativeSeparators(target))}
@@ -277,7 +277,7 @@ TEST(ProjectCommands, FailedLoadChangesNothing) {
         const zw::TRmg before = e.w.Document().CurrentTemplate();
         e.prompts.answers = {Answer::No};
         e.prompts.files = {c.path};
-        e.w.Button(2)->click();
+        e.w.Button(zw::CommandId::OpenProject)->click();
         ASSERT_EQ(e.prompts.errors.size(), 1) << c.path.toStdString();
         if (!c.exactMessage.isEmpty())
             EXPECT_EQ(e.prompts.errors[0], c.exactMessage);
@@ -286,7 +286,7 @@ TEST(ProjectCommands, FailedLoadChangesNothing) {
         EXPECT_EQ(e.w.Document().CurrentTemplate(), before);
         EXPECT_EQ(e.w.Document().History().Pos(), 1);
         EXPECT_EQ(e.w.windowTitle(), Caption("Edited"));
-        EXPECT_TRUE(e.w.Button(5)->isEnabled());
+        EXPECT_TRUE(e.w.Button(zw::CommandId::Undo)->isEnabled());
     }
 }
 
@@ -294,12 +294,12 @@ TEST(ProjectCommands, ReplacingTheDocumentForgetsTheHover) {
     QTemporaryDir dir;
     const QString file = SaveTemp(dir, "z.tpz", TemplateNamed("Z", 1));
     Harness h;
-    zw::TForm1& w = h.Start({file});
+    zw::MainWindow& w = h.Start({file});
     w.show();
-    w.Image1MouseMove(Qt::NoButton, Qt::NoModifier, 30, 30);  // zone 1 at node (0, 0)
+    w.CanvasMouseMove(Qt::NoButton, Qt::NoModifier, 30, 30);  // zone 1 at node (0, 0)
     ASSERT_EQ(w.State().HoverObject, 1);
-    ASSERT_TRUE(w.Panel2()->isVisible());
-    w.Button(1)->click();
+    ASSERT_TRUE(w.HoverPanelWidget()->isVisible());
+    w.Button(zw::CommandId::NewTemplate)->click();
     EXPECT_EQ(w.State().HoverObject, 0);
-    EXPECT_FALSE(w.Panel2()->isVisible());
+    EXPECT_FALSE(w.HoverPanelWidget()->isVisible());
 }

@@ -17,8 +17,8 @@
 #include "editor/Canvas.h"
 #include "model/History.h"
 #include "project/ProjectFile.h"
-#include "table/Catalogue.h"
 #include "support/ResultAssert.h"
+#include "table/Catalogue.h"
 
 using zw::test::Ok;
 
@@ -35,25 +35,30 @@ public:
     explicit RandomDialogs(std::mt19937& rng) : rng_(rng) {}
 
     bool EditZone(TZone& z) override {
-        if (!Chance(70)) return false;
+        if (!Chance(70))
+            return false;
         z.Size = Pick(1, 60);
         z.Owner = Pick(0, 8);
         z.ZoneKind = Pick(0, 2);
         return true;
     }
     bool EditConnection(TConnection& c, bool addPassage) override {
-        if (!Chance(70)) return false;
+        if (!Chance(70))
+            return false;
         if (addPassage && c.PassageCount < zw::kMaxPassages) {
             c.Passages[c.PassageCount] = c.Passages[0];
             ++c.PassageCount;
         }
-        if (Chance(30)) c.PassageCount = Pick(1, zw::kMaxPassages);
+        if (Chance(30))
+            c.PassageCount = Pick(1, zw::kMaxPassages);
         c.Passages[0].GuardStrength = Pick(0, 100000);
         c.Passages[0].PassageKind = Pick(0, 2);
         return true;
     }
     bool EditTemplate(TRmg&) override { return false; }
-    int TemplateTable(zw::TemplateTableSession&, zw::TableDialogMode, QString&) override { return 7; }
+    zw::TableDialogResult TemplateTable(zw::TemplateTableSession&, zw::TableDialogMode, QString&) override {
+        return zw::TableDialogResult::Discard;
+    }
 
 private:
     bool Chance(int percent) { return Pick(0, 99) < percent; }
@@ -67,7 +72,7 @@ std::string ProjectBytes(const TRmg& t) {
     return bytes;
 }
 
-void ExpectSound(const zw::TForm1& w) {
+void ExpectSound(const zw::MainWindow& w) {
     const TRmg& t = w.Document().CurrentTemplate();
     const auto n = static_cast<int64_t>(t.Zones.size());
     for (const TConnection& c : t.Connections) {
@@ -84,8 +89,8 @@ void ExpectSound(const zw::TForm1& w) {
     const zw::EditHistory& h = w.Document().History();
     ASSERT_GE(h.Pos(), 0);
     ASSERT_LE(static_cast<size_t>(h.Pos()), h.Snapshots().size());
-    ASSERT_EQ(w.Button(5)->isEnabled(), h.CanStepBack());
-    ASSERT_EQ(w.Button(6)->isEnabled(), h.CanStepForward());
+    ASSERT_EQ(w.Button(zw::CommandId::Undo)->isEnabled(), h.CanStepBack());
+    ASSERT_EQ(w.Button(zw::CommandId::Redo)->isEnabled(), h.CanStepForward());
 }
 
 class RandomizedWindow : public ::testing::TestWithParam<unsigned> {};
@@ -104,13 +109,13 @@ TEST_P(RandomizedWindow, ThousandsOfActionsKeepTheDocumentSound) {
     env.prompts = &prompts;
     env.association = &association;
     env.programPath = QStringLiteral("/opt/zw/zonewright");
-    zw::TForm1 w(env);
+    zw::MainWindow w(env);
     w.SetDialogHost(&dialogs);
     w.showNormal();
     w.resize(900, 700);
     QApplication::processEvents();
 
-    zw::Canvas* canvas = w.Image1();
+    zw::Canvas* canvas = w.CanvasWidget();
     const std::string first = ProjectBytes(w.Document().CurrentTemplate());
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     // Mostly points on or near existing zones, so that tools hit something.
@@ -121,13 +126,14 @@ TEST_P(RandomizedWindow, ThousandsOfActionsKeepTheDocumentSound) {
         if (!t.Zones.empty() && where < 70) {
             const TZone& z = t.Zones[pick(0, static_cast<int>(t.Zones.size()) - 1)];
             const int spread = where < 50 ? 0 : 3;
-            const zw::PixelPos p =
-                zw::NodeToPixel(v, z.GridX + pick(-spread, spread), z.GridY + pick(-spread, spread));
+            const zw::PixelPos p = zw::NodeToPixel(v, z.GridX + pick(-spread, spread), z.GridY + pick(-spread, spread));
             return QPoint(static_cast<int>(p.x) + pick(-8, 8), static_cast<int>(p.y) + pick(-8, 8));
         }
         return QPoint(pick(0, canvas->width() - 1), pick(0, canvas->height() - 1));
     };
-    const int tools[] = {9, 10, 7, 8, 21};
+    using zw::CommandId;
+    const CommandId tools[] = {CommandId::ZoneTool, CommandId::ConnectionTool, CommandId::DeleteTool,
+                               CommandId::MoveTool, CommandId::CopyTool};
     constexpr int kSteps = 3000;
     size_t maxZones = 0, maxConnections = 0, maxSteps = 0;
     for (int step = 0; step < kSteps; ++step) {
@@ -147,27 +153,32 @@ TEST_P(RandomizedWindow, ThousandsOfActionsKeepTheDocumentSound) {
             QTest::mouseMove(canvas, a);
             QTest::mouseClick(canvas, Qt::RightButton, {}, a);
         } else if (action < 84) {
-            w.SpeedButton5Click();
+            w.Undo();
         } else if (action < 90) {
-            w.SpeedButton6Click();
+            w.Redo();
         } else {
-            const int views[] = {12, 13, 16, 17, 18, 19, 20};
+            const CommandId views[] = {CommandId::ZoomIn,        CommandId::ZoomOut,    CommandId::ScrollUp,
+                                       CommandId::ScrollDown,    CommandId::ScrollLeft, CommandId::ScrollRight,
+                                       CommandId::ReturnToOrigin};
             QToolButton* b = w.Button(views[pick(0, 6)]);
-            if (b->isEnabled()) b->click();
+            if (b->isEnabled())
+                b->click();
         }
         ExpectSound(w);
         ASSERT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(' ').toStdString();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         maxZones = std::max(maxZones, w.Document().CurrentTemplate().Zones.size());
         maxConnections = std::max(maxConnections, w.Document().CurrentTemplate().Connections.size());
         maxSteps = std::max(maxSteps, w.Document().History().Snapshots().size());
     }
     // The run reached documents worth checking.
-    std::printf("seed %u: up to %zu zones, %zu connections, %zu history steps\n", seed, maxZones,
-                maxConnections, maxSteps);
+    std::printf("seed %u: up to %zu zones, %zu connections, %zu history steps\n", seed, maxZones, maxConnections,
+                maxSteps);
     EXPECT_GE(maxZones, 5u);
     EXPECT_GE(maxConnections, 3u);
-    while (w.Document().History().CanStepBack()) w.SpeedButton5Click();
+    while (w.Document().History().CanStepBack())
+        w.Undo();
     EXPECT_EQ(ProjectBytes(w.Document().CurrentTemplate()), first);
 }
 

@@ -19,22 +19,22 @@ using namespace zw::test;
 
 TEST(Startup, WithoutArgumentsShowsTheDefaultTemplate) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
     EXPECT_EQ(w.Document().CurrentTemplate(), zw::DefaultTemplate);
     EXPECT_TRUE(w.State().StartupFile.isEmpty());
-    EXPECT_FALSE(w.Button(5)->isEnabled());
-    EXPECT_FALSE(w.Button(6)->isEnabled());
-    EXPECT_TRUE(w.Button(12)->isEnabled());
-    EXPECT_TRUE(w.Button(13)->isEnabled());
-    EXPECT_FALSE(w.Panel2()->isVisible());
+    EXPECT_FALSE(w.Button(zw::CommandId::Undo)->isEnabled());
+    EXPECT_FALSE(w.Button(zw::CommandId::Redo)->isEnabled());
+    EXPECT_TRUE(w.Button(zw::CommandId::ZoomIn)->isEnabled());
+    EXPECT_TRUE(w.Button(zw::CommandId::ZoomOut)->isEnabled());
+    EXPECT_FALSE(w.HoverPanelWidget()->isVisible());
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(w.minimumSize(), QSize(397, 300));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Зоноплан"));
     EXPECT_TRUE(h.prompts.questions.isEmpty());
     EXPECT_TRUE(h.prompts.errors.isEmpty());
     EXPECT_EQ(h.association.registrations, 1);
-    EXPECT_FALSE(w.Image1()->Picture().isNull());
+    EXPECT_FALSE(w.CanvasWidget()->Picture().isNull());
 }
 
 // A display name set apart from the application's name is appended to every
@@ -42,7 +42,7 @@ TEST(Startup, WithoutArgumentsShowsTheDefaultTemplate) {
 // the application's name itself.
 TEST(Startup, ApplicationTitleLeavesTheCaptionAlone) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Зоноплан"));
     QCoreApplication::setApplicationName(QStringLiteral("probe"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("probe")) << "no separate display name";
@@ -56,18 +56,18 @@ TEST(Startup, OpensTheFirstArgumentAndIgnoresTheRest) {
     const QString second = SaveTemp(dir, "second.tpz", TemplateNamed("Second", 1));
     for (const QStringList& args : {QStringList{first}, QStringList{first, second}}) {
         Harness h;
-        zw::TForm1& w = h.Start(args);
+        zw::MainWindow& w = h.Start(args);
         EXPECT_EQ(w.windowTitle(), Caption("Первый"));
         EXPECT_EQ(w.Document().CurrentTemplate().Zones.size(), 2u);
         EXPECT_TRUE(w.State().StartupFile.isEmpty()) << "consumed once";
         EXPECT_TRUE(h.prompts.openFilters.isEmpty()) << "no open dialog";
-        EXPECT_FALSE(w.Button(5)->isEnabled());
+        EXPECT_FALSE(w.Button(zw::CommandId::Undo)->isEnabled());
     }
 }
 
 TEST(Startup, EmptyFirstArgumentOpensNothing) {
     Harness h;
-    zw::TForm1& w = h.Start({QString(), QStringLiteral("ignored.tpz")});
+    zw::MainWindow& w = h.Start({QString(), QStringLiteral("ignored.tpz")});
     EXPECT_TRUE(h.prompts.openFilters.isEmpty()) << "no open dialog at start";
     EXPECT_TRUE(h.prompts.errors.isEmpty());
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
@@ -77,9 +77,9 @@ TEST(Startup, StartupFileIsConsumedOnceSoTheNextLoadAsks) {
     QTemporaryDir dir;
     const QString first = SaveTemp(dir, "first.tpz", TemplateNamed("First"));
     Harness h;
-    zw::TForm1& w = h.Start({first});
+    zw::MainWindow& w = h.Start({first});
     h.prompts.files = {QString()};
-    w.SpeedButton2Click();
+    w.OpenProject();
     EXPECT_EQ(h.prompts.openFilters, QStringList{QStringLiteral("Файл шаблона 0.95 (*.tpz);;Любой файл (*)")});
     EXPECT_EQ(w.windowTitle(), Caption("First"));
 }
@@ -87,7 +87,7 @@ TEST(Startup, StartupFileIsConsumedOnceSoTheNextLoadAsks) {
 TEST(Startup, UnreadableArgumentShowsTheErrorAndKeepsTheDefault) {
     QTemporaryDir dir;
     Harness h;
-    zw::TForm1& w = h.Start({QDir(dir.path()).filePath("missing.tpz")});
+    zw::MainWindow& w = h.Start({QDir(dir.path()).filePath("missing.tpz")});
     ASSERT_EQ(h.prompts.errors.size(), 1);
     EXPECT_FALSE(h.prompts.errors[0].isEmpty());
     EXPECT_EQ(w.Document().CurrentTemplate(), zw::DefaultTemplate);
@@ -123,14 +123,14 @@ TEST(Startup, AFileThatIsNoProjectIsNamedWithTheReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         Harness atStart;
-        zw::TForm1& w = atStart.Start({c.path});
+        zw::MainWindow& w = atStart.Start({c.path});
         EXPECT_EQ(atStart.prompts.errors, QStringList{c.message});
         EXPECT_EQ(w.Document().CurrentTemplate(), zw::DefaultTemplate);
 
         Harness throughDialog;
-        zw::TForm1& v = throughDialog.Start();
+        zw::MainWindow& v = throughDialog.Start();
         throughDialog.prompts.files = {c.path};
-        v.Button(2)->click();
+        v.Button(zw::CommandId::OpenProject)->click();
         EXPECT_EQ(throughDialog.prompts.errors, QStringList{c.message});
         EXPECT_EQ(v.Document().CurrentTemplate(), zw::DefaultTemplate);
     }
@@ -146,7 +146,7 @@ TEST(Startup, FailedAssociationIsReportedAndTheFileStillOpens) {
     const QString file = SaveTemp(dir, "a.tpz", TemplateNamed("Opened anyway"));
     Harness h;
     h.association.failWith = QStringLiteral("no access");
-    zw::TForm1& w = h.Start({file});
+    zw::MainWindow& w = h.Start({file});
     EXPECT_EQ(h.prompts.errors, QStringList{QStringLiteral("no access")});
     EXPECT_EQ(w.windowTitle(), Caption("Opened anyway"));
 }
@@ -161,35 +161,35 @@ TEST(Startup, AssociationIsWrittenForTheRunningProgram) {
 
 TEST(Toolbar, ButtonsInOrderWithHintsSizesAndGroups) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.show();
-    EXPECT_EQ(w.Panel1()->height(), 26);
+    EXPECT_EQ(w.CommandBar()->height(), 26);
     int lastRight = -1;
     int number = 0;
     for (const zw::ActionSpec& spec : zw::ToolbarActions()) {
-        QToolButton* b = w.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(spec.number));
-        ASSERT_NE(b, nullptr) << spec.number;
-        EXPECT_EQ(b, w.Button(spec.number));
-        EXPECT_EQ(b->defaultAction(), w.Action(spec.number));
+        QToolButton* b = w.findChild<QToolButton*>(QString::fromLatin1(spec.objectName));
+        ASSERT_NE(b, nullptr) << spec.objectName;
+        EXPECT_EQ(b, w.Button(spec.id));
+        EXPECT_EQ(b->defaultAction(), w.Action(spec.id));
         // The hint, and the first shortcut as the platform writes it.
-        const QList<QKeySequence> keys = w.Action(spec.number)->shortcuts();
+        const QList<QKeySequence> keys = w.Action(spec.id)->shortcuts();
         EXPECT_EQ(b->toolTip(), keys.isEmpty()
                                     ? QString::fromUtf8(spec.hint)
                                     : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(spec.hint),
                                                                     keys[0].toString(QKeySequence::NativeText)))
-            << spec.number;
-        EXPECT_EQ(b->size(), number == 0 ? QSize(22, 22) : QSize(23, 22)) << spec.number;
+            << spec.objectName;
+        EXPECT_EQ(b->size(), number == 0 ? QSize(22, 22) : QSize(23, 22)) << spec.objectName;
         EXPECT_EQ(b->isCheckable(), spec.kind != zw::ActionKind::Command);
         if (lastRight >= 0) {
-            EXPECT_EQ(b->x() > lastRight, spec.gapBefore) << "group gap before " << spec.number;
+            EXPECT_EQ(b->x() > lastRight, spec.gapBefore) << "group gap before " << spec.objectName;
         }
         lastRight = b->x() + b->width();
         ++number;
     }
-    EXPECT_EQ(w.Button(14)->toolTip(), QStringLiteral("Readme&help"));
-    EXPECT_EQ(w.Button(23)->toolTip(), U("Показать весь шаблон (Ctrl+0)"));
-    EXPECT_EQ(w.Button(6)->toolTip(), U("Шаг вперед (Ctrl+Y)"));
-    EXPECT_EQ(w.Button(26)->toolTip(), U("Проблемы и баланс шаблона (F8)"));
+    EXPECT_EQ(w.Button(zw::CommandId::Help)->toolTip(), QStringLiteral("Readme&help"));
+    EXPECT_EQ(w.Button(zw::CommandId::FitToWindow)->toolTip(), U("Показать весь шаблон (Ctrl+0)"));
+    EXPECT_EQ(w.Button(zw::CommandId::Redo)->toolTip(), U("Шаг вперед (Ctrl+Y)"));
+    EXPECT_EQ(w.Button(zw::CommandId::ProblemsPanel)->toolTip(), U("Проблемы и баланс шаблона (F8)"));
     QLabel* image3 = w.findChild<QLabel*>(QStringLiteral("Image3"));
     ASSERT_NE(image3, nullptr);
     EXPECT_EQ(image3->size(), QSize(104, 17));
@@ -202,59 +202,60 @@ TEST(Toolbar, ButtonsInOrderWithHintsSizesAndGroups) {
 // these keys on every platform; there are no shortcuts of their own.
 TEST(Toolbar, ShortcutsBelongToTheActions) {
     Harness h;
-    zw::TForm1& w = h.Start();
-    const std::map<int, QList<QKeySequence>> expected = {
-        {1, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {2, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-        {3, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {5, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
-        {6, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
-        {12, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-        {13, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
-        {23, {QKeySequence(Qt::CTRL | Qt::Key_0)}},
-        {26, {QKeySequence(Qt::Key_F8)}},
+    zw::MainWindow& w = h.Start();
+    const std::map<std::string, QList<QKeySequence>> expected = {
+        {"SpeedButton1", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {"SpeedButton2", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {"SpeedButton3", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"SpeedButton5", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {"SpeedButton6", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+        {"SpeedButton12", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {"SpeedButton13", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"SpeedButton23", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {"SpeedButton26", {QKeySequence(Qt::Key_F8)}},
     };
     for (const zw::ActionSpec& spec : zw::ToolbarActions()) {
-        QAction* a = w.Action(spec.number);
-        ASSERT_NE(a, nullptr) << spec.number;
-        EXPECT_EQ(a->parent(), &w) << spec.number;
-        const auto it = expected.find(spec.number);
-        EXPECT_EQ(a->shortcuts(), it == expected.end() ? QList<QKeySequence>{} : it->second) << spec.number;
-        EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << spec.number;
+        QAction* a = w.Action(spec.id);
+        ASSERT_NE(a, nullptr) << spec.objectName;
+        EXPECT_EQ(a->parent(), &w) << spec.objectName;
+        const auto it = expected.find(spec.objectName);
+        EXPECT_EQ(a->shortcuts(), it == expected.end() ? QList<QKeySequence>{} : it->second) << spec.objectName;
+        EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << spec.objectName;
     }
     EXPECT_TRUE(w.findChildren<QShortcut*>().isEmpty());
 }
 
 TEST(Toolbar, ToolsFormOneGroupInWhichAllMayBeUp) {
     Harness h;
-    zw::TForm1& w = h.Start();
-    for (int tool : {9, 10, 7, 8, 21}) {
+    zw::MainWindow& w = h.Start();
+    using zw::CommandId;
+    for (CommandId tool : {CommandId::ZoneTool, CommandId::ConnectionTool, CommandId::DeleteTool, CommandId::MoveTool,
+                           CommandId::CopyTool}) {
         QActionGroup* group = w.Action(tool)->actionGroup();
-        ASSERT_NE(group, nullptr) << tool;
-        EXPECT_EQ(group, w.Action(9)->actionGroup());
+        ASSERT_NE(group, nullptr) << zw::ActionOf(tool).objectName;
+        EXPECT_EQ(group, w.Action(zw::CommandId::ZoneTool)->actionGroup());
         EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::ExclusiveOptional);
     }
-    EXPECT_EQ(w.Action(9)->actionGroup()->actions().size(), 5);
+    EXPECT_EQ(w.Action(zw::CommandId::ZoneTool)->actionGroup()->actions().size(), 5);
     w.State().DragSource = 5;
-    w.Button(9)->click();
-    EXPECT_EQ(w.ActiveTool(), 9);
+    w.Button(zw::CommandId::ZoneTool)->click();
+    EXPECT_EQ(w.ActiveTool(), zw::EditTool::CreateZone);
     EXPECT_EQ(w.State().DragSource, -1) << "the shared tool handler ran";
-    w.Button(21)->click();
-    EXPECT_EQ(w.ActiveTool(), 21);
-    EXPECT_FALSE(w.Button(9)->isChecked());
+    w.Button(zw::CommandId::CopyTool)->click();
+    EXPECT_EQ(w.ActiveTool(), zw::EditTool::Copy);
+    EXPECT_FALSE(w.Button(zw::CommandId::ZoneTool)->isChecked());
     w.State().DragSource = 5;
-    w.Button(21)->click();
-    EXPECT_EQ(w.ActiveTool(), 0) << "pressing the down tool raises it";
+    w.Button(zw::CommandId::CopyTool)->click();
+    EXPECT_EQ(w.ActiveTool(), zw::EditTool::None) << "pressing the down tool raises it";
     EXPECT_EQ(w.State().DragSource, -1);
 }
 
 TEST(Toolbar, CheckButtonShowsTheFirstFailureOrSuccess) {
     Harness h;
-    zw::TForm1& w = h.Start();
-    w.Button(15)->click();
+    zw::MainWindow& w = h.Start();
+    w.Button(zw::CommandId::CheckTemplate)->click();
     ASSERT_EQ(h.prompts.infos.size(), 1);
-    EXPECT_EQ(h.prompts.infos[0],
-              QStringLiteral("Обнаружена логическая ошибка.\rУ игрока 1 нет стартовой локации"));
+    EXPECT_EQ(h.prompts.infos[0], QStringLiteral("Обнаружена логическая ошибка.\rУ игрока 1 нет стартовой локации"));
     w.Document().StoreWithoutStep([](zw::TRmg& t) {
         for (int owner : {1, 2}) {
             zw::TZone z = zw::DefaultZone;
@@ -263,7 +264,7 @@ TEST(Toolbar, CheckButtonShowsTheFirstFailureOrSuccess) {
             t.Zones.push_back(z);
         }
     });
-    w.Button(15)->click();
+    w.Button(zw::CommandId::CheckTemplate)->click();
     EXPECT_EQ(h.prompts.infos.value(1), QStringLiteral("Ошибок не обнаружено"));
     EXPECT_FALSE(w.Document().History().Changed()) << "the check changes nothing";
 }

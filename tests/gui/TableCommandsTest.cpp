@@ -141,7 +141,7 @@ TEST_F(CompileTest, ExistingTableWithSameNameReplacesIt) {
         EXPECT_EQ(mode, TableDialogMode::Compile);
         EXPECT_EQ(session.TemplateList.size(), 2u);
         session.ReplaceByName(name.toStdString());
-        return 1;
+        return TableDialogResult::Add;
     };
     EXPECT_TRUE(Compile());
     // The table is added to, not replaced: nobody asks about replacing it.
@@ -162,7 +162,7 @@ TEST_F(CompileTest, NameTypedInTheDialogIsWrittenButNotStored) {
     WriteBytes(target, table);
     d.table = [](TemplateTableSession&, TableDialogMode, QString& name) {
         name = U("Гамма");
-        return 1;
+        return TableDialogResult::Add;
     };
     EXPECT_TRUE(Compile());
     const auto list = ScanTemplates(ReadBytes(target));
@@ -173,8 +173,8 @@ TEST_F(CompileTest, NameTypedInTheDialogIsWrittenButNotStored) {
 
 TEST_F(CompileTest, CancelWithAndWithoutDeletions) {
     const std::string table = TableWith({"One", "Two", "Three"});
-    for (int result : {6, 7}) {
-        SCOPED_TRACE(result);
+    for (const TableDialogResult result : {TableDialogResult::SaveDeletions, TableDialogResult::Discard}) {
+        SCOPED_TRACE(static_cast<int>(result));
         WriteBytes(target, table);
         p.files = {target};
         d.table = [result](TemplateTableSession& session, TableDialogMode, QString&) {
@@ -182,7 +182,8 @@ TEST_F(CompileTest, CancelWithAndWithoutDeletions) {
             return result;
         };
         EXPECT_FALSE(Compile());
-        const std::string expected = result == 6 ? DeleteTemplate(table, ScanTemplates(table)[1]) : table;
+        const std::string expected =
+            result == TableDialogResult::SaveDeletions ? DeleteTemplate(table, ScanTemplates(table)[1]) : table;
         EXPECT_EQ(ReadBytes(target), expected);
         EXPECT_EQ(s.Document.CurrentTemplate(), SmallTemplate("Alpha"));
     }
@@ -206,7 +207,7 @@ TEST_F(CompileTest, NamesTheTableCannotHoldAreRefusedBeforeWriting) {
         d.table = [bad](TemplateTableSession& session, TableDialogMode, QString& name) {
             session.DeleteOne(0);
             name = U(bad);
-            return 1;
+            return TableDialogResult::Add;
         };
         EXPECT_FALSE(Compile());
         EXPECT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
@@ -215,7 +216,7 @@ TEST_F(CompileTest, NamesTheTableCannotHoldAreRefusedBeforeWriting) {
     }
     // A new table is not created either, whichever control byte the
     // project's name holds (a NUL byte among them).
-    for (const std::string bad : {std::string("New\ttable"), std::string("A\0B", 3)}) {
+    for (const std::string& bad : {std::string("New\ttable"), std::string("A\0B", 3)}) {
         s.Document.StoreWithoutStep([&](TRmg& t) { t.Name = bad; });
         const QString fresh = dir.filePath("fresh.txt");
         p.files = {fresh};
@@ -256,7 +257,7 @@ TEST_F(CompileTest, EmptyAndOverlongNamesAreRefusedBeforeWriting) {
         p.shown.clear();
         d.table = [&c](TemplateTableSession&, TableDialogMode, QString& name) {
             name = QString::fromStdString(c.name);
-            return 1;
+            return TableDialogResult::Add;
         };
         EXPECT_EQ(Compile(), c.ok);
         if (c.ok) {
@@ -322,7 +323,7 @@ TEST_F(CompileTest, TableIsLockedOnlyForTheWrite) {
     d.table = [&](TemplateTableSession&, TableDialogMode, QString&) {
         FileLock probe(target.toStdString());
         lockedDuringDialog = !probe.Lock(0).ok();
-        return 1;
+        return TableDialogResult::Add;
     };
     EXPECT_TRUE(Compile());
     EXPECT_FALSE(lockedDuringDialog);
@@ -334,7 +335,7 @@ TEST_F(CompileTest, ALockHeldByAnotherProgramIsReported) {
     WriteBytes(target, table);
     FileLock other(target.toStdString());
     ASSERT_TRUE(Ok(other.Lock(0)));
-    d.table = [](TemplateTableSession&, TableDialogMode, QString&) { return 1; };
+    d.table = [](TemplateTableSession&, TableDialogMode, QString&) { return TableDialogResult::Add; };
     EXPECT_FALSE(Compile());
     ASSERT_EQ(p.Kinds(), (std::vector<QString>{"save", "error"}));
     EXPECT_TRUE(p.shown[1].text.contains(U("другая программа"))) << p.shown[1].text.toStdString();
@@ -345,8 +346,8 @@ TEST_F(CompileTest, ALockHeldByAnotherProgramIsReported) {
 // compiled template (result 1) nor the deletions (result 6) may overwrite it.
 TEST_F(CompileTest, TableChangedWhileTheDialogWasOpenIsNotOverwritten) {
     const std::string theirs = TableWith({"Theirs", "Beta"});
-    for (int result : {1, 6}) {
-        SCOPED_TRACE(result);
+    for (const TableDialogResult result : {TableDialogResult::Add, TableDialogResult::SaveDeletions}) {
+        SCOPED_TRACE(static_cast<int>(result));
         WriteBytes(target, TableWith({"Beta"}));
         p.files = {target};
         p.shown.clear();
@@ -378,7 +379,7 @@ protected:
             EXPECT_EQ(mode, TableDialogMode::Import);
             EXPECT_EQ(name, U(kChooseImportedTemplate));
             session.ChosenTemplate = k;
-            return 1;
+            return TableDialogResult::Add;
         };
     }
     bool Import(const QString& path) {
@@ -480,15 +481,16 @@ TEST_F(ImportTest, CancelWritesDeletionsOnlyWhenAsked) {
     const std::string table = TableWith({"One", "Two"});
     Edited();
     const TRmg before = s.Document.CurrentTemplate();
-    for (int result : {6, 7}) {
-        SCOPED_TRACE(result);
+    for (const TableDialogResult result : {TableDialogResult::SaveDeletions, TableDialogResult::Discard}) {
+        SCOPED_TRACE(static_cast<int>(result));
         WriteBytes(path, table);
         d.table = [result](TemplateTableSession& session, TableDialogMode, QString&) {
             session.DeleteOne(0);
             return result;
         };
         EXPECT_FALSE(Import(path));
-        const std::string expected = result == 6 ? DeleteTemplate(table, ScanTemplates(table)[0]) : table;
+        const std::string expected =
+            result == TableDialogResult::SaveDeletions ? DeleteTemplate(table, ScanTemplates(table)[0]) : table;
         EXPECT_EQ(ReadBytes(path), expected);
         EXPECT_EQ(s.Document.CurrentTemplate(), before);
         EXPECT_EQ(s.Document.History().Pos(), 1);
@@ -503,7 +505,7 @@ TEST_F(ImportTest, DeletionsAreNotSavedOverATableChangedMeanwhile) {
     d.table = [&](TemplateTableSession& session, TableDialogMode, QString&) {
         session.DeleteOne(0);
         WriteBytes(path, theirs);
-        return 6;
+        return TableDialogResult::SaveDeletions;
     };
     EXPECT_FALSE(Import(path));
     ASSERT_EQ(p.Kinds(), (std::vector<QString>{"open", "error"}));

@@ -33,9 +33,9 @@ protected:
     void TearDown() override { InstallTranslations(test::App(), Language::Russian); }
 };
 
-QString ToolTip(int button) {
+QString ToolTip(CommandId command) {
     test::Harness h;
-    return h.Start().Button(button)->toolTip();
+    return h.Start().Button(command)->toolTip();
 }
 
 // A table of one template, for the table dialog.
@@ -51,12 +51,12 @@ std::string OneTemplateTable() {
 QString TableDialogQuestion(int which) {
     test::FakePrompts prompts;
     prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::No};
-    TForm5 form(&prompts);
+    TableDialog form(&prompts);
     TemplateTableSession session;
     session.SetTable(OneTemplateTable());
     form.SetUp(session, TableDialogMode::Compile, U("One"));
-    form.Button4Click();
-    form.Button2Click();
+    form.DeleteAll();
+    form.Cancel();
     return prompts.questions.value(which);
 }
 
@@ -68,14 +68,14 @@ struct Text {
 
 std::vector<Text> Texts() {
     return {
-        {"first hint", [] { return ToolTip(1); }, U("Создать новый шаблон (Ctrl+N)"),
+        {"first hint", [] { return ToolTip(CommandId::NewTemplate); }, U("Создать новый шаблон (Ctrl+N)"),
          U("Create a new template (Ctrl+N)")},
-        {"fit hint", [] { return ToolTip(23); }, U("Показать весь шаблон (Ctrl+0)"),
+        {"fit hint", [] { return ToolTip(CommandId::FitToWindow); }, U("Показать весь шаблон (Ctrl+0)"),
          U("Show the whole template (Ctrl+0)")},
-        {"properties hint", [] { return ToolTip(11); },
+        {"properties hint", [] { return ToolTip(CommandId::TemplateProperties); },
          U("Свойства шаблона. Чтобы попасть в свойства локации или перехода, щелкните по нему правой конпкой."),
          U("Template properties. To open the properties of a zone or connection, right-click it.")},
-        {"check hint", [] { return ToolTip(15); }, U("Проверка шаблона на наличие ошибок"),
+        {"check hint", [] { return ToolTip(CommandId::CheckTemplate); }, U("Проверка шаблона на наличие ошибок"),
          U("Check the template for errors")},
         {"window caption",
          [] {
@@ -86,7 +86,7 @@ std::vector<Text> Texts() {
         {"check of a new template from the window",
          [] {
              test::Harness h;
-             h.Start().Button(15)->click();
+             h.Start().Button(zw::CommandId::CheckTemplate)->click();
              return h.prompts.infos.value(0);
          },
          U("Обнаружена логическая ошибка.\rУ игрока 1 нет стартовой локации"),
@@ -101,9 +101,9 @@ std::vector<Text> Texts() {
                  t.Zones[static_cast<size_t>(p)].GridX = 10 * p;
              }
              test::Harness h;
-             TForm1& w = h.Start();
+             MainWindow& w = h.Start();
              w.Document().Replace(t);
-             w.Button(15)->click();
+             w.Button(zw::CommandId::CheckTemplate)->click();
              return h.prompts.infos.value(0);
          },
          U("Ошибок не обнаружено"), U("No errors found")},
@@ -119,17 +119,17 @@ std::vector<Text> Texts() {
          },
          U("Обнаружена логическая ошибка.\rУ игрока 1 больше одной стартовой локации"),
          U("A logical error was found.\rPlayer 1 has more than one start zone")},
-        {"zone dialog caption", [] { return TForm2(nullptr).windowTitle(); }, U("Настройка локации"),
+        {"zone dialog caption", [] { return ZoneDialog(nullptr).windowTitle(); }, U("Настройка локации"),
          U("Zone settings")},
-        {"connection dialog caption", [] { return TForm3(nullptr).windowTitle(); }, U("Настройка перехода"),
+        {"connection dialog caption", [] { return ConnectionDialog(nullptr).windowTitle(); }, U("Настройка перехода"),
          U("Connection settings")},
-        {"template dialog caption", [] { return TForm4(nullptr).windowTitle(); }, U("Настройка шаблона"),
+        {"template dialog caption", [] { return TemplateDialog(nullptr).windowTitle(); }, U("Настройка шаблона"),
          U("Template settings")},
-        {"table dialog caption", [] { return TForm5(nullptr).windowTitle(); }, U("Вставка шаблона в файл"),
+        {"table dialog caption", [] { return TableDialog(nullptr).windowTitle(); }, U("Вставка шаблона в файл"),
          U("Insert the template into a file")},
         {"zone dialog's first check",
          [] {
-             TForm2 form(nullptr);
+             ZoneDialog form(nullptr);
              TZone z = DefaultZone;
              z.ZoneKind = 0;
              form.LoadZoneDialog(z);
@@ -139,7 +139,7 @@ std::vector<Text> Texts() {
          U("Error\r\rA player's start zone must have an owning player")},
         {"zone dialog's last check",
          [] {
-             TForm2 form(nullptr);
+             ZoneDialog form(nullptr);
              TZone z = DefaultZone;
              z.Owner = 1;
              z.TownMode = 1;
@@ -151,7 +151,8 @@ std::vector<Text> Texts() {
            "Вы можете убрать условие существования"),
          U("Error\r\rThe zone exists only with its owner, but the owner always exists anyway. "
            "You can remove the existence condition")},
-        {"passage kinds", [] { return TForm3(nullptr).ComboBox1->itemText(2); }, U("Страж прохода"), U("Border guard")},
+        {"passage kinds", [] { return ConnectionDialog(nullptr).passageKindCombo->itemText(2); }, U("Страж прохода"),
+         U("Border guard")},
         {"delete all question", [] { return TableDialogQuestion(0); },
          U("Вы действительно хотите удалить все шаблоны из файла, оставив только заголовок?"),
          U("Do you really want to delete all templates from the file, keeping only the header?")},
@@ -167,7 +168,7 @@ std::vector<Text> Texts() {
              test::FakeDialogs dialogs;
              h.Start().SetDialogHost(&dialogs);
              h.prompts.files = {path};
-             h.window->Button(22)->click();
+             h.window->Button(zw::CommandId::ImportTemplate)->click();
              return h.prompts.errors.value(0);
          },
          U("Не найдено ни одного шаблона!"), U("No template found!")},

@@ -36,63 +36,63 @@ void Wheel(QWidget* target, int delta, int sideways = 0, Qt::ScrollPhase phase =
 
 TEST(ViewCommands, ZoomButtonsFollowTheLevel) {
     Harness h;
-    zw::TForm1& w = h.Start();
-    w.Button(12)->click();
-    w.Button(12)->click();
+    zw::MainWindow& w = h.Start();
+    w.Button(zw::CommandId::ZoomIn)->click();
+    w.Button(zw::CommandId::ZoomIn)->click();
     EXPECT_EQ(w.State().View.ZoomLevel, 0);
-    EXPECT_FALSE(w.Button(12)->isEnabled());
-    EXPECT_TRUE(w.Button(13)->isEnabled());
-    w.Button(13)->click();
-    EXPECT_TRUE(w.Button(12)->isEnabled());
+    EXPECT_FALSE(w.Button(zw::CommandId::ZoomIn)->isEnabled());
+    EXPECT_TRUE(w.Button(zw::CommandId::ZoomOut)->isEnabled());
+    w.Button(zw::CommandId::ZoomOut)->click();
+    EXPECT_TRUE(w.Button(zw::CommandId::ZoomIn)->isEnabled());
     for (int i = 0; i < 4; ++i)
-        w.Button(13)->click();
+        w.Button(zw::CommandId::ZoomOut)->click();
     EXPECT_EQ(w.State().View.ZoomLevel, 5);
-    EXPECT_FALSE(w.Button(13)->isEnabled());
+    EXPECT_FALSE(w.Button(zw::CommandId::ZoomOut)->isEnabled());
 }
 
 TEST(ViewCommands, RedrawFollowsZoomAndPan) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.show();
-    const QImage before = w.Image1()->Picture();
-    w.Button(19)->click();
-    EXPECT_NE(w.Image1()->Picture(), before);
-    w.Button(18)->click();
-    EXPECT_EQ(w.Image1()->Picture(), before);
-    EXPECT_EQ(w.Image1()->Picture().deviceIndependentSize().toSize(), w.Image1()->size());
+    const QImage before = w.CanvasWidget()->Picture();
+    w.Button(zw::CommandId::ScrollRight)->click();
+    EXPECT_NE(w.CanvasWidget()->Picture(), before);
+    w.Button(zw::CommandId::ScrollLeft)->click();
+    EXPECT_EQ(w.CanvasWidget()->Picture(), before);
+    EXPECT_EQ(w.CanvasWidget()->Picture().deviceIndependentSize().toSize(), w.CanvasWidget()->size());
 }
 
 TEST(ViewCommands, PanButtonsAndOrigin) {
     Harness h;
-    zw::TForm1& w = h.Start();
-    w.Button(12)->click();
+    zw::MainWindow& w = h.Start();
+    w.Button(zw::CommandId::ZoomIn)->click();
     for (int i = 0; i < 1000; ++i)
-        w.Button(19)->click();
-    w.Button(16)->click();
-    w.Button(16)->click();
-    w.Button(17)->click();
-    w.Button(18)->click();
+        w.Button(zw::CommandId::ScrollRight)->click();
+    w.Button(zw::CommandId::ScrollUp)->click();
+    w.Button(zw::CommandId::ScrollUp)->click();
+    w.Button(zw::CommandId::ScrollDown)->click();
+    w.Button(zw::CommandId::ScrollLeft)->click();
     EXPECT_EQ(w.State().View.ViewOriginX, 999);
     EXPECT_EQ(w.State().View.ViewOriginY, -1);
-    w.Button(20)->click();
+    w.Button(zw::CommandId::ReturnToOrigin)->click();
     EXPECT_EQ(w.State().View, (zw::ViewState{1, 0, 0})) << "the origin keeps the zoom";
 }
 
 TEST(ViewCommands, PanningStopsAtTheEndsOfTheGrid) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     const int32_t max = std::numeric_limits<int32_t>::max(), min = std::numeric_limits<int32_t>::min();
     w.State().View.ViewOriginX = max;
     w.State().View.ViewOriginY = min;
-    w.Button(19)->click();
-    w.Button(16)->click();
+    w.Button(zw::CommandId::ScrollRight)->click();
+    w.Button(zw::CommandId::ScrollUp)->click();
     EXPECT_EQ(w.State().View.ViewOriginX, max);
     EXPECT_EQ(w.State().View.ViewOriginY, min);
-    w.Button(18)->click();
-    w.Button(17)->click();
+    w.Button(zw::CommandId::ScrollLeft)->click();
+    w.Button(zw::CommandId::ScrollDown)->click();
     EXPECT_EQ(w.State().View.ViewOriginX, max - 1);
     EXPECT_EQ(w.State().View.ViewOriginY, min + 1);
-    w.Image1()->grab();  // draws at the far edge of the grid
+    w.CanvasWidget()->grab();  // draws at the far edge of the grid
 }
 
 TEST(ViewCommands, TypedKeysPanInEitherLayoutAndCase) {
@@ -106,11 +106,11 @@ TEST(ViewCommands, TypedKeysPanInEitherLayoutAndCase) {
         {"d", 1, 0},  {"D", 1, 0},  {"в", 1, 0},  {"В", 1, 0},  {"q", 0, 0},  {"1", 0, 0},
     };
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.show();
     for (const Case& c : cases) {
-        for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.Image1()),
-                                static_cast<QWidget*>(w.Button(3))}) {
+        for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.CanvasWidget()),
+                                static_cast<QWidget*>(w.Button(zw::CommandId::SaveProject))}) {
             const zw::ViewState before = w.State().View;
             Type(target, QString::fromUtf8(c.typed));
             EXPECT_EQ(w.State().View.ViewOriginX - before.ViewOriginX, c.dx) << c.typed;
@@ -121,7 +121,7 @@ TEST(ViewCommands, TypedKeysPanInEitherLayoutAndCase) {
 
 TEST(ViewCommands, CtrlSSavesAndDoesNotPan) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     ShowActive(w);
     QTemporaryDir dir;
     h.prompts.files = {QDir(dir.path()).filePath("by-key")};
@@ -136,13 +136,13 @@ TEST(ViewCommands, CtrlSSavesAndDoesNotPan) {
 TEST(ViewCommands, ShortcutsRunOnlyEnabledCommands) {
     Harness h;
     FakeDialogs dialogs;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.SetDialogHost(&dialogs);
     ShowActive(w);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);  // disabled: nothing
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
     dialogs.editTemplate = Rename("Renamed");
-    w.Button(11)->click();
+    w.Button(zw::CommandId::TemplateProperties)->click();
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
@@ -166,19 +166,19 @@ TEST(ViewCommands, ShortcutsRunOnlyEnabledCommands) {
 TEST(ViewCommands, NoShortcutReplacesTheDocumentDuringADrag) {
     Harness h;
     FakeDialogs dialogs;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.SetDialogHost(&dialogs);
     ShowActive(w);
     dialogs.editTemplate = Rename("Renamed");
-    w.Button(11)->click();
-    QTest::mousePress(w.Image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    w.Button(zw::CommandId::TemplateProperties)->click();
+    QTest::mousePress(w.CanvasWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(w.windowTitle(), Caption("Renamed"));
     EXPECT_TRUE(h.prompts.questions.isEmpty());
     EXPECT_TRUE(h.prompts.openFilters.isEmpty());
-    QTest::mouseRelease(w.Image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(w.CanvasWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.windowTitle(), Caption("Unnamed template"));
 }
@@ -194,11 +194,11 @@ TEST(ViewCommands, ShortcutsWorkAfterACanvasPressOpenedADialog) {
         }
     } dialogs;
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.SetDialogHost(&dialogs);
     ShowActive(w);
-    w.Button(9)->click();
-    QTest::mousePress(w.Image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    w.Button(zw::CommandId::ZoneTool)->click();
+    QTest::mousePress(w.CanvasWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     ASSERT_EQ(w.Document().CurrentTemplate().Zones.size(), 1u);
     ShowActive(w);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
@@ -207,19 +207,19 @@ TEST(ViewCommands, ShortcutsWorkAfterACanvasPressOpenedADialog) {
 
 TEST(ViewCommands, WheelZoomsOneStepPerEvent) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.show();
-    Wheel(w.Image1(), 720);
+    Wheel(w.CanvasWidget(), 720);
     EXPECT_EQ(w.State().View.ZoomLevel, 1);
-    Wheel(w.Image1(), 120);
-    Wheel(w.Image1(), 120);
+    Wheel(w.CanvasWidget(), 120);
+    Wheel(w.CanvasWidget(), 120);
     EXPECT_EQ(w.State().View.ZoomLevel, 0) << "nothing beyond level 0";
-    Wheel(w.Image1(), 0);
+    Wheel(w.CanvasWidget(), 0);
     EXPECT_EQ(w.State().View.ZoomLevel, 1) << "delta 0 zooms out";
-    Wheel(w.Button(3), -120);
+    Wheel(w.Button(zw::CommandId::SaveProject), -120);
     EXPECT_EQ(w.State().View.ZoomLevel, 2) << "anywhere over the window";
     for (int i = 0; i < 5; ++i)
-        Wheel(w.Image1(), -120);
+        Wheel(w.CanvasWidget(), -120);
     EXPECT_EQ(w.State().View.ZoomLevel, 5);
 }
 
@@ -227,24 +227,24 @@ TEST(ViewCommands, WheelZoomsOneStepPerEvent) {
 // carry no turn of the wheel.
 TEST(ViewCommands, OnlyTheWheelTurningZooms) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.show();
-    Wheel(w.Image1(), 0, 120);
-    Wheel(w.Image1(), 0, -120);
-    Wheel(w.Image1(), 0, 0, Qt::ScrollBegin);
-    Wheel(w.Image1(), 0, 0, Qt::ScrollEnd);
+    Wheel(w.CanvasWidget(), 0, 120);
+    Wheel(w.CanvasWidget(), 0, -120);
+    Wheel(w.CanvasWidget(), 0, 0, Qt::ScrollBegin);
+    Wheel(w.CanvasWidget(), 0, 0, Qt::ScrollEnd);
     EXPECT_EQ(w.State().View.ZoomLevel, 2);
-    Wheel(w.Image1(), 120, 0, Qt::ScrollUpdate);
+    Wheel(w.CanvasWidget(), 120, 0, Qt::ScrollUpdate);
     EXPECT_EQ(w.State().View.ZoomLevel, 1) << "a turn within a gesture zooms";
 }
 
 TEST(ViewCommands, ResizeRedrawsAtTheNewSize) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.setWindowState(Qt::WindowNoState);
     w.show();
     w.resize(500, 400);
     QApplication::processEvents();
-    EXPECT_EQ(w.Image1()->Picture().deviceIndependentSize().toSize(), w.Image1()->size());
-    EXPECT_EQ(w.Image1()->height(), w.height() - 26);
+    EXPECT_EQ(w.CanvasWidget()->Picture().deviceIndependentSize().toSize(), w.CanvasWidget()->size());
+    EXPECT_EQ(w.CanvasWidget()->height(), w.height() - 26);
 }

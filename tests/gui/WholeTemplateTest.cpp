@@ -37,8 +37,8 @@ zw::TRmg Spread() {
     return t;
 }
 
-bool EveryZoneOnCanvas(const zw::TForm1& w) {
-    const QSize canvas = w.Image1()->size();
+bool EveryZoneOnCanvas(const zw::MainWindow& w) {
+    const QSize canvas = w.CanvasWidget()->size();
     const zw::ViewState& v = w.State().View;
     for (const zw::TZone& z : w.Document().CurrentTemplate().Zones) {
         const zw::PixelPos c = zw::NodeToPixel(v, z.GridX, z.GridY);
@@ -70,7 +70,7 @@ zw::TRmg Slow() {
     return t;
 }
 
-QProgressDialog* VisibleProgress(const zw::TForm1& w) {
+QProgressDialog* VisibleProgress(const zw::MainWindow& w) {
     for (QProgressDialog* d : w.findChildren<QProgressDialog*>())
         if (d->isVisible())
             return d;
@@ -81,17 +81,17 @@ QProgressDialog* VisibleProgress(const zw::TForm1& w) {
 
 TEST(WholeTemplate, FitChangesOnlyTheViewAndTheZoomButtonsFollow) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     ShowActive(w);
     w.Document().Replace(Spread());
-    ASSERT_FALSE(EveryZoneOnCanvas(w)) << w.Image1()->width() << "x" << w.Image1()->height();
+    ASSERT_FALSE(EveryZoneOnCanvas(w)) << w.CanvasWidget()->width() << "x" << w.CanvasWidget()->height();
     QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
     EXPECT_TRUE(EveryZoneOnCanvas(w));
-    EXPECT_EQ(w.State().View, zw::FitToCanvas(Spread(), w.Image1()->size(), zw::ViewState{}));
+    EXPECT_EQ(w.State().View, zw::FitToCanvas(Spread(), w.CanvasWidget()->size(), zw::ViewState{}));
     EXPECT_GT(w.State().View.ZoomLevel, 0);
     EXPECT_LT(w.State().View.ZoomLevel, 5);
-    EXPECT_TRUE(w.Button(12)->isEnabled());
-    EXPECT_TRUE(w.Button(13)->isEnabled());
+    EXPECT_TRUE(w.Button(zw::CommandId::ZoomIn)->isEnabled());
+    EXPECT_TRUE(w.Button(zw::CommandId::ZoomOut)->isEnabled());
     EXPECT_FALSE(w.Document().History().CanStepBack()) << "no undo step";
     EXPECT_EQ(w.Document().CurrentTemplate(), Spread());
 
@@ -99,23 +99,23 @@ TEST(WholeTemplate, FitChangesOnlyTheViewAndTheZoomButtonsFollow) {
     zw::TRmg one = TemplateNamed("One", 1);
     one.Zones[0].GridX = -40;
     w.Document().Replace(one);
-    w.Button(23)->click();
+    w.Button(zw::CommandId::FitToWindow)->click();
     EXPECT_EQ(w.State().View.ZoomLevel, 0);
-    EXPECT_FALSE(w.Button(12)->isEnabled());
+    EXPECT_FALSE(w.Button(zw::CommandId::ZoomIn)->isEnabled());
     EXPECT_TRUE(EveryZoneOnCanvas(w));
 
     // No zones: back to the origin, the zoom stays.
     w.Document().Replace(TemplateNamed("Empty"));
-    w.Button(23)->click();
+    w.Button(zw::CommandId::FitToWindow)->click();
     EXPECT_EQ(w.State().View, (zw::ViewState{0, 0, 0}));
     EXPECT_TRUE(h.prompts.shown.empty());
 }
 
 TEST(WholeTemplate, TidyLayoutIsOneUndoableStep) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.Document().Replace(Spread());
-    w.Button(24)->click();
+    w.Button(zw::CommandId::TidyLayout)->click();
     const zw::TRmg& tidy = w.Document().CurrentTemplate();
     const std::vector<zw::GridPosition> expected = zw::TidyPositions(Spread());
     ASSERT_EQ(tidy.Zones.size(), expected.size());
@@ -124,19 +124,19 @@ TEST(WholeTemplate, TidyLayoutIsOneUndoableStep) {
         EXPECT_EQ(tidy.Zones[i].GridY, expected[i].Y) << i;
     }
     EXPECT_NE(tidy, Spread());
-    EXPECT_TRUE(w.Button(5)->isEnabled());
+    EXPECT_TRUE(w.Button(zw::CommandId::Undo)->isEnabled());
     EXPECT_EQ(w.windowTitle(), Caption("Spread"));
     // Once tidy, the command finds nothing to move and records no step.
-    w.Button(24)->click();
-    w.Button(5)->click();
+    w.Button(zw::CommandId::TidyLayout)->click();
+    w.Button(zw::CommandId::Undo)->click();
     EXPECT_EQ(w.Document().CurrentTemplate(), Spread());
-    EXPECT_FALSE(w.Button(5)->isEnabled());
+    EXPECT_FALSE(w.Button(zw::CommandId::Undo)->isEnabled());
     EXPECT_TRUE(h.prompts.shown.empty());
 }
 
 TEST(WholeTemplate, SlowTidyLayoutShowsProgressKeepsTheWindowAliveAndCancelChangesNothing) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     ShowActive(w);
     const zw::TRmg slow = Slow();
     w.Document().Replace(slow);
@@ -157,7 +157,7 @@ TEST(WholeTemplate, SlowTidyLayoutShowsProgressKeepsTheWindowAliveAndCancelChang
         }
     });
     watch.start();
-    w.Button(24)->click();
+    w.Button(zw::CommandId::TidyLayout)->click();
     watch.stop();
     EXPECT_TRUE(shown);
     EXPECT_GE(ticks, zw::kTidyProgressDelayMs / 20 / 2);
@@ -170,7 +170,7 @@ TEST(WholeTemplate, SlowTidyLayoutShowsProgressKeepsTheWindowAliveAndCancelChang
     w.Document().Replace(Spread());
     shown = false;
     watch.start();
-    w.Button(24)->click();
+    w.Button(zw::CommandId::TidyLayout)->click();
     watch.stop();
     EXPECT_FALSE(shown);
     EXPECT_TRUE(w.Document().History().CanStepBack());
@@ -178,28 +178,28 @@ TEST(WholeTemplate, SlowTidyLayoutShowsProgressKeepsTheWindowAliveAndCancelChang
 
 TEST(WholeTemplate, TidyLayoutRefusalIsShownAndChangesNothing) {
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     const zw::TRmg huge = TemplateNamed("Huge", zw::kMaxTidyZones + 1);
     w.Document().Replace(huge);
     h.prompts.strict = false;
-    w.Button(24)->click();
+    w.Button(zw::CommandId::TidyLayout)->click();
     ASSERT_EQ(h.prompts.errors.size(), 1);
     EXPECT_EQ(h.prompts.errors[0].toStdString(), zw::TidyLayoutProblem(huge).error());
     EXPECT_EQ(w.Document().CurrentTemplate(), huge);
-    EXPECT_FALSE(w.Button(5)->isEnabled());
+    EXPECT_FALSE(w.Button(zw::CommandId::Undo)->isEnabled());
 }
 
 TEST(WholeTemplate, SavePictureByTheNamesExtension) {
     QTemporaryDir dir;
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.Document().Replace(Spread());
     const zw::ViewState view = w.State().View;
     const QString bare = dir.filePath("scheme"), svg = dir.filePath("scheme.SVG");
     h.prompts.files = {bare, svg, QString()};
-    w.Button(25)->click();
-    w.Button(25)->click();
-    w.Button(25)->click();  // cancelled: nothing
+    w.Button(zw::CommandId::SavePicture)->click();
+    w.Button(zw::CommandId::SavePicture)->click();
+    w.Button(zw::CommandId::SavePicture)->click();  // cancelled: nothing
     EXPECT_EQ(h.prompts.saveFilters,
               QStringList(3, QStringLiteral("Изображение PNG (*.png);;Изображение SVG (*.svg)")));
     EXPECT_TRUE(h.prompts.errors.isEmpty());
@@ -228,7 +228,7 @@ TEST(WholeTemplate, SavePictureByTheNamesExtension) {
 TEST(WholeTemplate, SavePictureFormatFromTheFilterAndAskBeforeReplacing) {
     QTemporaryDir dir;
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.Document().Replace(Spread());
     const QString bare = dir.filePath("scheme"), svg = dir.filePath("scheme.svg");
     const QString svgFilter = U("Изображение SVG (*.svg)");
@@ -237,7 +237,7 @@ TEST(WholeTemplate, SavePictureFormatFromTheFilterAndAskBeforeReplacing) {
         h.prompts.chosenFilters = {svgFilter};
         h.prompts.answers = std::move(answers);
         h.prompts.questions.clear();
-        w.Button(25)->click();
+        w.Button(zw::CommandId::SavePicture)->click();
     };
     const auto contents = [](const QString& path) {
         QFile f(path);
@@ -270,11 +270,11 @@ TEST(WholeTemplate, SavePictureFormatFromTheFilterAndAskBeforeReplacing) {
 TEST(WholeTemplate, SavePictureFailureIsShownAndOldFileKept) {
     QTemporaryDir dir;
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.Document().Replace(Spread());
     h.prompts.strict = false;
     h.prompts.files = {dir.filePath("missing/folder/a.png")};
-    w.Button(25)->click();
+    w.Button(zw::CommandId::SavePicture)->click();
     ASSERT_EQ(h.prompts.errors.size(), 1);
     EXPECT_FALSE(h.prompts.errors[0].isEmpty());
 
@@ -289,7 +289,7 @@ TEST(WholeTemplate, SavePictureFailureIsShownAndOldFileKept) {
         f.write("old bytes");
     }
     h.prompts.files = {old};
-    w.Button(25)->click();
+    w.Button(zw::CommandId::SavePicture)->click();
     ASSERT_EQ(h.prompts.errors.size(), 2);
     QFile f(old);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

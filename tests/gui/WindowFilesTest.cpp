@@ -54,8 +54,10 @@ std::string OneTemplateTable() {
 std::string WithCell(std::string table, int row, int column, const std::string& text) {
     const zw::TTemplateInside entry = zw::ScanTemplates(table).at(0);
     size_t at = static_cast<size_t>(entry.StartOffset);
-    for (int r = 0; r < row; ++r) at = table.find("\r\n", at) + 2;
-    for (int c = 0; c < column; ++c) at = table.find('\t', at) + 1;
+    for (int r = 0; r < row; ++r)
+        at = table.find("\r\n", at) + 2;
+    for (int c = 0; c < column; ++c)
+        at = table.find('\t', at) + 1;
     const size_t end = table.find_first_of("\t\r", at);
     return table.replace(at, end - at, text);
 }
@@ -63,19 +65,19 @@ std::string WithCell(std::string table, int row, int column, const std::string& 
 struct ImportWindow : Harness {
     QTemporaryDir dir;
     FakeDialogs dialogs;
-    zw::TForm1& w;
+    zw::MainWindow& w;
     ImportWindow() : w(Start()) {
         w.SetDialogHost(&dialogs);
         dialogs.table = [](zw::TemplateTableSession& session, zw::TableDialogMode, QString&) {
             session.ChosenTemplate = 0;
-            return 1;
+            return zw::TableDialogResult::Add;
         };
     }
     void Import(const std::string& table) {
         const QString path = dir.filePath(QStringLiteral("rmg.txt"));
         WriteBytes(path, table);
         prompts.files = {path};
-        w.Button(22)->click();
+        w.Button(zw::CommandId::ImportTemplate)->click();
     }
 };
 
@@ -126,10 +128,10 @@ TEST(WindowSave, FullDiskKeepsTheOldFileAndSaysWhy) {
     ASSERT_TRUE(disk.Fill());
 
     Harness h;
-    zw::TForm1& w = h.Start();
+    zw::MainWindow& w = h.Start();
     w.Document().StoreWithoutStep([](zw::TRmg& t) { t = TemplateNamed("New", 40); });
     h.prompts.files = {path};
-    EXPECT_FALSE(w.SpeedButton3Click());
+    EXPECT_FALSE(w.SaveProject());
     EXPECT_EQ(ReadBytes(path), before) << "the old file, byte for byte";
     ASSERT_EQ(h.prompts.errors.size(), 1);
     EXPECT_TRUE(h.prompts.errors[0].contains(QStringLiteral("No space left on device")))

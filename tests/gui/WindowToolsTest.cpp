@@ -33,7 +33,7 @@ class WindowTools : public ::testing::Test {
 protected:
     zw::test::Harness h;
     FakeDialogs d;
-    zw::TForm1* w = nullptr;
+    zw::MainWindow* w = nullptr;
     zw::Canvas* canvas = nullptr;
 
     void SetUp() override {
@@ -42,12 +42,13 @@ protected:
         w->showNormal();
         w->resize(900, 700);
         QApplication::processEvents();
-        canvas = w->Image1();
+        canvas = w->CanvasWidget();
     }
     const zw::TRmg& Doc() const { return w->Document().CurrentTemplate(); }
-    void Tool(int n) {
-        if (w->ActiveTool() != n) w->Button(n)->click();
-        ASSERT_EQ(w->ActiveTool(), n);
+    void Tool(zw::CommandId id) {
+        if (w->ActiveTool() != zw::ActionOf(id).tool)
+            w->Button(id)->click();
+        ASSERT_EQ(w->ActiveTool(), zw::ActionOf(id).tool);
     }
     void Drag(QPoint a, QPoint b) {
         QTest::mouseMove(canvas, a);
@@ -63,27 +64,27 @@ protected:
 
 TEST_F(WindowTools, EachToolThroughTheCanvas) {
     const QImage blank = canvas->Picture();
-    Tool(9);
+    Tool(zw::CommandId::ZoneTool);
     Click(QPoint(100, 100));
     ASSERT_EQ(Doc().Zones.size(), 1u);
     EXPECT_EQ(Doc().Zones[0].GridX, 1);
     EXPECT_EQ(Doc().Zones[0].GridY, 1);
     EXPECT_NE(canvas->Picture(), blank);  // redrawn
-    EXPECT_TRUE(w->Button(5)->isEnabled());
+    EXPECT_TRUE(w->Button(zw::CommandId::Undo)->isEnabled());
     Click(At(5, 1));
     ASSERT_EQ(Doc().Zones.size(), 2u);
 
-    Tool(10);
+    Tool(zw::CommandId::ConnectionTool);
     Drag(At(1, 1), At(5, 1));
     ASSERT_EQ(Doc().Connections.size(), 1u);
     EXPECT_EQ(Doc().Connections[0].ZoneA, 0);
     EXPECT_EQ(Doc().Connections[0].ZoneB, 1);
 
-    Tool(8);
+    Tool(zw::CommandId::MoveTool);
     Drag(At(5, 1), At(5, 4));
     EXPECT_EQ(Doc().Zones[1].GridY, 4);
 
-    Tool(21);
+    Tool(zw::CommandId::CopyTool);
     Drag(At(1, 1), At(1, 7));
     ASSERT_EQ(Doc().Zones.size(), 3u);
     EXPECT_EQ(Doc().Zones[2].GridY, 7);
@@ -93,7 +94,7 @@ TEST_F(WindowTools, EachToolThroughTheCanvas) {
     Click(At(1, 7), Qt::RightButton);
     EXPECT_EQ(Doc().Zones[2].Size, 44);
 
-    Tool(7);
+    Tool(zw::CommandId::DeleteTool);
     h.prompts.answers = {zw::Prompts::Answer::Yes};
     Click(At(1, 1));
     EXPECT_EQ(h.prompts.questions.value(0), QString::fromUtf8(zw::kDeleteZoneQuestion));
@@ -102,10 +103,11 @@ TEST_F(WindowTools, EachToolThroughTheCanvas) {
     EXPECT_EQ(w->Document().History().Pos(), 7);
     // The hover was evaluated again: nothing stands there now.
     EXPECT_EQ(w->State().HoverObject, 0);
-    EXPECT_FALSE(w->Panel2()->isVisible());
+    EXPECT_FALSE(w->HoverPanelWidget()->isVisible());
 
     // Undo all the way gives the empty document back.
-    while (w->Button(5)->isEnabled()) w->Button(5)->click();
+    while (w->Button(zw::CommandId::Undo)->isEnabled())
+        w->Button(zw::CommandId::Undo)->click();
     EXPECT_TRUE(Doc().Zones.empty());
     EXPECT_EQ(canvas->Picture(), blank);
 }
@@ -139,8 +141,8 @@ TEST_F(WindowTools, LoopOfAZoneJoinedToItself) {
 
     QTest::mouseMove(canvas, on);
     EXPECT_EQ(w->State().HoverObject, -2);
-    ASSERT_TRUE(w->Panel2()->isVisible());
-    EXPECT_EQ(w->Panel2()->Label(1)->text(), QStringLiteral("Переход со стражем границы"));
+    ASSERT_TRUE(w->HoverPanelWidget()->isVisible());
+    EXPECT_EQ(w->HoverPanelWidget()->Label(1)->text(), QStringLiteral("Переход со стражем границы"));
     EXPECT_EQ(canvas->Picture().pixelColor(loop.Apex().toPoint()), QColor(Qt::black)) << "the guard's bar on the loop";
 
     d.editConnection = [](zw::TConnection& c) { c.Passages[0].GuardStrength = 4321; };
@@ -155,7 +157,7 @@ TEST_F(WindowTools, LoopOfAZoneJoinedToItself) {
     QTest::mouseMove(canvas, centre);
     EXPECT_EQ(w->State().HoverObject, 1);
 
-    Tool(7);
+    Tool(zw::CommandId::DeleteTool);
     h.prompts.answers = {zw::Prompts::Answer::Yes};
     Click(on);
     EXPECT_EQ(h.prompts.questions.value(0), QString::fromUtf8(zw::kDeleteConnectionQuestion));
@@ -166,16 +168,17 @@ TEST_F(WindowTools, LoopOfAZoneJoinedToItself) {
 }
 
 TEST_F(WindowTools, DragReleasedOverTheHoverPanelCompletes) {
-    Tool(9);
+    Tool(zw::CommandId::ZoneTool);
     Click(At(2, 2));
-    Tool(8);
+    Tool(zw::CommandId::MoveTool);
     QTest::mouseMove(canvas, At(2, 2));
     QTest::mousePress(canvas, Qt::LeftButton, {}, At(2, 2));
-    ASSERT_TRUE(w->Panel2()->isVisible());
+    ASSERT_TRUE(w->HoverPanelWidget()->isVisible());
     // Released over the panel, at canvas point At(6, 2).
     const QPoint target = At(6, 2);
-    const QPoint inPanel(target.x() - w->Panel2()->x(), target.y() + canvas->y() - w->Panel2()->y());
-    QTest::mouseRelease(w->Panel2(), Qt::LeftButton, {}, inPanel);
+    const QPoint inPanel(target.x() - w->HoverPanelWidget()->x(),
+                         target.y() + canvas->y() - w->HoverPanelWidget()->y());
+    QTest::mouseRelease(w->HoverPanelWidget(), Qt::LeftButton, {}, inPanel);
     EXPECT_EQ(Doc().Zones[0].GridX, 6);
     EXPECT_EQ(w->Document().History().Pos(), 2);
 }
@@ -189,7 +192,7 @@ TEST_F(WindowTools, CompileButtonWritesANewTable) {
     w->Document().StoreWithoutStep([&](zw::TRmg& doc) { doc = t; });
     const QString target = dir.filePath("rmg.txt");
     h.prompts.files = {dir.filePath("rmg")};
-    w->Button(4)->click();
+    w->Button(zw::CommandId::CompileProject)->click();
     EXPECT_TRUE(h.prompts.errors.isEmpty()) << h.prompts.errors.join(" ").toStdString();
     std::string table;
     ASSERT_TRUE(Ok(zw::ReadWholeFile(target.toStdString()), table));
@@ -212,24 +215,24 @@ TEST_F(WindowTools, ImportButtonAsksFirstThenReplacesTheDocument) {
     ASSERT_TRUE(Ok(zw::WriteWholeFile(path.toStdString(), table)));
 
     // An unsaved change and a tool down.
-    Tool(9);
+    Tool(zw::CommandId::ZoneTool);
     Click(At(1, 1));
     ASSERT_TRUE(w->Document().History().Changed());
     d.table = [](zw::TemplateTableSession& s, zw::TableDialogMode, QString&) {
         s.ChosenTemplate = 0;
-        return 1;
+        return zw::TableDialogResult::Add;
     };
     h.prompts.answers = {zw::Prompts::Answer::No};
     h.prompts.files = {path};
-    w->Button(22)->click();
+    w->Button(zw::CommandId::ImportTemplate)->click();
     EXPECT_EQ(h.prompts.questions.value(0), QString::fromUtf8(zw::kSaveChangesQuestion));
     EXPECT_EQ(Doc().Name, "Imported");
     EXPECT_EQ(Doc().Zones.size(), 3u);
     EXPECT_EQ(Doc().Connections.size(), 1u);
     EXPECT_EQ(w->windowTitle(), zw::test::Caption("Imported"));
-    EXPECT_FALSE(w->Button(5)->isEnabled());
+    EXPECT_FALSE(w->Button(zw::CommandId::Undo)->isEnabled());
     EXPECT_FALSE(w->Document().History().Changed());
-    EXPECT_EQ(w->ActiveTool(), 0);
+    EXPECT_EQ(w->ActiveTool(), zw::EditTool::None);
     EXPECT_EQ(w->State().View, zw::ViewState{});
 }
 

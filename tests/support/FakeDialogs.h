@@ -21,8 +21,8 @@ public:
     std::function<void(TConnection&)> editConnection;
     std::function<void(TRmg&)> editTemplate;
     // The template table dialog: acts on the session and the name box, then
-    // returns the modal result (7 when not set).
-    std::function<int(TemplateTableSession&, TableDialogMode, QString&)> table;
+    // returns what to do with the table (Discard when not set).
+    std::function<TableDialogResult(TemplateTableSession&, TableDialogMode, QString&)> table;
 
     int zoneCalls = 0;
     int connectionCalls = 0;
@@ -65,10 +65,10 @@ public:
             editTemplate(t);
         return true;
     }
-    int TemplateTable(TemplateTableSession& s, TableDialogMode mode, QString& nameBox) override {
+    TableDialogResult TemplateTable(TemplateTableSession& s, TableDialogMode mode, QString& nameBox) override {
         ++tableCalls;
         lastNameBox = nameBox;
-        return table ? table(s, mode, nameBox) : 7;
+        return table ? table(s, mode, nameBox) : TableDialogResult::Discard;
     }
 };
 

@@ -195,7 +195,7 @@ TEST_F(TableWorkflows, WindowAndCommandLineCompileTheSameTable) {
         // "Добавить шаблон" in the dialog: the template of the same name goes.
         d.table = [](TemplateTableSession& session, TableDialogMode, QString& name) {
             session.ReplaceByName(name.toStdString());
-            return 1;
+            return TableDialogResult::Add;
         };
         ASSERT_TRUE(CompileCommand(s, p, d, ProgramFolder())) << p.errors.join(' ').toStdString();
 
