@@ -11,8 +11,7 @@ namespace zw::bench {
 // A table of `count` templates of `zones` zones in a chain, each named
 // "T<k>" and otherwise the same rows (compiled once: compiling each into the
 // growing table would check the whole table every time).
-inline std::string TemplatesTable(int count, int zones)
-{
+inline std::string TemplatesTable(int count, int zones) {
     TRmg t = DefaultTemplate;
     t.PlayerCountIndex = 0;
     for (int i = 0; i < zones; ++i) {

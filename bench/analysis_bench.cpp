@@ -6,8 +6,7 @@
 
 namespace {
 
-zw::TConnection Link(int a, int b, int guard)
-{
+zw::TConnection Link(int a, int b, int guard) {
     zw::TConnection c = zw::DefaultConnection;
     c.ZoneA = a;
     c.ZoneB = b;
@@ -19,8 +18,7 @@ zw::TConnection Link(int a, int b, int guard)
 // its 180 grid edges, and 20 connections into the next sector: 800 zones,
 // 1600 connections, and rotating the sectors maps every player onto every
 // other.
-zw::TRmg EightSectors(int sectors = 8, int side = 10)
-{
+zw::TRmg EightSectors(int sectors = 8, int side = 10) {
     zw::TRmg t = zw::DefaultTemplate;
     t.Name = "Eight sectors";
     t.PlayerCountIndex = sectors - 2;
@@ -62,8 +60,7 @@ zw::TRmg EightSectors(int sectors = 8, int side = 10)
 
 // 4 players, each with a start zone, two treasure zones and a junction
 // toward a ring of 14 central zones: 30 zones, 38 connections.
-zw::TRmg Typical()
-{
+zw::TRmg Typical() {
     zw::TRmg t = zw::DefaultTemplate;
     t.Name = "Typical";
     t.PlayerCountIndex = 2;
@@ -108,8 +105,7 @@ zw::TRmg Typical()
     return t;
 }
 
-void BM_AnalyseLarge(benchmark::State& state)
-{
+void BM_AnalyseLarge(benchmark::State& state) {
     const zw::TRmg t = EightSectors();
     for (auto _ : state) {
         zw::Analysis a = zw::AnalyseTemplate(t);
@@ -122,8 +118,7 @@ void BM_AnalyseLarge(benchmark::State& state)
 }
 BENCHMARK(BM_AnalyseLarge)->Unit(benchmark::kMillisecond);
 
-void BM_AnalyseTypical(benchmark::State& state)
-{
+void BM_AnalyseTypical(benchmark::State& state) {
     const zw::TRmg t = Typical();
     for (auto _ : state) {
         zw::Analysis a = zw::AnalyseTemplate(t);
@@ -137,8 +132,7 @@ BENCHMARK(BM_AnalyseTypical)->Unit(benchmark::kMicrosecond);
 // The longest the symmetry search runs: every player's start zone carries
 // 200 squares of identical zones, whose mirror images the search has to
 // choose one at a time; it gives up at its default limit.
-zw::TRmg HangingSquares(int squares)
-{
+zw::TRmg HangingSquares(int squares) {
     zw::TRmg t = zw::DefaultTemplate;
     t.PlayerCountIndex = 6;
     for (int p = 0; p < 8; ++p) {
@@ -160,8 +154,7 @@ zw::TRmg HangingSquares(int squares)
     return t;
 }
 
-void BM_SymmetryAtItsLimit(benchmark::State& state)
-{
+void BM_SymmetryAtItsLimit(benchmark::State& state) {
     const zw::TRmg t = HangingSquares(200);
     const std::vector<int> players = {1, 2, 3, 4, 5, 6, 7, 8};
     for (auto _ : state) {

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "GeneratedTables.h"
 #include "cli/Commands.h"
 #include "project/FileIo.h"
 #include "table/TableFile.h"
-#include "GeneratedTables.h"
 
 using namespace zw;
 
@@ -46,8 +46,10 @@ std::string GameSizedTable() {
             z.TownMode = pick(0, 3);
             z.PlayerCastles = pick(0, 2);
             z.NeutralTowns = pick(0, 2);
-            for (auto& m : z.Mines) m = pick(0, 2);
-            for (auto&& terrain : z.Terrains) terrain = pick(0, 1) == 1;
+            for (auto& m : z.Mines)
+                m = pick(0, 2);
+            for (auto&& terrain : z.Terrains)
+                terrain = pick(0, 1) == 1;
             z.MonsterStrength = pick(0, 3);
             for (auto& g : z.Treasure) {
                 g.Low = pick(0, 10) * 500;
@@ -67,9 +69,12 @@ std::string GameSizedTable() {
             }
             t.Connections.push_back(c);
         };
-        for (int i = 0; i < zones; ++i) join(i, (i + 1) % zones);
-        for (int i = 0; i < zones / 2; ++i) join(pick(0, zones - 1), pick(0, zones - 1));
-        if (!CompileIntoTable(table, t, "Template " + std::to_string(k + 1))) std::abort();
+        for (int i = 0; i < zones; ++i)
+            join(i, (i + 1) % zones);
+        for (int i = 0; i < zones / 2; ++i)
+            join(pick(0, zones - 1), pick(0, zones - 1));
+        if (!CompileIntoTable(table, t, "Template " + std::to_string(k + 1)))
+            std::abort();
     }
     return table;
 }
@@ -78,7 +83,8 @@ struct Fixture {
     QTemporaryDir dir;
     QString table;
     Fixture() : table(dir.filePath("rmg.txt")) {
-        if (!WriteWholeFile(table.toStdString(), GameSizedTable())) std::abort();
+        if (!WriteWholeFile(table.toStdString(), GameSizedTable()))
+            std::abort();
     }
 };
 
@@ -90,9 +96,11 @@ Fixture& Shared() {
 int RunImportAll(const QString& table, const QString& out, bool force) {
     std::ostringstream sink, err;
     QStringList args{"import", table, "--all", out};
-    if (force) args << "--force";
+    if (force)
+        args << "--force";
     const int code = cli::RunCli(args, {sink, err});
-    if (code != 0) std::fprintf(stderr, "%s", err.str().c_str());
+    if (code != 0)
+        std::fprintf(stderr, "%s", err.str().c_str());
     return code;
 }
 
@@ -104,7 +112,8 @@ void BM_ImportAllGameSizedTable(benchmark::State& state) {
         state.PauseTiming();
         const QString out = f.dir.filePath(QString("out%1").arg(run++));
         state.ResumeTiming();
-        if (RunImportAll(f.table, out, false) != 0) state.SkipWithError("import --all failed");
+        if (RunImportAll(f.table, out, false) != 0)
+            state.SkipWithError("import --all failed");
         state.PauseTiming();
         QDir(out).removeRecursively();
         state.ResumeTiming();
@@ -117,9 +126,11 @@ BENCHMARK(BM_ImportAllGameSizedTable)->Unit(benchmark::kMillisecond)->Repetition
 void BM_ImportAllReplacingWithForce(benchmark::State& state) {
     Fixture& f = Shared();
     const QString out = f.dir.filePath("replaced");
-    if (RunImportAll(f.table, out, true) != 0) state.SkipWithError("import --all failed");
+    if (RunImportAll(f.table, out, true) != 0)
+        state.SkipWithError("import --all failed");
     for (auto _ : state)
-        if (RunImportAll(f.table, out, true) != 0) state.SkipWithError("import --all failed");
+        if (RunImportAll(f.table, out, true) != 0)
+            state.SkipWithError("import --all failed");
 }
 BENCHMARK(BM_ImportAllReplacingWithForce)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -134,14 +145,15 @@ void BM_ImportAllProgramPerTemplate(benchmark::State& state) {
     int run = 0;
     for (auto _ : state) {
         const QString out = dir.filePath(QString("out%1").arg(run++));
-        if (RunImportAll(table, out, false) != 0) state.SkipWithError("import --all failed");
+        if (RunImportAll(table, out, false) != 0)
+            state.SkipWithError("import --all failed");
         state.PauseTiming();
         QDir(out).removeRecursively();
         state.ResumeTiming();
     }
-    state.counters["s_per_template"] = benchmark::Counter(
-        static_cast<double>(state.range(0)),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["s_per_template"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ImportAllProgramPerTemplate)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 

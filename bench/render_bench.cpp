@@ -9,8 +9,10 @@
 namespace {
 
 void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "zw_bench";
     static char* argv[] = {name, nullptr};
@@ -47,10 +49,13 @@ zw::TRmg LargeTemplate() {
     for (int i = 0; i < 256 && t.Connections.size() < 512; ++i) {
         const int x = i % 16, y = i / 16;
         const int n = 1 + static_cast<int>(t.Connections.size() % 4);
-        if (x < 15) connect(i, i + 1, n);
-        if (y < 15) connect(i, i + 16, n);
+        if (x < 15)
+            connect(i, i + 1, n);
+        if (y < 15)
+            connect(i, i + 16, n);
     }
-    for (int i = 0; t.Connections.size() < 512; ++i) connect(i, i + 17, 2);
+    for (int i = 0; t.Connections.size() < 512; ++i)
+        connect(i, i + 17, 2);
     return t;
 }
 
@@ -77,7 +82,8 @@ void BM_ObjectAt(benchmark::State& state) {
         if (x > 1920) {
             x -= 1920;
             y += 23.1;
-            if (y > 1080) y -= 1080;
+            if (y > 1080)
+                y -= 1080;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "GeneratedTables.h"
 #include "analysis/Analyse.h"
 #include "cli/Commands.h"
 #include "project/FileIo.h"
@@ -18,15 +19,13 @@
 #include "table/Compile.h"
 #include "table/Import.h"
 #include "table/TableFile.h"
-#include "GeneratedTables.h"
 
 using namespace zw;
 
 namespace {
 
 // A table of about `bytes` bytes made of 60-zone templates.
-std::string SyntheticTable(size_t bytes, int zones)
-{
+std::string SyntheticTable(size_t bytes, int zones) {
     TRmg t = DefaultTemplate;
     for (int i = 0; i < zones; ++i) {
         TZone z = DefaultZone;
@@ -48,14 +47,12 @@ std::string SyntheticTable(size_t bytes, int zones)
     return table;
 }
 
-const std::string& Table64()
-{
+const std::string& Table64() {
     static const std::string table = SyntheticTable(64u << 20, 60);
     return table;
 }
 
-void BM_ScanTemplates64MiB(benchmark::State& state)
-{
+void BM_ScanTemplates64MiB(benchmark::State& state) {
     const std::string& table = Table64();
     size_t found = 0;
     for (auto _ : state) {
@@ -67,8 +64,7 @@ void BM_ScanTemplates64MiB(benchmark::State& state)
 }
 BENCHMARK(BM_ScanTemplates64MiB)->Unit(benchmark::kMillisecond);
 
-void BM_MemchrLineCount64MiB(benchmark::State& state)
-{
+void BM_MemchrLineCount64MiB(benchmark::State& state) {
     const std::string& table = Table64();
     for (auto _ : state) {
         size_t lines = 0;
@@ -86,8 +82,7 @@ BENCHMARK(BM_MemchrLineCount64MiB)->Unit(benchmark::kMillisecond);
 
 // Import with layout of a template of n zones: a ring with chords, so
 // zones have two to four neighbours.
-void BM_ImportWithLayout(benchmark::State& state)
-{
+void BM_ImportWithLayout(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     TRmg t = DefaultTemplate;
     t.Zones.assign(static_cast<size_t>(n), DefaultZone);
@@ -115,8 +110,7 @@ BENCHMARK(BM_ImportWithLayout)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(ben
 
 // The steps of `lint` without the symmetry search: list, import each
 // template with a fresh layout and one count of the table's lines, analyse.
-size_t LintSteps(const std::string& table)
-{
+size_t LintSteps(const std::string& table) {
     const std::vector<TTemplateInside> list = ScanTemplates(table);
     TableLines lines(table);
     AnalysisOptions options;
@@ -133,8 +127,7 @@ size_t LintSteps(const std::string& table)
 
 // The steps of `import --all` without the files: list, import each template
 // with the run's layout, encode the project.
-size_t ImportAllSteps(const std::string& table)
-{
+size_t ImportAllSteps(const std::string& table) {
     const std::vector<TTemplateInside> list = ScanTemplates(table);
     TableLines lines(table);
     GraphLayout layout;
@@ -150,37 +143,28 @@ size_t ImportAllSteps(const std::string& table)
 
 // Time per template must stay the same (within 2x) from 1,000 to 200,000
 // one-zone templates (200,000 are about 20 MB).
-void PerTemplate(benchmark::State& state, const std::string& table, size_t (*steps)(const std::string&))
-{
+void PerTemplate(benchmark::State& state, const std::string& table, size_t (*steps)(const std::string&)) {
     for (auto _ : state)
         benchmark::DoNotOptimize(steps(table));
     state.counters["table_MiB"] = static_cast<double>(table.size()) / (1 << 20);
-    state.counters["s_per_template"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                          benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    state.counters["s_per_template"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_LintStepsPerTemplate(benchmark::State& state)
-{
+void BM_LintStepsPerTemplate(benchmark::State& state) {
     PerTemplate(state, bench::TemplatesTable(static_cast<int>(state.range(0)), 1), LintSteps);
 }
 BENCHMARK(BM_LintStepsPerTemplate)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
-void BM_ImportAllStepsPerTemplate(benchmark::State& state)
-{
+void BM_ImportAllStepsPerTemplate(benchmark::State& state) {
     PerTemplate(state, bench::TemplatesTable(static_cast<int>(state.range(0)), 1), ImportAllSteps);
 }
-BENCHMARK(BM_ImportAllStepsPerTemplate)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(200000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportAllStepsPerTemplate)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // `zonewright-cli lint` of tables of ten-zone templates, symmetry search and
 // output included.
-void BM_LintProgramTenZoneTemplates(benchmark::State& state)
-{
+void BM_LintProgramTenZoneTemplates(benchmark::State& state) {
     const std::string path = "/tmp/zw_bench_lint_" + std::to_string(getpid()) + ".txt";
     const std::string table = bench::TemplatesTable(static_cast<int>(state.range(0)), 10);
     (void)WriteWholeFile(path, table);
@@ -192,15 +176,14 @@ void BM_LintProgramTenZoneTemplates(benchmark::State& state)
     }
     std::remove(path.c_str());
     state.counters["table_MiB"] = static_cast<double>(table.size()) / (1 << 20);
-    state.counters["s_per_template"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                          benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    state.counters["s_per_template"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LintProgramTenZoneTemplates)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // Reads a "Name:   N kB" line of /proc/self/status.
-long StatusKiB(const char* key)
-{
+long StatusKiB(const char* key) {
     FILE* f = std::fopen("/proc/self/status", "r");
     if (!f)
         return -1;
@@ -219,8 +202,7 @@ long StatusKiB(const char* key)
 // reset through /proc/self/clear_refs, and the peak (VmHWM) after the work
 // minus the resident size (VmRSS) before it is compared with the table's
 // size.
-void BM_CompileInto64MiBPeakMemory(benchmark::State& state)
-{
+void BM_CompileInto64MiBPeakMemory(benchmark::State& state) {
     const std::string path = "/tmp/zw_bench_table_" + std::to_string(getpid()) + ".txt";
     (void)WriteWholeFile(path, Table64());
     const double tableMiB = static_cast<double>(Table64().size()) / (1 << 20);

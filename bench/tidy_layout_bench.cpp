@@ -30,15 +30,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path DataDir()
-{
+fs::path DataDir() {
     if (const char* dir = std::getenv("ZW_TEST_DATA_DIR"); dir && *dir)
         return dir;
     return zw::test::TestDataDir();
 }
 
-std::vector<fs::path> TablePaths()
-{
+std::vector<fs::path> TablePaths() {
     std::vector<fs::path> paths;
     std::error_code ec;
     if (!fs::is_directory(DataDir(), ec))
@@ -70,8 +68,7 @@ struct Totals {
     double Milliseconds = 0;
     double SlowestMilliseconds = 0;
 
-    void Add(const TRmg& t, const LayoutMeasures& m, bool planar, double ms)
-    {
+    void Add(const TRmg& t, const LayoutMeasures& m, bool planar, double ms) {
         ++Templates;
         for (const TConnection& c : t.Connections)
             Connections += c.ZoneA != c.ZoneB ? 1 : 0;
@@ -91,34 +88,31 @@ struct Totals {
     }
 };
 
-double Since(std::chrono::steady_clock::time_point start)
-{
+double Since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double CpuMilliseconds()
-{
+double CpuMilliseconds() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 // The measures of one laid out template, on one line.
-void PrintMeasures(const char* name, const TRmg& before, const TRmg& after, double cpuMs)
-{
+void PrintMeasures(const char* name, const TRmg& before, const TRmg& after, double cpuMs) {
     const LayoutMeasures a = MeasureLayout(before), m = MeasureLayout(after);
-    std::printf("  %-28s %5zu zones %6zu connections, %s; crossings %lld (import %lld), phantom links %lld, "
-                "short lines %lld, placing rule %s, %.1f ms CPU [%s]\n",
-                name, after.Zones.size(), after.Connections.size(), IsPlanarTemplate(after) ? "planar" : "not planar",
-                static_cast<long long>(m.Crossings), static_cast<long long>(a.Crossings),
-                static_cast<long long>(m.PhantomLinks), static_cast<long long>(m.ShortLines),
-                m.MinChebyshev < 0 || m.MinChebyshev >= 2 ? "kept" : "BROKEN", cpuMs, ZW_BUILD_TYPE);
+    std::printf(
+        "  %-28s %5zu zones %6zu connections, %s; crossings %lld (import %lld), phantom links %lld, "
+        "short lines %lld, placing rule %s, %.1f ms CPU [%s]\n",
+        name, after.Zones.size(), after.Connections.size(), IsPlanarTemplate(after) ? "planar" : "not planar",
+        static_cast<long long>(m.Crossings), static_cast<long long>(a.Crossings),
+        static_cast<long long>(m.PhantomLinks), static_cast<long long>(m.ShortLines),
+        m.MinChebyshev < 0 || m.MinChebyshev >= 2 ? "kept" : "BROKEN", cpuMs, ZW_BUILD_TYPE);
 }
 
 // Every template of every table: imported as the command-line import does
 // (a fresh generator each time), measured, tidied, measured again.
-void BM_TidyVersusImportOnRealTables(benchmark::State& state)
-{
+void BM_TidyVersusImportOnRealTables(benchmark::State& state) {
     const auto paths = TablePaths();
     if (paths.empty()) {
         state.SkipWithError(("no real template tables in " + DataDir().string()).c_str());
@@ -152,7 +146,8 @@ void BM_TidyVersusImportOnRealTables(benchmark::State& state)
                 const LayoutMeasures m = MeasureLayout(tidy);
                 tidied.Add(tidy, m, planar, ms);
                 if (planar && m.Crossings > 0)
-                    planarCrossed.push_back(path.stem().string() + " " + t.Name + " (" + std::to_string(m.Crossings) + ")");
+                    planarCrossed.push_back(path.stem().string() + " " + t.Name + " (" + std::to_string(m.Crossings) +
+                                            ")");
                 const PairTally tally = StartPairsKeepingSides(t, tidy);
                 kept += tally.Kept;
                 pairs += tally.Total;
@@ -179,8 +174,8 @@ void BM_TidyVersusImportOnRealTables(benchmark::State& state)
                 tidied.PlanarWithCrossings);
     std::printf("  %-38s %12lld %12lld\n", "phantom links (line over another zone)",
                 static_cast<long long>(imported.PhantomLinks), static_cast<long long>(tidied.PhantomLinks));
-    std::printf("  %-38s %12lld %12lld\n", "short lines (< 1 grid unit visible)", static_cast<long long>(imported.ShortLines),
-                static_cast<long long>(tidied.ShortLines));
+    std::printf("  %-38s %12lld %12lld\n", "short lines (< 1 grid unit visible)",
+                static_cast<long long>(imported.ShortLines), static_cast<long long>(tidied.ShortLines));
     std::printf("  %-38s %12lld %12lld\n", "connections (self-connections aside)",
                 static_cast<long long>(imported.Connections), static_cast<long long>(tidied.Connections));
     std::printf("  %-38s %12.3f %12.3f\n", "smallest distance of two zones", imported.MinDistance, tidied.MinDistance);
@@ -200,8 +195,7 @@ BENCHMARK(BM_TidyVersusImportOnRealTables)->Iterations(1)->Unit(benchmark::kMill
 // A generated template of about n zones: eight players' regions of zones in
 // a grid-like mesh (right and down neighbours, some diagonals), drawn by
 // the import layout first.
-TRmg Generated(int n)
-{
+TRmg Generated(int n) {
     const int w = std::max(2, static_cast<int>(std::sqrt(n * 2.0)));
     const int h = std::max(1, n / w);
     TRmg t = DefaultTemplate;
@@ -247,8 +241,7 @@ TRmg Generated(int n)
 
 // Lays `t` out once per iteration, on the process's CPU clock, and prints
 // the measures of the result.
-void LayOut(benchmark::State& state, const char* name, const TRmg& t)
-{
+void LayOut(benchmark::State& state, const char* name, const TRmg& t) {
     std::vector<GridPosition> p;
     double cpu = 0;
     int runs = 0;
@@ -274,8 +267,7 @@ void LayOut(benchmark::State& state, const char* name, const TRmg& t)
     PrintMeasures(name, t, tidy, runs > 0 ? cpu / runs : 0.0);
 }
 
-void BM_TidyLayoutGenerated(benchmark::State& state)
-{
+void BM_TidyLayoutGenerated(benchmark::State& state) {
     const std::string name = "mesh of " + std::to_string(state.range(0));
     LayOut(state, name.c_str(), Generated(static_cast<int>(state.range(0))));
 }
@@ -285,8 +277,7 @@ BENCHMARK(BM_TidyLayoutGenerated)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(b
 // joined to an earlier one, and 400 more connections between random pairs,
 // so that no drawing comes near being free of crossings and the search
 // runs until its work limit.
-void BM_TidyLayoutRandomDense200(benchmark::State& state)
-{
+void BM_TidyLayoutRandomDense200(benchmark::State& state) {
     TRmg t = DefaultTemplate;
     uint32_t s = 777;
     auto below = [&](uint32_t n) {
@@ -315,8 +306,7 @@ void BM_TidyLayoutRandomDense200(benchmark::State& state)
 BENCHMARK(BM_TidyLayoutRandomDense200)->Unit(benchmark::kMillisecond);
 
 // The largest template accepted: a ring of zones with chords.
-void BM_TidyLayoutAtTheLimit(benchmark::State& state)
-{
+void BM_TidyLayoutAtTheLimit(benchmark::State& state) {
     TRmg t = DefaultTemplate;
     const int n = kMaxTidyZones;
     t.Zones.assign(static_cast<size_t>(n), DefaultZone);
@@ -339,8 +329,7 @@ BENCHMARK(BM_TidyLayoutAtTheLimit)->Iterations(1)->Unit(benchmark::kMillisecond)
 // Hostile, within the limits: 2,000 zones, of them a near-clique of 201
 // zones, a path of 1,000 and 799 zones without connections, all scattered
 // at random; 19,988 connections. The layout must end within 5 s of CPU.
-void BM_TidyLayoutHostileAtTheLimits(benchmark::State& state)
-{
+void BM_TidyLayoutHostileAtTheLimits(benchmark::State& state) {
     TRmg t = DefaultTemplate;
     uint32_t s = 4242;
     auto below = [&](uint32_t n) {

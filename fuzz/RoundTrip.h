@@ -20,8 +20,7 @@
 
 namespace zwfuzz {
 
-[[noreturn]] inline void Fail(const char* what, const std::string& detail = {})
-{
+[[noreturn]] inline void Fail(const char* what, const std::string& detail = {}) {
     std::fprintf(stderr, "%s %s\n", what, detail.c_str());
     std::abort();
 }
@@ -31,10 +30,9 @@ using Cells = std::vector<long long>;
 inline long long Positive(int32_t v) { return v > 0 ? v : 0; }
 
 // A zone as compiling writes it: every value is what its cell says.
-inline Cells WrittenZone(const zw::TRmg& t, const zw::TZone& z)
-{
-    Cells c = {zw::EffectiveZoneKind(z.ZoneKind), z.Size, z.MinHumans, z.MaxHumans, z.MinTotal, z.MaxTotal,
-               Positive(z.Owner)};
+inline Cells WrittenZone(const zw::TRmg& t, const zw::TZone& z) {
+    Cells c = {
+        zw::EffectiveZoneKind(z.ZoneKind), z.Size, z.MinHumans, z.MaxHumans, z.MinTotal, z.MaxTotal, Positive(z.Owner)};
     for (int32_t n : zw::ZoneTownCounts(z))
         c.push_back(Positive(n));
     c.push_back(z.TownMode == 3 && z.TownsSameType);
@@ -59,10 +57,9 @@ inline Cells WrittenZone(const zw::TRmg& t, const zw::TZone& z)
 }
 
 // A zone as import read it back.
-inline Cells ReadZone(const zw::TRmg& t, const zw::TZone& z)
-{
-    Cells c = {z.ZoneKind, z.Size, z.MinHumans, z.MaxHumans, z.MinTotal, z.MaxTotal, z.Owner,
-               z.PlayerTowns, z.PlayerCastles, z.NeutralTowns, z.NeutralCastles, z.TownsSameType};
+inline Cells ReadZone(const zw::TRmg& t, const zw::TZone& z) {
+    Cells c = {z.ZoneKind, z.Size,        z.MinHumans,     z.MaxHumans,    z.MinTotal,       z.MaxTotal,
+               z.Owner,    z.PlayerTowns, z.PlayerCastles, z.NeutralTowns, z.NeutralCastles, z.TownsSameType};
     for (bool b : z.TownTypes)
         c.push_back(b);
     for (int32_t n : z.Mines)
@@ -81,8 +78,7 @@ inline Cells ReadZone(const zw::TRmg& t, const zw::TZone& z)
 }
 
 // Passages as (smaller zone, larger zone, kind, guard, four numbers), sorted.
-inline std::vector<Cells> Passages(const zw::TRmg& t, bool written)
-{
+inline std::vector<Cells> Passages(const zw::TRmg& t, bool written) {
     std::vector<Cells> list;
     for (const zw::TConnection& c : t.Connections) {
         const int count = written ? zw::CompiledPassageCount(c) : c.PassageCount;
@@ -97,8 +93,7 @@ inline std::vector<Cells> Passages(const zw::TRmg& t, bool written)
     return list;
 }
 
-inline std::string Trimmed(std::string_view s)
-{
+inline std::string Trimmed(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32)
         s.remove_prefix(1);
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
@@ -109,8 +104,7 @@ inline std::string Trimmed(std::string_view s)
 // Compiles t into a small table under `nameCp1251` (which the caller has
 // checked with TableName), then the table must list it under that name and
 // its import must give back what was written.
-inline void CheckComesBack(const zw::TRmg& t, const std::string& nameCp1251)
-{
+inline void CheckComesBack(const zw::TRmg& t, const std::string& nameCp1251) {
     const std::string header = "header\r\n";
     std::string table = header;
     zw::TRmg compiled = t;

@@ -16,15 +16,13 @@ using zwfuzz::Fail;
 
 constexpr size_t kTemplatesTried = 4;  // keeps each run fast on tables of many templates
 
-std::string NameFor(const zw::TRmg& t)
-{
+std::string NameFor(const zw::TRmg& t) {
     const zw::Result<std::string> name = zw::TableName(t.Name);
     return name ? *name : "Fuzz";
 }
 
 void CheckReplaceAndCompile(std::string_view table, const std::vector<zw::TTemplateInside>& list, size_t k,
-                            const zw::TRmg& imported)
-{
+                            const zw::TRmg& imported) {
     zw::TemplateTableSession session;
     session.SetTable(std::string(table));
     const int replaced = session.ReplaceByName(list[k].TemplateName);
@@ -52,8 +50,7 @@ void CheckReplaceAndCompile(std::string_view table, const std::vector<zw::TTempl
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view table(reinterpret_cast<const char*>(data), size);
     const auto list = zw::ScanTemplates(table);
     const zw::CatalogueTail tail = zw::ScanTemplatesTail(table);

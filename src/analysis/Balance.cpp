@@ -12,16 +12,14 @@
 
 namespace zw {
 
-double TreasureValue(const TZone& z)
-{
+double TreasureValue(const TZone& z) {
     double value = 0;
     for (const TTreasure& g : z.Treasure)
         value += (static_cast<double>(g.Low) + static_cast<double>(g.High)) / 2 * static_cast<double>(g.Density);
     return value;
 }
 
-ZoneFigures FiguresOf(const TZone& z)
-{
+ZoneFigures FiguresOf(const TZone& z) {
     // Owner's towns without fort, with fort, neutral without, with fort.
     const std::array<int32_t, 4> towns = ZoneTownCounts(z);
     const auto positive = [](int32_t v) { return int64_t{std::max(v, 0)}; };
@@ -36,8 +34,7 @@ ZoneFigures FiguresOf(const TZone& z)
     return f;
 }
 
-void AddFigures(ZoneFigures& sum, const ZoneFigures& add)
-{
+void AddFigures(ZoneFigures& sum, const ZoneFigures& add) {
     sum.zones += add.zones;
     sum.size += add.size;
     sum.castles += add.castles;
@@ -47,20 +44,17 @@ void AddFigures(ZoneFigures& sum, const ZoneFigures& add)
     sum.treasure += add.treasure;
 }
 
-bool IsOwnedTownZone(const TZone& z)
-{
+bool IsOwnedTownZone(const TZone& z) {
     const std::array<int32_t, 4> towns = ZoneTownCounts(z);
     return EffectiveZoneKind(z.ZoneKind) != 0 && IsPlayer(z.Owner) && (towns[0] > 0 || towns[1] > 0);
 }
 
-std::string CountedZoneList(const std::vector<int>& zones)
-{
+std::string CountedZoneList(const std::vector<int>& zones) {
     const std::string count = std::to_string(zones.size());
     return zones.empty() ? count : count + " (" + analysis::NumberList(zones) + ")";
 }
 
-bool HasOwnedTownZones(const BalanceReport& b)
-{
+bool HasOwnedTownZones(const BalanceReport& b) {
     return std::any_of(b.players.begin(), b.players.end(),
                        [](const PlayerBalance& p) { return !p.ownedTownZones.empty(); });
 }
@@ -74,8 +68,7 @@ struct Crossing {
     auto operator<=>(const Crossing&) const = default;
 };
 
-Crossing CrossingOf(const TConnection& c)
-{
+Crossing CrossingOf(const TConnection& c) {
     Crossing best{std::numeric_limits<int64_t>::max(), 1};
     for (int k = 0; k < EffectivePassageCount(c); ++k) {
         const TPassage& p = c.Passages[static_cast<size_t>(k)];
@@ -91,8 +84,7 @@ constexpr Crossing kNoRoute{-1, 0};
 // Smallest (guard total, border guards passed) from `sources` to the zones,
 // until every zone marked in `wanted` (`count` of them) has its own.
 std::vector<Crossing> CheapestRoutes(const ZoneGraph& g, const std::vector<Crossing>& crossing,
-                                     const std::vector<int>& sources, const std::vector<char>& wanted, size_t count)
-{
+                                     const std::vector<int>& sources, const std::vector<char>& wanted, size_t count) {
     const auto n = static_cast<size_t>(g.ZoneCount());
     std::vector<Crossing> best(n, kNoRoute);
     std::vector<Crossing> tentative(n, kNoRoute);
@@ -127,8 +119,7 @@ std::vector<Crossing> CheapestRoutes(const ZoneGraph& g, const std::vector<Cross
 
 }  // namespace
 
-BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits)
-{
+BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits) {
     BalanceReport report;
     const int n = EffectivePlayerCount(t);
     std::array<std::vector<int>, 9> starts, owned;
@@ -239,7 +230,8 @@ BalanceReport Balance(const TRmg& t, const SymmetryLimits& limits)
 std::vector<std::string> EquivalentPlayerLists(const BalanceReport& b) {
     std::vector<std::string> lists;
     for (const std::vector<int>& c : b.symmetry)
-        if (c.size() > 1) lists.push_back(analysis::PlayerList(c));
+        if (c.size() > 1)
+            lists.push_back(analysis::PlayerList(c));
     return lists;
 }
 

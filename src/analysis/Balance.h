@@ -18,10 +18,10 @@ namespace zw {
 struct ZoneFigures {
     int64_t zones = 0;
     int64_t size = 0;
-    int64_t castles = 0;              // towns with a fort, the owner's and neutral
-    int64_t towns = 0;                // towns without a fort
-    std::array<int64_t, 7> mines{};   // resource order
-    double treasure = 0;              // sum over groups of (Low + High) / 2 * Density
+    int64_t castles = 0;             // towns with a fort, the owner's and neutral
+    int64_t towns = 0;               // towns without a fort
+    std::array<int64_t, 7> mines{};  // resource order
+    double treasure = 0;             // sum over groups of (Low + High) / 2 * Density
     bool operator==(const ZoneFigures&) const = default;
 };
 
@@ -45,25 +45,25 @@ struct PlayerRoute {
 bool IsOwnedTownZone(const TZone& z);
 
 struct PlayerBalance {
-    int player = 0;                  // 1..8
-    std::vector<int> startZones;     // zone indexes, in zone order
+    int player = 0;                   // 1..8
+    std::vector<int> startZones;      // zone indexes, in zone order
     std::vector<int> ownedTownZones;  // IsOwnedTownZone zones of the player, in zone order
-    ZoneFigures start;               // of the first start zone
-    int startMonsterStrength = 0;    // of the first start zone, 0..3
+    ZoneFigures start;                // of the first start zone
+    int startMonsterStrength = 0;     // of the first start zone, 0..3
     // Territory, contested zones and routes count from the start zones and
     // the owned town zones alike.
-    std::vector<int> territory;      // zones strictly nearest to this player
-    std::vector<int> contested;      // zones this player shares the nearest place to
-    ZoneFigures totals;              // over the territory
-    std::vector<PlayerRoute> routes; // toward every other player of the report
+    std::vector<int> territory;       // zones strictly nearest to this player
+    std::vector<int> contested;       // zones this player shares the nearest place to
+    ZoneFigures totals;               // over the territory
+    std::vector<PlayerRoute> routes;  // toward every other player of the report
 };
 
 struct BalanceReport {
-    std::vector<PlayerBalance> players;       // players 1..n with a start zone, in order
-    std::vector<int> contested;               // zones nearest to two or more players
-    std::vector<std::vector<int>> symmetry;   // classes of equivalent players, each sorted,
-                                              // ordered by their first player; singletons included
-    bool symmetryComplete = true;             // false: the search gave up, classes may be finer
+    std::vector<PlayerBalance> players;      // players 1..n with a start zone, in order
+    std::vector<int> contested;              // zones nearest to two or more players
+    std::vector<std::vector<int>> symmetry;  // classes of equivalent players, each sorted,
+                                             // ordered by their first player; singletons included
+    bool symmetryComplete = true;            // false: the search gave up, classes may be finer
 };
 
 // Distances are hops over connections between different zones; a route's

@@ -27,8 +27,7 @@ struct Keys {
 // Keys are sorted by a hash of their contents, and compared whole only
 // within a run of equal hashes: the order still depends on the contents
 // alone, and equal ids still mean equal keys.
-std::vector<int> Number(const Keys& keys)
-{
+std::vector<int> Number(const Keys& keys) {
     const size_t n = keys.Count();
     std::vector<std::pair<uint64_t, int>> order(n);
     for (size_t k = 0; k < n; ++k) {
@@ -68,16 +67,14 @@ std::vector<int> Number(const Keys& keys)
 }
 
 template <size_t N>
-int64_t Bits(const std::array<bool, N>& flags)
-{
+int64_t Bits(const std::array<bool, N>& flags) {
     int64_t bits = 0;
     for (size_t i = 0; i < N; ++i)
         bits |= int64_t{flags[i]} << i;
     return bits;
 }
 
-void AddZoneKey(const TRmg& t, const TZone& z, GameSet games, std::vector<int64_t>& k)
-{
+void AddZoneKey(const TRmg& t, const TZone& z, GameSet games, std::vector<int64_t>& k) {
     k.push_back(0);  // a zone, not a player
     k.push_back(EffectiveZoneKind(z.ZoneKind));
     // A player owner is an edge to the player's vertex; any other owner the
@@ -107,8 +104,7 @@ void AddZoneKey(const TRmg& t, const TZone& z, GameSet games, std::vector<int64_
 }
 
 // The passages of a connection as a sorted list of (kind, guard, existence).
-void AddConnectionKey(const TRmg& t, const TConnection& c, GameSet games, std::vector<int64_t>& out)
-{
+void AddConnectionKey(const TRmg& t, const TConnection& c, GameSet games, std::vector<int64_t>& out) {
     std::array<std::array<int64_t, 3>, kMaxPassages> passages;
     const int count = EffectivePassageCount(c);
     for (int k = 0; k < count; ++k) {
@@ -128,8 +124,7 @@ void AddConnectionKey(const TRmg& t, const TConnection& c, GameSet games, std::v
 
 }  // namespace
 
-ColouredGraph BuildColouredGraph(const TRmg& t, int fewestPlayers)
-{
+ColouredGraph BuildColouredGraph(const TRmg& t, int fewestPlayers) {
     ColouredGraph g;
     g.zoneCount = static_cast<int>(t.Zones.size());
     g.vertexCount = g.zoneCount + 8;

@@ -6,8 +6,7 @@
 
 namespace zw {
 
-GameSet AllowedGames(const TRmg& t)
-{
+GameSet AllowedGames(const TRmg& t) {
     const int n = EffectivePlayerCount(t);
     int humans = 0;
     for (int p = 1; p <= n; ++p)
@@ -20,8 +19,7 @@ GameSet AllowedGames(const TRmg& t)
     return games;
 }
 
-GameSet GamesWithin(const ExistenceNumbers& n, GameSet allowed)
-{
+GameSet GamesWithin(const ExistenceNumbers& n, GameSet allowed) {
     const int64_t hLow = std::max<int64_t>(n[0], 1), hHigh = std::min<int64_t>(n[1], 8);
     const int64_t tLow = std::max<int64_t>(n[2], 2), tHigh = std::min<int64_t>(n[3], 8);
     if (hLow > hHigh || tLow > tHigh)
@@ -34,8 +32,7 @@ GameSet GamesWithin(const ExistenceNumbers& n, GameSet allowed)
     return games & allowed;
 }
 
-ExistenceNumbers ZoneExistenceNumbers(const TRmg& t, const TZone& z)
-{
+ExistenceNumbers ZoneExistenceNumbers(const TRmg& t, const TZone& z) {
     if (z.ExistenceMode == 0)
         return AutoZoneConditions(t, 0);
     if (z.ExistenceMode == 1)
@@ -43,8 +40,7 @@ ExistenceNumbers ZoneExistenceNumbers(const TRmg& t, const TZone& z)
     return {z.MinHumans, z.MaxHumans, z.MinTotal, z.MaxTotal};
 }
 
-ExistenceNumbers PassageExistenceNumbers(const TRmg& t, const TConnection& c, int k)
-{
+ExistenceNumbers PassageExistenceNumbers(const TRmg& t, const TConnection& c, int k) {
     const TPassage& p = c.Passages[static_cast<size_t>(k)];
     if (!p.AutoConditions)
         return {p.MinHumans, p.MaxHumans, p.MinTotal, p.MaxTotal};

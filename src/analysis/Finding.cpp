@@ -2,8 +2,7 @@
 
 namespace zw {
 
-const char* SeverityName(Severity s)
-{
+const char* SeverityName(Severity s) {
     switch (s) {
     case Severity::Error:
         return "error";
@@ -15,8 +14,7 @@ const char* SeverityName(Severity s)
     return "info";
 }
 
-std::string Finding::Argument(const std::string& name) const
-{
+std::string Finding::Argument(const std::string& name) const {
     for (const FindingArgument& a : arguments)
         if (a.name == name)
             return a.value;

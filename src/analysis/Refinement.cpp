@@ -5,8 +5,7 @@
 
 namespace zw::symmetry {
 
-int Partition::FirstNonSingleton(int from) const
-{
+int Partition::FirstNonSingleton(int from) const {
     const int n = static_cast<int>(elems.size());
     for (int c = from; c < n; c = cellEnd[static_cast<size_t>(c)])
         if (cellEnd[static_cast<size_t>(c)] - c > 1)
@@ -14,8 +13,7 @@ int Partition::FirstNonSingleton(int from) const
     return -1;
 }
 
-void Partition::Swap(int i, int j)
-{
+void Partition::Swap(int i, int j) {
     if (i == j)
         return;
     const int a = elems[static_cast<size_t>(i)], b = elems[static_cast<size_t>(j)];
@@ -26,33 +24,28 @@ void Partition::Swap(int i, int j)
     trail_.push_back({kSwap, i, j});
 }
 
-void Partition::SetCellEnd(int cell, int end)
-{
+void Partition::SetCellEnd(int cell, int end) {
     trail_.push_back({kCellEnd, cell, cellEnd[static_cast<size_t>(cell)]});
     cellEnd[static_cast<size_t>(cell)] = end;
 }
 
-void Partition::SetCellOf(int v, int cell)
-{
+void Partition::SetCellOf(int v, int cell) {
     trail_.push_back({kCellOf, v, cellOf[static_cast<size_t>(v)]});
     cellOf[static_cast<size_t>(v)] = cell;
 }
 
-void Partition::AddCells(int n)
-{
+void Partition::AddCells(int n) {
     trail_.push_back({kCells, cells, 0});
     cells += n;
 }
 
-void Partition::SaveRange(int first, int last)
-{
+void Partition::SaveRange(int first, int last) {
     trail_.push_back({kRange, first, static_cast<int>(saved_.size())});
     saved_.push_back(last - first);
     saved_.insert(saved_.end(), elems.begin() + first, elems.begin() + last);
 }
 
-void Partition::Undo(size_t mark)
-{
+void Partition::Undo(size_t mark) {
     while (trail_.size() > mark) {
         const auto [kind, a, b] = trail_.back();
         trail_.pop_back();
@@ -94,26 +87,21 @@ Refiner::Refiner(const ColouredGraph& g, int64_t maxWork)
       sum_(static_cast<size_t>(g.vertexCount)),
       touched_(static_cast<size_t>(g.vertexCount)),
       touchedCount_(static_cast<size_t>(g.vertexCount)),
-      queued_(static_cast<size_t>(g.vertexCount))
-{
-}
+      queued_(static_cast<size_t>(g.vertexCount)) {}
 
-bool Refiner::Spend(int64_t units)
-{
+bool Refiner::Spend(int64_t units) {
     work_ += units;
     return OutOfWork();
 }
 
-void Refiner::Enqueue(int cell)
-{
+void Refiner::Enqueue(int cell) {
     if (!queued_[static_cast<size_t>(cell)]) {
         queued_[static_cast<size_t>(cell)] = 1;
         queue_.push_back(cell);
     }
 }
 
-Partition Refiner::Initial()
-{
+Partition Refiner::Initial() {
     const auto n = static_cast<size_t>(g_.vertexCount);
     Partition p;
     p.elems.resize(n);
@@ -147,8 +135,7 @@ Partition Refiner::Initial()
     return p;
 }
 
-uint64_t Refiner::Individualize(Partition& p, int v)
-{
+uint64_t Refiner::Individualize(Partition& p, int v) {
     const int c = p.cellOf[static_cast<size_t>(v)];
     const int end = p.cellEnd[static_cast<size_t>(c)];
     uint64_t trace = Mix(static_cast<uint64_t>(c) + 1);
@@ -167,8 +154,7 @@ uint64_t Refiner::Individualize(Partition& p, int v)
     return Refine(p, trace);
 }
 
-uint64_t Refiner::Refine(Partition& p, uint64_t trace)
-{
+uint64_t Refiner::Refine(Partition& p, uint64_t trace) {
     size_t head = 0;
     while (head < queue_.size() && !p.Discrete() && !OutOfWork()) {
         const int w = queue_[head++];
@@ -215,7 +201,9 @@ uint64_t Refiner::Refine(Partition& p, uint64_t trace)
                 trace = Mix(trace ^ sum_[static_cast<size_t>(p.elems[static_cast<size_t>(c)])]);
                 continue;
             }
-            const auto bySum = [&](int a, int b) { return sum_[static_cast<size_t>(a)] < sum_[static_cast<size_t>(b)]; };
+            const auto bySum = [&](int a, int b) {
+                return sum_[static_cast<size_t>(a)] < sum_[static_cast<size_t>(b)];
+            };
             if (!std::is_sorted(p.elems.begin() + (end - t), p.elems.begin() + end, bySum)) {
                 p.SaveRange(end - t, end);
                 std::sort(p.elems.begin() + (end - t), p.elems.begin() + end, bySum);
@@ -242,7 +230,8 @@ uint64_t Refiner::Refine(Partition& p, uint64_t trace)
                 const int e = k + 1 < starts_.size() ? starts_[k + 1] : end;
                 const bool untouched = k == 0 && t < end - c;
                 trace = Mix(trace ^ static_cast<uint64_t>(e - s));
-                trace = Mix(trace ^ (untouched ? 0x5bd1e995u : sum_[static_cast<size_t>(p.elems[static_cast<size_t>(s)])]));
+                trace =
+                    Mix(trace ^ (untouched ? 0x5bd1e995u : sum_[static_cast<size_t>(p.elems[static_cast<size_t>(s)])]));
                 p.SetCellEnd(s, e);
                 if (k > 0)
                     for (int i = s; i < e; ++i)

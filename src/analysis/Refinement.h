@@ -68,12 +68,12 @@ private:
     const ColouredGraph& g_;
     int64_t maxWork_;
     int64_t work_ = 0;
-    std::vector<uint64_t> sum_;      // weight into the splitter, per vertex
+    std::vector<uint64_t> sum_;  // weight into the splitter, per vertex
     std::vector<char> touched_;
     std::vector<int> touchedList_;
     std::vector<int> touchedCount_;  // per cell
     std::vector<int> touchedCells_;
-    std::vector<char> queued_;       // per cell
+    std::vector<char> queued_;  // per cell
     std::vector<int> queue_;
     std::vector<int> starts_;
 };

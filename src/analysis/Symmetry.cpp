@@ -33,12 +33,9 @@ enum class Outcome { Found, None, GaveUp };
 class MappingSearch {
 public:
     MappingSearch(const ColouredGraph& g, Refiner& refiner, const Partition& base)
-        : g_(g), refiner_(refiner), left_(base), right_(base)
-    {
-    }
+        : g_(g), refiner_(refiner), left_(base), right_(base) {}
 
-    Outcome Find(int from, int to, std::vector<int>& mapping)
-    {
+    Outcome Find(int from, int to, std::vector<int>& mapping) {
         left_.Undo(0);
         right_.Undo(0);
         mapping.assign(static_cast<size_t>(g_.vertexCount), -1);
@@ -55,8 +52,7 @@ private:
     // Both sides are refined alike, every cell before position `open`
     // being a single vertex. Returns with both as they were unless a mapping
     // was found or the search gave up.
-    Outcome Descend(int open, std::vector<int>& mapping)
-    {
+    Outcome Descend(int open, std::vector<int>& mapping) {
         refiner_.Spend(static_cast<int64_t>(mapping.size()));
         for (size_t i = 0; i < left_.elems.size(); ++i)
             mapping[static_cast<size_t>(left_.elems[i])] = right_.elems[i];
@@ -101,8 +97,7 @@ private:
 
     // Whether exchanging u and w, and nothing else, maps the template onto
     // itself: equal colours, and the same edges to every other vertex.
-    bool Twins(int u, int w)
-    {
+    bool Twins(int u, int w) {
         const auto around = [&](int v, int other, std::vector<std::pair<int, uint64_t>>& list) {
             list.clear();
             for (int e = g_.offset[static_cast<size_t>(v)]; e < g_.offset[static_cast<size_t>(v) + 1]; ++e) {
@@ -122,8 +117,7 @@ private:
     // Exact: equal colours (which include each zone's connections with
     // itself) and, around every vertex, the same neighbours by the same kinds
     // of edges. A wrong mapping usually fails within a few vertices.
-    bool IsAutomorphism(const std::vector<int>& m)
-    {
+    bool IsAutomorphism(const std::vector<int>& m) {
         for (size_t v = 0; v < m.size(); ++v) {
             const auto image = static_cast<size_t>(m[v]);
             const auto first = static_cast<size_t>(g_.offset[v]), last = static_cast<size_t>(g_.offset[v + 1]);
@@ -150,8 +144,7 @@ private:
     std::vector<std::pair<int, uint64_t>> around_, twin_;
 };
 
-int Find(std::array<int, 9>& parent, int p)
-{
+int Find(std::array<int, 9>& parent, int p) {
     while (parent[static_cast<size_t>(p)] != p)
         p = parent[static_cast<size_t>(p)] = parent[static_cast<size_t>(parent[static_cast<size_t>(p)])];
     return p;
@@ -165,11 +158,8 @@ struct Comparison {
         : g(symmetry::BuildColouredGraph(t, fewestPlayers)),
           refiner(g, maxWork),
           base(Initial(refiner, spent)),
-          search(g, refiner, base)
-    {
-    }
-    static Partition Initial(Refiner& r, int64_t spent)
-    {
+          search(g, refiner, base) {}
+    static Partition Initial(Refiner& r, int64_t spent) {
         r.Spend(spent);
         return r.Initial();
     }
@@ -183,8 +173,7 @@ struct Comparison {
 // (zones first, then the passages connection by connection), the number of
 // the first one with the same games. Two numbers of players in total whose
 // lists are equal compare the template alike.
-std::vector<int> SameExistence(const std::vector<GameSet>& existence, GameSet games)
-{
+std::vector<int> SameExistence(const std::vector<GameSet>& existence, GameSet games) {
     std::vector<int> first(existence.size());
     std::unordered_map<GameSet, int> seen;
     for (size_t i = 0; i < existence.size(); ++i)
@@ -192,8 +181,7 @@ std::vector<int> SameExistence(const std::vector<GameSet>& existence, GameSet ga
     return first;
 }
 
-std::vector<GameSet> ExistenceOfAll(const TRmg& t, GameSet allowed)
-{
+std::vector<GameSet> ExistenceOfAll(const TRmg& t, GameSet allowed) {
     std::vector<GameSet> existence;
     existence.reserve(t.Zones.size() + t.Connections.size());
     for (const TZone& z : t.Zones)
@@ -207,8 +195,7 @@ std::vector<GameSet> ExistenceOfAll(const TRmg& t, GameSet allowed)
 
 }  // namespace
 
-SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players, const SymmetryLimits& limits)
-{
+SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players, const SymmetryLimits& limits) {
     SymmetryResult result;
     std::array<int, 9> parent{};
     std::iota(parent.begin(), parent.end(), 0);

@@ -48,7 +48,6 @@ struct SymmetryResult {
 };
 
 // The classes among `players` (player numbers 1..8).
-SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players,
-                                 const SymmetryLimits& limits = {});
+SymmetryResult EquivalentPlayers(const TRmg& t, const std::vector<int>& players, const SymmetryLimits& limits = {});
 
 }  // namespace zw

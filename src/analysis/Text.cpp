@@ -4,15 +4,13 @@
 
 namespace zw::analysis {
 
-std::string Tr(const char* source, std::initializer_list<std::string_view> args)
-{
+std::string Tr(const char* source, std::initializer_list<std::string_view> args) {
     return WithArgs(translate("Analysis", source), args);
 }
 
 namespace {
 
-std::string Join(const std::vector<int>& values, int add)
-{
+std::string Join(const std::vector<int>& values, int add) {
     std::string s;
     for (size_t i = 0; i < values.size(); ++i) {
         if (i)

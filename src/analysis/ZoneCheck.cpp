@@ -14,7 +14,8 @@ namespace zw {
 namespace {
 
 const char* const kTexts[kZoneCheckCount] = {
-    QT_TRANSLATE_NOOP("Analysis", "Если локация является основной для игрока, то необходимо установить игрка-владельца"),
+    QT_TRANSLATE_NOOP("Analysis",
+                      "Если локация является основной для игрока, то необходимо установить игрка-владельца"),
     QT_TRANSLATE_NOOP("Analysis", "У локации установлен владелец, но нет ни одного замка, принадлежащего ему"),
     QT_TRANSLATE_NOOP("Analysis", "Нет допустимых типов городов"),
     QT_TRANSLATE_NOOP("Analysis", "Нет допустимых типов монстров"),
@@ -26,20 +27,19 @@ const char* const kTexts[kZoneCheckCount] = {
     QT_TRANSLATE_NOOP("Analysis", "Группа сокровищ #2, минимальная богатость больше максимальной"),
     QT_TRANSLATE_NOOP("Analysis", "Группа сокровищ #3, минимальная богатость больше максимальной"),
     QT_TRANSLATE_NOOP("Analysis", "Локация существует только вместе с владельцем, но самого владельца нет"),
-    QT_TRANSLATE_NOOP("Analysis", "Локация существует только вместе с владельцем, но владелец и так обязательно существует. "
-                                  "Вы можете убрать условие существования"),
+    QT_TRANSLATE_NOOP("Analysis",
+                      "Локация существует только вместе с владельцем, но владелец и так обязательно существует. "
+                      "Вы можете убрать условие существования"),
 };
 
 template <size_t N>
-bool Any(const std::array<bool, N>& flags)
-{
+bool Any(const std::array<bool, N>& flags) {
     return std::any_of(flags.begin(), flags.end(), [](bool b) { return b; });
 }
 
 }  // namespace
 
-uint32_t FailingZoneChecks(const TZone& z)
-{
+uint32_t FailingZoneChecks(const TZone& z) {
     const int kind = EffectiveZoneKind(z.ZoneKind);
     const int owner = IsPlayer(z.Owner) ? z.Owner : 0;
     const int towns = EffectiveTownMode(z.TownMode);
@@ -66,21 +66,18 @@ uint32_t FailingZoneChecks(const TZone& z)
     return failing;
 }
 
-int FirstFailingZoneCheck(const TZone& z)
-{
+int FirstFailingZoneCheck(const TZone& z) {
     const uint32_t failing = FailingZoneChecks(z);
     return failing == 0 ? 0 : std::countr_zero(failing);
 }
 
-std::string ZoneCheckText(int check)
-{
+std::string ZoneCheckText(int check) {
     if (check < 1 || check > kZoneCheckCount)
         return {};
     return analysis::Tr(kTexts[check - 1]);
 }
 
-std::string ZoneCheckMessage(int check)
-{
+std::string ZoneCheckMessage(int check) {
     if (check < 1 || check > kZoneCheckCount)
         return {};
     return analysis::Tr(QT_TRANSLATE_NOOP("Analysis", "Ошибка")) + "\r\r" + ZoneCheckText(check);

@@ -4,8 +4,7 @@
 
 namespace zw {
 
-ZoneGraph BuildZoneGraph(const TRmg& t)
-{
+ZoneGraph BuildZoneGraph(const TRmg& t) {
     const size_t n = t.Zones.size();
     ZoneGraph g;
     g.offset.assign(n + 1, 0);
@@ -33,8 +32,7 @@ ZoneGraph BuildZoneGraph(const TRmg& t)
     return g;
 }
 
-std::vector<int> HopDistances(const ZoneGraph& g, const std::vector<int>& sources)
-{
+std::vector<int> HopDistances(const ZoneGraph& g, const std::vector<int>& sources) {
     std::vector<int> dist(static_cast<size_t>(g.ZoneCount()), -1);
     std::vector<int> queue;
     queue.reserve(dist.size());

@@ -97,7 +97,8 @@ int Dispatch(const QStringList& args, Io io) {
         return kOk;
     }
     for (const Command& c : kCommands)
-        if (name == c.name) return c.run(args.mid(1), io);
+        if (name == c.name)
+            return c.run(args.mid(1), io);
     const std::string typed = EscapeControls(name.toStdString());
     const char* nearest = NearestCommand(name);
     io.err << "zonewright-cli: "
@@ -117,8 +118,7 @@ int RunCli(const QStringList& args, Io io) {
     try {
         return Dispatch(args, io);
     } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
+    } catch (const std::length_error&) {}
     Report(io, translate("Cli", "недостаточно памяти для выполнения команды."));
     return kFileError;
 }

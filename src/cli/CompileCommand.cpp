@@ -21,7 +21,8 @@ namespace {
 
 std::string NumbersOf(const std::vector<int>& indexes) {
     std::string s;
-    for (int k : indexes) s += (s.empty() ? "#" : ", #") + std::to_string(k + 1);
+    for (int k : indexes)
+        s += (s.empty() ? "#" : ", #") + std::to_string(k + 1);
     return s;
 }
 

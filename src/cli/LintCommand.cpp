@@ -9,11 +9,11 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "report/Json.h"
 #include "cli/TableArgs.h"
 #include "cli/TemplateFiles.h"
 #include "i18n/Translate.h"
 #include "project/LocalPath.h"
+#include "report/Json.h"
 
 namespace zw::cli {
 

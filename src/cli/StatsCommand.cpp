@@ -8,11 +8,11 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "report/Json.h"
 #include "cli/TableArgs.h"
 #include "cli/TemplateFiles.h"
 #include "i18n/Translate.h"
 #include "model/Tables.h"
+#include "report/Json.h"
 
 namespace zw::cli {
 

@@ -54,8 +54,7 @@ Result<> LoadListedTable(const QString& path, std::string& table, std::vector<TT
 
 // The checks of LoadListedTable on a table already read from `path`, whose
 // templates are `list`.
-Result<> CheckListedTable(const QString& path, std::string_view table, const std::vector<TTemplateInside>& list,
-                          Io io);
+Result<> CheckListedTable(const QString& path, std::string_view table, const std::vector<TTemplateInside>& list, Io io);
 
 // How long a command waits for another program's lock on a table: 10 s, or
 // the milliseconds in ZONEWRIGHT_LOCK_WAIT_MS (for tests).

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
                                      QByteArray(argv[1]) == "export");
     std::unique_ptr<QCoreApplication> app;
     if (render) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         zw::QuietRuntimeDirWarning();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

@@ -25,9 +25,7 @@ CheckListBox::CheckListBox(const std::vector<QString>& items, int columns, QWidg
     grid->setColumnStretch(columns - 1, 1);
 }
 
-QCheckBox* CheckListBox::Item(int i) const {
-    return i >= 0 && i < Count() ? boxes_[static_cast<size_t>(i)] : nullptr;
-}
+QCheckBox* CheckListBox::Item(int i) const { return i >= 0 && i < Count() ? boxes_[static_cast<size_t>(i)] : nullptr; }
 
 bool CheckListBox::Checked(int i) const {
     const QCheckBox* b = Item(i);
@@ -35,17 +33,20 @@ bool CheckListBox::Checked(int i) const {
 }
 
 void CheckListBox::SetChecked(int i, bool on) {
-    if (QCheckBox* b = Item(i)) b->setChecked(on);
+    if (QCheckBox* b = Item(i))
+        b->setChecked(on);
 }
 
 bool CheckListBox::AnyChecked() const {
     for (const QCheckBox* b : boxes_)
-        if (b->isChecked()) return true;
+        if (b->isChecked())
+            return true;
     return false;
 }
 
 void CheckListBox::Toggle(int i) {
-    if (QCheckBox* b = Item(i)) b->click();
+    if (QCheckBox* b = Item(i))
+        b->click();
 }
 
 }  // namespace zw

@@ -41,12 +41,14 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
 }
 
 void Place(QWidget* w, const char* objectName, int x, int y, int width, int height) {
-    if (objectName) w->setObjectName(QString::fromLatin1(objectName));
+    if (objectName)
+        w->setObjectName(QString::fromLatin1(objectName));
     w->setGeometry(x, y, width, height);
 }
 
 void SetTabOrder(const std::vector<QWidget*>& order) {
-    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 namespace {
@@ -65,11 +67,12 @@ void FitTexts(QWidget* root) {
     for (QWidget* w : root->findChildren<QWidget*>()) {
         // A layout sizes its children from their texts; only fixed places
         // can be too small.
-        if (w->isHidden() || (w->parentWidget() && w->parentWidget()->layout())) continue;
+        if (w->isHidden() || (w->parentWidget() && w->parentWidget()->layout()))
+            continue;
         const auto* label = qobject_cast<QLabel*>(w);
-        if (label && label->wordWrap()) continue;
-        if (label || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-            qobject_cast<CheckListBox*>(w))
+        if (label && label->wordWrap())
+            continue;
+        if (label || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<CheckListBox*>(w))
             FitFontToWidth(w);
     }
 }

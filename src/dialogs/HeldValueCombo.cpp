@@ -11,7 +11,8 @@ HeldValueCombo::HeldValueCombo(std::vector<int> presets, LabelFn label, int when
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    for (int v : presets_) addItem(label_(v));
+    for (int v : presets_)
+        addItem(label_(v));
     connect(this, &QComboBox::activated, this, &HeldValueCombo::Picked);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
     SetValue(whenInvalid_);
@@ -23,23 +24,27 @@ void HeldValueCombo::SetValue(int value) {
     const QString text = label_(value);
     const int idx = findText(text);
     setCurrentIndex(idx);
-    if (idx < 0) setEditText(text);
+    if (idx < 0)
+        setEditText(text);
 }
 
 void HeldValueCombo::Picked(int index) {
-    if (index < 0 || index >= static_cast<int>(presets_.size())) return;
+    if (index < 0 || index >= static_cast<int>(presets_.size()))
+        return;
     held_ = presets_[static_cast<size_t>(index)];
     typed_ = false;
     setEditText(itemText(index));
 }
 
 void HeldValueCombo::CommitTyped() {
-    if (!typed_) return;
+    if (!typed_)
+        return;
     bool ok = false;
     const QString text = lineEdit()->text();
     int v = text.toInt(&ok, 10);
     for (QChar ch : text)
-        if (!ch.isDigit()) ok = false;
+        if (!ch.isDigit())
+            ok = false;
     SetValue(ok ? v : whenInvalid_);
 }
 
@@ -63,12 +68,14 @@ void HeldValueCombo::keyPressEvent(QKeyEvent* e) {
 }
 
 void HeldValueCombo::focusInEvent(QFocusEvent* e) {
-    if (e->reason() != Qt::PopupFocusReason) typed_ = false;
+    if (e->reason() != Qt::PopupFocusReason)
+        typed_ = false;
     QComboBox::focusInEvent(e);
 }
 
 void HeldValueCombo::focusOutEvent(QFocusEvent* e) {
-    if (e->reason() != Qt::PopupFocusReason) CommitTyped();
+    if (e->reason() != Qt::PopupFocusReason)
+        CommitTyped();
     QComboBox::focusOutEvent(e);
 }
 

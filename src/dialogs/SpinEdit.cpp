@@ -20,7 +20,8 @@ SpinEdit::SpinEdit(int lo, int hi, QWidget* parent) : QSpinBox(parent), fallback
 int SpinEdit::Interpret(const QString& text) const {
     bool ok = false;
     const qlonglong v = text.trimmed().toLongLong(&ok, 10);
-    if (!ok) return fallback_;
+    if (!ok)
+        return fallback_;
     return static_cast<int>(std::clamp<qlonglong>(v, minimum(), maximum()));
 }
 
@@ -28,12 +29,16 @@ int SpinEdit::Read() const { return Interpret(lineEdit()->text()); }
 
 QValidator::State SpinEdit::validate(QString& input, int&) const {
     const QString t = input.trimmed();
-    if (t.isEmpty() || t == QLatin1String("-")) return QValidator::Intermediate;
+    if (t.isEmpty() || t == QLatin1String("-"))
+        return QValidator::Intermediate;
     const int start = t.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (t.size() - start > 10) return QValidator::Invalid;
+    if (t.size() - start > 10)
+        return QValidator::Invalid;
     for (int i = start; i < t.size(); ++i)
-        if (!t[i].isDigit()) return QValidator::Invalid;
-    if (start == 1 && minimum() >= 0) return QValidator::Invalid;
+        if (!t[i].isDigit())
+            return QValidator::Invalid;
+    if (start == 1 && minimum() >= 0)
+        return QValidator::Invalid;
     const qlonglong v = t.toLongLong();
     return (v >= minimum() && v <= maximum()) ? QValidator::Acceptable : QValidator::Intermediate;
 }

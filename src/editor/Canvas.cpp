@@ -20,9 +20,8 @@ void Canvas::Invalidate() {
 
 const QImage& Canvas::Picture() {
     const qreal ratio = devicePixelRatioF();
-    if (handlers_.render &&
-        (dirty_ || picture_.isNull() || picture_.devicePixelRatio() != ratio ||
-         picture_.deviceIndependentSize().toSize() != size())) {
+    if (handlers_.render && (dirty_ || picture_.isNull() || picture_.devicePixelRatio() != ratio ||
+                             picture_.deviceIndependentSize().toSize() != size())) {
         picture_ = handlers_.render(size(), ratio);
         dirty_ = false;
     }

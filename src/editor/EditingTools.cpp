@@ -20,9 +20,7 @@ void Inform(Prompts& prompts, const char* text) {
 }
 
 bool IsZone(const TRmg& t, int64_t k) { return k >= 0 && k < static_cast<int64_t>(t.Zones.size()); }
-bool IsConnection(const TRmg& t, int64_t j) {
-    return j >= 0 && j < static_cast<int64_t>(t.Connections.size());
-}
+bool IsConnection(const TRmg& t, int64_t j) { return j >= 0 && j < static_cast<int64_t>(t.Connections.size()); }
 
 // The zone index named by an object reference, or -1.
 int64_t ZoneOf(const TRmg& t, int32_t ref) {
@@ -224,8 +222,10 @@ void RemoveZone(TRmg& t, int64_t k) {
     for (TConnection c : t.Connections) {
         if (c.ZoneA == k || c.ZoneB == k)
             continue;
-        if (c.ZoneA > k) --c.ZoneA;
-        if (c.ZoneB > k) --c.ZoneB;
+        if (c.ZoneA > k)
+            --c.ZoneA;
+        if (c.ZoneB > k)
+            --c.ZoneB;
         kept.push_back(c);
     }
     t.Connections = std::move(kept);

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "workflow/Prompts.h"
 #include "workflow/FileNames.h"
+#include "workflow/Prompts.h"
 
 namespace zw {
 

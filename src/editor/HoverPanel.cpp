@@ -93,9 +93,7 @@ HoverPanel::HoverPanel(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-QLabel* HoverPanel::Label(int number) const {
-    return number >= 1 && number <= 11 ? labels_[number] : nullptr;
-}
+QLabel* HoverPanel::Label(int number) const { return number >= 1 && number <= 11 ? labels_[number] : nullptr; }
 
 void HoverPanel::Mirror(const HoverPanelContent& c) {
     labels_[1]->setText(Shown(c.Label1));

@@ -9,8 +9,7 @@
 
 namespace zw {
 
-std::optional<std::vector<GridPosition>> TidyWithProgress(QWidget* parent, const TRmg& t)
-{
+std::optional<std::vector<GridPosition>> TidyWithProgress(QWidget* parent, const TRmg& t) {
     // The worker has a copy of its own: the document may not change under
     // it, whatever the window does meanwhile.
     const TRmg copy = t;

@@ -33,8 +33,7 @@ struct Node {
     bool operator==(const Node&) const = default;
 };
 
-inline int64_t Chebyshev(Node a, Node b)
-{
+inline int64_t Chebyshev(Node a, Node b) {
     const int64_t dx = a.X > b.X ? a.X - b.X : b.X - a.X;
     const int64_t dy = a.Y > b.Y ? a.Y - b.Y : b.Y - a.Y;
     return dx > dy ? dx : dy;
@@ -43,24 +42,21 @@ inline int64_t Chebyshev(Node a, Node b)
 inline Vec ToVec(Node a) { return {static_cast<double>(a.X), static_cast<double>(a.Y)}; }
 
 // Sign of the turn a -> b -> c: 1 left, -1 right, 0 collinear.
-inline int Orientation(Node a, Node b, Node c)
-{
+inline int Orientation(Node a, Node b, Node c) {
     const int64_t v = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
     return (v > 0) - (v < 0);
 }
 
 // True when segments ab and cd meet in exactly one point inside both:
 // touching ends, collinear overlaps and zero-length segments do not count.
-inline bool ProperlyCross(Node a, Node b, Node c, Node d)
-{
+inline bool ProperlyCross(Node a, Node b, Node c, Node d) {
     const int o1 = Orientation(a, b, c), o2 = Orientation(a, b, d);
     const int o3 = Orientation(c, d, a), o4 = Orientation(c, d, b);
     return o1 * o2 < 0 && o3 * o4 < 0;
 }
 
 // Squared distance from p to the segment ab.
-inline double SegmentDistanceSquared(Vec p, Vec a, Vec b)
-{
+inline double SegmentDistanceSquared(Vec p, Vec a, Vec b) {
     const Vec ab = b - a, ap = p - a;
     const double len2 = Dot(ab, ab);
     double t = len2 > 0 ? Dot(ap, ab) / len2 : 0;
@@ -70,8 +66,7 @@ inline double SegmentDistanceSquared(Vec p, Vec a, Vec b)
 }
 
 // True when p lies strictly closer than r to the segment ab.
-inline bool NearSegment(Node p, Node a, Node b, double r)
-{
+inline bool NearSegment(Node p, Node a, Node b, double r) {
     return SegmentDistanceSquared(ToVec(p), ToVec(a), ToVec(b)) < r * r;
 }
 

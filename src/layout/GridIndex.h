@@ -52,8 +52,7 @@ private:
     int64_t lookups_ = 0;
 
     static int64_t CellOf(double v) { return static_cast<int64_t>(std::floor(v / kCell)); }
-    static uint64_t Key(int64_t cx, int64_t cy)
-    {
+    static uint64_t Key(int64_t cx, int64_t cy) {
         return (static_cast<uint64_t>(cx) << 32) ^ (static_cast<uint64_t>(cy) & 0xFFFFFFFFull);
     }
     static void Erase(std::vector<int>& list, int value);
@@ -65,8 +64,7 @@ private:
 };
 
 template <class CellFn>
-void GridIndex::ForCellsAlong(Node a, Node b, double margin, CellFn fn)
-{
+void GridIndex::ForCellsAlong(Node a, Node b, double margin, CellFn fn) {
     if (a.X > b.X)
         std::swap(a, b);
     const double ax = static_cast<double>(a.X), ay = static_cast<double>(a.Y);
@@ -93,8 +91,7 @@ void GridIndex::ForCellsAlong(Node a, Node b, double margin, CellFn fn)
 }
 
 template <class EdgeFn>
-void GridIndex::ForEdgesNear(Node a, Node b, double margin, EdgeFn f)
-{
+void GridIndex::ForEdgesNear(Node a, Node b, double margin, EdgeFn f) {
     if (++round_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0u);
         round_ = 1;
@@ -115,8 +112,7 @@ void GridIndex::ForEdgesNear(Node a, Node b, double margin, EdgeFn f)
 }
 
 template <class NodeFn>
-void GridIndex::ForNodesNear(Node a, Node b, double margin, NodeFn g)
-{
+void GridIndex::ForNodesNear(Node a, Node b, double margin, NodeFn g) {
     ForCellsAlong(a, b, margin + 1e-6, [&](uint64_t key) {
         ++lookups_;
         const auto it = cells_.find(key);

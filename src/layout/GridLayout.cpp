@@ -13,22 +13,19 @@ int Sign(double v) { return (v > 0) - (v < 0); }
 
 // The nearest grid node, kept well inside the range where products of
 // coordinate differences fit in 64 bits.
-Node Round(Vec p)
-{
+Node Round(Vec p) {
     return {static_cast<int64_t>(std::llround(std::clamp(p.X, -1e9, 1e9))),
             static_cast<int64_t>(std::llround(std::clamp(p.Y, -1e9, 1e9)))};
 }
 
-bool BoxesMeet(Node a, Node b, Node c, Node d)
-{
+bool BoxesMeet(Node a, Node b, Node c, Node d) {
     return std::max(a.X, b.X) >= std::min(c.X, d.X) && std::max(c.X, d.X) >= std::min(a.X, b.X) &&
            std::max(a.Y, b.Y) >= std::min(c.Y, d.Y) && std::max(c.Y, d.Y) >= std::min(a.Y, b.Y);
 }
 
 bool Crosses(Node a, Node b, Node c, Node d) { return BoxesMeet(a, b, c, d) && ProperlyCross(a, b, c, d); }
 
-bool Shares(std::pair<int, int> e, std::pair<int, int> f)
-{
+bool Shares(std::pair<int, int> e, std::pair<int, int> f) {
     return e.first == f.first || e.first == f.second || e.second == f.first || e.second == f.second;
 }
 
@@ -37,8 +34,7 @@ constexpr double kEpsilon = 1e-9;
 // The cell lists cost time in proportion to the lengths of connections, so
 // a drawing spread wider than this is neither searched nor scored (no
 // drawing made here comes near it).
-bool Manageable(const std::vector<Node>& nodes)
-{
+bool Manageable(const std::vector<Node>& nodes) {
     constexpr int64_t kMaxExtent = int64_t{1} << 20;
     if (nodes.empty())
         return true;
@@ -55,14 +51,12 @@ constexpr int kMaxTries = 16;
 
 }  // namespace
 
-int Occupancy::At(Node at) const
-{
+int Occupancy::At(Node at) const {
     const auto it = at_.find(Key(at));
     return it == at_.end() ? -1 : it->second;
 }
 
-bool Occupancy::FreeFor(Node at, int self, int other) const
-{
+bool Occupancy::FreeFor(Node at, int self, int other) const {
     for (int64_t dx = -1; dx <= 1; ++dx)
         for (int64_t dy = -1; dy <= 1; ++dy) {
             const int v = At({at.X + dx, at.Y + dy});
@@ -72,8 +66,7 @@ bool Occupancy::FreeFor(Node at, int self, int other) const
     return true;
 }
 
-std::vector<Node> SnapToGrid(const std::vector<Vec>& pos)
-{
+std::vector<Node> SnapToGrid(const std::vector<Vec>& pos) {
     const size_t n = pos.size();
     std::vector<Node> nodes(n);
     if (n == 0)
@@ -134,10 +127,9 @@ std::vector<Node> SnapToGrid(const std::vector<Vec>& pos)
     return nodes;
 }
 
-GridProblem::GridProblem(const Graph& g, const StressModel& model, std::vector<double> radius,
-                         std::vector<int> starts, const std::vector<Vec>& original, GridCosts costs)
-    : g_(g), model_(model), clearance_(radius), starts_(std::move(starts)), costs_(costs)
-{
+GridProblem::GridProblem(const Graph& g, const StressModel& model, std::vector<double> radius, std::vector<int> starts,
+                         const std::vector<Vec>& original, GridCosts costs)
+    : g_(g), model_(model), clearance_(radius), starts_(std::move(starts)), costs_(costs) {
     for (double& r : clearance_) {
         r += kClearanceMargin;
         maxClearance_ = std::max(maxClearance_, r);
@@ -159,16 +151,14 @@ GridProblem::GridProblem(const Graph& g, const StressModel& model, std::vector<d
         }
 }
 
-bool GridProblem::TooShort(const std::vector<Node>& nodes, int e) const
-{
+bool GridProblem::TooShort(const std::vector<Node>& nodes, int e) const {
     const auto [a, b] = g_.Edges[static_cast<size_t>(e)];
     const Vec d = ToVec(nodes[static_cast<size_t>(a)]) - ToVec(nodes[static_cast<size_t>(b)]);
     const double need = minLength_[static_cast<size_t>(e)];
     return Dot(d, d) < need * need - kEpsilon;
 }
 
-int64_t GridProblem::SignMisses(const std::vector<Node>& nodes, int a, int b) const
-{
+int64_t GridProblem::SignMisses(const std::vector<Node>& nodes, int a, int b) const {
     const size_t s = starts_.size();
     const size_t i = static_cast<size_t>(startIndex_[static_cast<size_t>(a)]);
     const size_t j = static_cast<size_t>(startIndex_[static_cast<size_t>(b)]);
@@ -176,8 +166,7 @@ int64_t GridProblem::SignMisses(const std::vector<Node>& nodes, int a, int b) co
     return (Sign(pa.X - pb.X) != signX_[i * s + j] || Sign(pa.Y - pb.Y) != signY_[i * s + j]) ? 1 : 0;
 }
 
-double GridProblem::Soft(const std::vector<Node>& nodes, const int* set, int count, int64_t& work) const
-{
+double GridProblem::Soft(const std::vector<Node>& nodes, const int* set, int count, int64_t& work) const {
     double stress = 0;
     int64_t misses = 0;
     for (int k = 0; k < count; ++k) {
@@ -200,9 +189,8 @@ double GridProblem::Soft(const std::vector<Node>& nodes, const int* set, int cou
     return stress + costs_.SignMiss * static_cast<double>(misses);
 }
 
-double GridProblem::Geometry(const std::vector<Node>& nodes, const int* set, int count, GridIndex& index,
-                             int64_t& work, Counts* counts) const
-{
+double GridProblem::Geometry(const std::vector<Node>& nodes, const int* set, int count, GridIndex& index, int64_t& work,
+                             Counts* counts) const {
     auto inSet = [&](int v) { return v == set[0] || (count == 2 && v == set[1]); };
     auto touches = [&](int e) {
         const auto [a, b] = g_.Edges[static_cast<size_t>(e)];
@@ -288,8 +276,7 @@ double GridProblem::Geometry(const std::vector<Node>& nodes, const int* set, int
            costs_.Short * static_cast<double>(shorts);
 }
 
-GridScore GridProblem::Score(const std::vector<Node>& nodes) const
-{
+GridScore GridProblem::Score(const std::vector<Node>& nodes) const {
     GridScore score;
     if (!Manageable(nodes)) {
         score.Total = std::numeric_limits<double>::infinity();
@@ -323,12 +310,12 @@ GridScore GridProblem::Score(const std::vector<Node>& nodes) const
     score.Stress = model_.Stress(pos);
     score.Total = costs_.Crossing * static_cast<double>(score.Crossings) +
                   costs_.Conflict * static_cast<double>(score.Conflicts) +
-                  costs_.Short * static_cast<double>(score.ShortLines) + costs_.SignMiss * static_cast<double>(score.SignMisses) + score.Stress;
+                  costs_.Short * static_cast<double>(score.ShortLines) +
+                  costs_.SignMiss * static_cast<double>(score.SignMisses) + score.Stress;
     return score;
 }
 
-void GridProblem::Refine(std::vector<Node>& nodes, int64_t& budget) const
-{
+void GridProblem::Refine(std::vector<Node>& nodes, int64_t& budget) const {
     if (!Manageable(nodes))
         return;
     const int n = g_.N;
@@ -505,8 +492,7 @@ void GridProblem::Refine(std::vector<Node>& nodes, int64_t& budget) const
     }
 }
 
-void GridProblem::Repair(std::vector<Node>& nodes, int64_t& budget) const
-{
+void GridProblem::Repair(std::vector<Node>& nodes, int64_t& budget) const {
     if (!Manageable(nodes))
         return;
     const int n = g_.N;

@@ -34,8 +34,7 @@ public:
     bool FreeFor(Node at, int self, int other = -1) const;
 
 private:
-    static uint64_t Key(Node at)
-    {
+    static uint64_t Key(Node at) {
         return (static_cast<uint64_t>(at.X) << 32) ^ (static_cast<uint64_t>(at.Y) & 0xFFFFFFFFull);
     }
     std::unordered_map<uint64_t, int> at_;
@@ -112,7 +111,7 @@ private:
     std::vector<double> clearance_;
     std::vector<double> minLength_;  // per edge
     std::vector<int> starts_;
-    std::vector<int> startIndex_;   // per node: its place in starts_, or -1
+    std::vector<int> startIndex_;        // per node: its place in starts_, or -1
     std::vector<int8_t> signX_, signY_;  // per pair of starts, as the user had them
     GridCosts costs_;
 

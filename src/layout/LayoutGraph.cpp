@@ -5,8 +5,7 @@
 
 namespace zw::tidy {
 
-Graph BuildGraph(int n, const std::vector<std::pair<int, int>>& links)
-{
+Graph BuildGraph(int n, const std::vector<std::pair<int, int>>& links) {
     Graph g;
     g.N = std::max(n, 0);
     for (auto [a, b] : links) {
@@ -30,8 +29,7 @@ Graph BuildGraph(int n, const std::vector<std::pair<int, int>>& links)
     return g;
 }
 
-std::vector<std::vector<int>> Components(const Graph& g)
-{
+std::vector<std::vector<int>> Components(const Graph& g) {
     std::vector<int> component(static_cast<size_t>(g.N), -1);
     std::vector<std::vector<int>> result;
     std::vector<int> stack;
@@ -57,8 +55,7 @@ std::vector<std::vector<int>> Components(const Graph& g)
     return result;
 }
 
-Graph Subgraph(const Graph& g, const std::vector<int>& nodes)
-{
+Graph Subgraph(const Graph& g, const std::vector<int>& nodes) {
     std::vector<int> local(static_cast<size_t>(g.N), -1);
     for (size_t i = 0; i < nodes.size(); ++i)
         local[static_cast<size_t>(nodes[i])] = static_cast<int>(i);
@@ -70,8 +67,7 @@ Graph Subgraph(const Graph& g, const std::vector<int>& nodes)
     return BuildGraph(static_cast<int>(nodes.size()), links);
 }
 
-std::vector<uint16_t> HopDistances(const Graph& g)
-{
+std::vector<uint16_t> HopDistances(const Graph& g) {
     const size_t n = static_cast<size_t>(g.N);
     constexpr uint16_t unreached = std::numeric_limits<uint16_t>::max();
     std::vector<uint16_t> hops(n * n, unreached);

@@ -11,9 +11,9 @@ namespace zw::tidy {
 
 struct Graph {
     int N = 0;
-    std::vector<std::pair<int, int>> Edges;   // distinct, first < second, sorted
-    std::vector<std::vector<int>> Neighbours; // ascending
-    std::vector<std::vector<int>> Incident;   // edge indices, ascending
+    std::vector<std::pair<int, int>> Edges;    // distinct, first < second, sorted
+    std::vector<std::vector<int>> Neighbours;  // ascending
+    std::vector<std::vector<int>> Incident;    // edge indices, ascending
 };
 
 // Links naming a node outside 0..n-1 or the same node twice are ignored.

@@ -15,16 +15,14 @@ struct Wide {  // an unsigned 128-bit number
     uint64_t Lo = 0;
 };
 
-Wide MulWide(uint64_t a, uint64_t b)
-{
+Wide MulWide(uint64_t a, uint64_t b) {
     const uint64_t a0 = a & 0xFFFFFFFFull, a1 = a >> 32, b0 = b & 0xFFFFFFFFull, b1 = b >> 32;
     const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
     const uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFull) + (p10 & 0xFFFFFFFFull);
     return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFFull)};
 }
 
-int Compare(Wide a, Wide b)
-{
+int Compare(Wide a, Wide b) {
     if (a.Hi != b.Hi)
         return a.Hi < b.Hi ? -1 : 1;
     if (a.Lo != b.Lo)
@@ -35,8 +33,7 @@ int Compare(Wide a, Wide b)
 uint64_t Magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
 
 // Sign of a * b - c * d without overflow (each factor below 2^62).
-int SignOfDifference(int64_t a, int64_t b, int64_t c, int64_t d)
-{
+int SignOfDifference(int64_t a, int64_t b, int64_t c, int64_t d) {
     const int s1 = (a > 0) - (a < 0), s1b = (b > 0) - (b < 0);
     const int s2 = (c > 0) - (c < 0), s2b = (d > 0) - (d < 0);
     const int left = s1 * s1b, right = s2 * s2b;
@@ -54,8 +51,7 @@ struct P {
 
 int Turn(P a, P b, P c) { return SignOfDifference(b.X - a.X, c.Y - a.Y, b.Y - a.Y, c.X - a.X); }
 
-bool ProperCross(P a, P b, P c, P d)
-{
+bool ProperCross(P a, P b, P c, P d) {
     if (std::max(a.X, b.X) < std::min(c.X, d.X) || std::max(c.X, d.X) < std::min(a.X, b.X) ||
         std::max(a.Y, b.Y) < std::min(c.Y, d.Y) || std::max(c.Y, d.Y) < std::min(a.Y, b.Y))
         return false;
@@ -66,8 +62,7 @@ int Sign(int64_t v) { return (v > 0) - (v < 0); }
 
 }  // namespace
 
-bool IsPlanarTemplate(const TRmg& t)
-{
+bool IsPlanarTemplate(const TRmg& t) {
     const auto n = static_cast<int64_t>(t.Zones.size());
     std::vector<std::pair<int, int>> links;
     for (const TConnection& c : t.Connections)
@@ -78,11 +73,12 @@ bool IsPlanarTemplate(const TRmg& t)
 
 double DrawnZoneRadius(int32_t size) { return std::clamp<int32_t>(size / 4 + 4, 1, 11) / 12.0; }
 
-LayoutMeasures MeasureLayout(const TRmg& t)
-{
+LayoutMeasures MeasureLayout(const TRmg& t) {
     LayoutMeasures m;
     const auto n = static_cast<int64_t>(t.Zones.size());
-    auto at = [&](int32_t z) { return P{t.Zones[static_cast<size_t>(z)].GridX, t.Zones[static_cast<size_t>(z)].GridY}; };
+    auto at = [&](int32_t z) {
+        return P{t.Zones[static_cast<size_t>(z)].GridX, t.Zones[static_cast<size_t>(z)].GridY};
+    };
     struct Segment {
         int32_t A, B;
     };
@@ -142,8 +138,7 @@ LayoutMeasures MeasureLayout(const TRmg& t)
     return m;
 }
 
-PairTally StartPairsKeepingSides(const TRmg& before, const TRmg& after)
-{
+PairTally StartPairsKeepingSides(const TRmg& before, const TRmg& after) {
     PairTally tally;
     const size_t n = std::min(before.Zones.size(), after.Zones.size());
     for (size_t i = 0; i < n; ++i) {

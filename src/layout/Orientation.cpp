@@ -18,15 +18,13 @@ Complex Mul(Complex a, Complex b) { return {a.Re * b.Re - a.Im * b.Im, a.Re * b.
 
 // Principal square root of a complex number of length 1. Only square roots
 // are used here, so the result is the same wherever IEEE arithmetic is.
-Complex UnitSqrt(Complex z)
-{
+Complex UnitSqrt(Complex z) {
     const double re = std::sqrt(std::max(0.0, (1 + z.Re) / 2));
     const double im = std::sqrt(std::max(0.0, (1 - z.Re) / 2));
     return {re, z.Im < 0 ? -im : im};
 }
 
-Vec Apply(Complex r, bool mirror, Vec p)
-{
+Vec Apply(Complex r, bool mirror, Vec p) {
     if (mirror)
         p.Y = -p.Y;
     return {r.Re * p.X - r.Im * p.Y, r.Im * p.X + r.Re * p.Y};
@@ -35,8 +33,7 @@ Vec Apply(Complex r, bool mirror, Vec p)
 }  // namespace
 
 int PairsKeepingSigns(const std::vector<Vec>& a, const std::vector<Vec>& b, const std::vector<int>& starts,
-                      double deadZone)
-{
+                      double deadZone) {
     int kept = 0;
     for (size_t i = 0; i < starts.size(); ++i)
         for (size_t j = i + 1; j < starts.size(); ++j) {
@@ -49,8 +46,7 @@ int PairsKeepingSigns(const std::vector<Vec>& a, const std::vector<Vec>& b, cons
 }
 
 void Orient(std::vector<Vec>& pos, const std::vector<std::pair<int, int>>& edges, const std::vector<Vec>& original,
-            const std::vector<int>& starts)
-{
+            const std::vector<int>& starts) {
     if (pos.empty())
         return;
     Vec centre, originalCentre;

@@ -12,8 +12,7 @@ struct Box {
     int64_t MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
 };
 
-Box BoxOf(const std::vector<Node>& nodes)
-{
+Box BoxOf(const std::vector<Node>& nodes) {
     Box b{nodes[0].X, nodes[0].Y, nodes[0].X, nodes[0].Y};
     for (Node p : nodes) {
         b.MinX = std::min(b.MinX, p.X);
@@ -36,8 +35,7 @@ class PlacedBoxes {
 public:
     explicit PlacedBoxes(int64_t gap) : gap_(gap) {}
 
-    bool Free(Box b) const
-    {
+    bool Free(Box b) const {
         for (int64_t cx = Cell(b.MinX - gap_); cx <= Cell(b.MaxX + gap_); ++cx)
             for (int64_t cy = Cell(b.MinY - gap_); cy <= Cell(b.MaxY + gap_); ++cy) {
                 const auto it = cells_.find(Key(cx, cy));
@@ -45,8 +43,8 @@ public:
                     continue;
                 for (int k : it->second) {
                     const Box& o = boxes_[static_cast<size_t>(k)];
-                    const bool apart = b.MaxX + gap_ <= o.MinX || o.MaxX + gap_ <= b.MinX ||
-                                       b.MaxY + gap_ <= o.MinY || o.MaxY + gap_ <= b.MinY;
+                    const bool apart = b.MaxX + gap_ <= o.MinX || o.MaxX + gap_ <= b.MinX || b.MaxY + gap_ <= o.MinY ||
+                                       o.MaxY + gap_ <= b.MinY;
                     if (!apart)
                         return false;
                 }
@@ -54,8 +52,7 @@ public:
         return true;
     }
 
-    void Add(Box b)
-    {
+    void Add(Box b) {
         const int k = static_cast<int>(boxes_.size());
         boxes_.push_back(b);
         for (int64_t cx = Cell(b.MinX); cx <= Cell(b.MaxX); ++cx)
@@ -70,8 +67,7 @@ private:
     std::unordered_map<uint64_t, std::vector<int>> cells_;
 
     static int64_t Cell(int64_t v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
-    static uint64_t Key(int64_t x, int64_t y)
-    {
+    static uint64_t Key(int64_t x, int64_t y) {
         return (static_cast<uint64_t>(x) << 32) ^ (static_cast<uint64_t>(y) & 0xFFFFFFFFull);
     }
 };
@@ -85,8 +81,7 @@ constexpr int64_t kMaxRing = 48;
 
 }  // namespace
 
-std::vector<Node> PackParts(const std::vector<Part>& parts, int n, int64_t gap)
-{
+std::vector<Node> PackParts(const std::vector<Part>& parts, int n, int64_t gap) {
     std::vector<Node> result(static_cast<size_t>(std::max(n, 0)));
     if (parts.empty())
         return result;

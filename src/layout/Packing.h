@@ -15,9 +15,9 @@
 namespace zw::tidy {
 
 struct Part {
-    std::vector<int> Nodes;    // template zone numbers
-    std::vector<Node> Local;   // their grid nodes in the part's own frame
-    Vec Original;              // the centre of the zones as the user had them
+    std::vector<int> Nodes;   // template zone numbers
+    std::vector<Node> Local;  // their grid nodes in the part's own frame
+    Vec Original;             // the centre of the zones as the user had them
 };
 
 // Grid nodes of all zones (n of them). The boxes of two parts stay at

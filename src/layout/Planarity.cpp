@@ -6,6 +6,7 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
+#include <algorithm>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/boyer_myrvold_planar_test.hpp>
 #include <boost/graph/chrobak_payne_drawing.hpp>
@@ -13,7 +14,6 @@
 #include <boost/graph/make_connected.hpp>
 #include <boost/graph/make_maximal_planar.hpp>
 #include <boost/graph/planar_canonical_ordering.hpp>
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -22,22 +22,20 @@ namespace zw::tidy {
 
 namespace {
 
-using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
-                                         boost::property<boost::vertex_index_t, int>,
-                                         boost::property<boost::edge_index_t, int>>;
+using BoostGraph =
+    boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::property<boost::vertex_index_t, int>,
+                          boost::property<boost::edge_index_t, int>>;
 using EdgeOf = boost::graph_traits<BoostGraph>::edge_descriptor;
 using Embedding = std::vector<std::vector<EdgeOf>>;
 
-BoostGraph ToBoost(const Graph& g)
-{
+BoostGraph ToBoost(const Graph& g) {
     BoostGraph b(static_cast<size_t>(g.N));
     for (auto [u, v] : g.Edges)
         boost::add_edge(static_cast<size_t>(u), static_cast<size_t>(v), b);
     return b;
 }
 
-void NumberEdges(BoostGraph& b)
-{
+void NumberEdges(BoostGraph& b) {
     int count = 0;
     auto index = boost::get(boost::edge_index, b);
     boost::graph_traits<BoostGraph>::edge_iterator it, end;
@@ -45,8 +43,7 @@ void NumberEdges(BoostGraph& b)
         boost::put(index, *it, count++);
 }
 
-bool Embed(BoostGraph& b, Embedding& embedding)
-{
+bool Embed(BoostGraph& b, Embedding& embedding) {
     NumberEdges(b);
     embedding.assign(boost::num_vertices(b), {});
     return boost::boyer_myrvold_planarity_test(boost::boyer_myrvold_params::graph = b,
@@ -55,8 +52,7 @@ bool Embed(BoostGraph& b, Embedding& embedding)
 
 }  // namespace
 
-bool IsPlanar(const Graph& g)
-{
+bool IsPlanar(const Graph& g) {
     if (g.N < 5 || g.Edges.size() < 9)
         return true;  // K5 and K3,3 are the smallest graphs without such a drawing
     if (g.Edges.size() > 3 * static_cast<size_t>(g.N) - 6)
@@ -66,8 +62,7 @@ bool IsPlanar(const Graph& g)
     return Embed(b, embedding);
 }
 
-std::vector<Vec> PlanarDrawing(const Graph& g)
-{
+std::vector<Vec> PlanarDrawing(const Graph& g) {
     const size_t n = static_cast<size_t>(g.N);
     if (n < 3) {
         std::vector<Vec> pos(n);
@@ -109,21 +104,18 @@ std::vector<Vec> PlanarDrawing(const Graph& g)
 
 namespace {
 
-int Turn(Vec a, Vec b, Vec c)
-{
+int Turn(Vec a, Vec b, Vec c) {
     const double v = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
     return (v > 0) - (v < 0);
 }
 
-bool Cross(Vec a, Vec b, Vec c, Vec d)
-{
+bool Cross(Vec a, Vec b, Vec c, Vec d) {
     return Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0;
 }
 
 // The smallest distance between node i (at p) with its connections and
 // the rest of the drawing; negative when a connection of i crosses another.
-double Room(const std::vector<Vec>& pos, const Graph& g, int i, Vec p)
-{
+double Room(const std::vector<Vec>& pos, const Graph& g, int i, Vec p) {
     double room = std::numeric_limits<double>::infinity();
     const auto& mine = g.Neighbours[static_cast<size_t>(i)];
     for (int j : mine) {
@@ -146,9 +138,8 @@ double Room(const std::vector<Vec>& pos, const Graph& g, int i, Vec p)
 
 }  // namespace
 
-void MajorizeKeepingPlanar(std::vector<Vec>& pos, const StressModel& m, const Graph& g, int maxSweeps,
-                           int64_t& work, int64_t limit)
-{
+void MajorizeKeepingPlanar(std::vector<Vec>& pos, const StressModel& m, const Graph& g, int maxSweeps, int64_t& work,
+                           int64_t limit) {
     const int n = m.N();
     const double wanted = m.Unit() / 3;
     const auto size = static_cast<int64_t>(g.N) + static_cast<int64_t>(g.Edges.size());
@@ -190,8 +181,7 @@ void MajorizeKeepingPlanar(std::vector<Vec>& pos, const StressModel& m, const Gr
     }
 }
 
-double NodeEdgeSeparation(const std::vector<Vec>& pos, const Graph& g)
-{
+double NodeEdgeSeparation(const std::vector<Vec>& pos, const Graph& g) {
     double least = std::numeric_limits<double>::infinity();
     for (auto [a, b] : g.Edges)
         for (int u = 0; u < g.N; ++u)

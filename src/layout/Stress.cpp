@@ -6,9 +6,7 @@
 
 namespace zw::tidy {
 
-StressModel::StressModel(int n, std::vector<uint16_t> hops, double unit)
-    : n_(n), hops_(std::move(hops)), unit_(unit)
-{
+StressModel::StressModel(int n, std::vector<uint16_t> hops, double unit) : n_(n), hops_(std::move(hops)), unit_(unit) {
     uint16_t most = 0;
     for (uint16_t h : hops_)
         if (h != std::numeric_limits<uint16_t>::max())
@@ -20,8 +18,7 @@ StressModel::StressModel(int n, std::vector<uint16_t> hops, double unit)
     }
 }
 
-double StressModel::Stress(const std::vector<Vec>& pos) const
-{
+double StressModel::Stress(const std::vector<Vec>& pos) const {
     double sum = 0;
     for (int i = 0; i < n_; ++i) {
         const uint16_t* row = Row(i);
@@ -37,8 +34,7 @@ namespace {
 
 // Up to `count` pivots: the node farthest from node 0, then each time the
 // node farthest from the pivots chosen so far (ties to the lowest number).
-std::vector<int> ChoosePivots(const StressModel& m, int count)
-{
+std::vector<int> ChoosePivots(const StressModel& m, int count) {
     const int n = m.N();
     std::vector<int> pivots;
     std::vector<int> nearest(static_cast<size_t>(n), std::numeric_limits<int>::max());
@@ -52,7 +48,8 @@ std::vector<int> ChoosePivots(const StressModel& m, int count)
         int best = -1;
         for (int j = 0; j < n; ++j) {
             nearest[static_cast<size_t>(j)] = std::min<int>(nearest[static_cast<size_t>(j)], row[j]);
-            if (nearest[static_cast<size_t>(j)] > 0 && (best < 0 || nearest[static_cast<size_t>(j)] > nearest[static_cast<size_t>(best)]))
+            if (nearest[static_cast<size_t>(j)] > 0 &&
+                (best < 0 || nearest[static_cast<size_t>(j)] > nearest[static_cast<size_t>(best)]))
                 best = j;
         }
         if (best < 0)
@@ -62,8 +59,7 @@ std::vector<int> ChoosePivots(const StressModel& m, int count)
     return pivots;
 }
 
-double Norm(const std::vector<double>& v)
-{
+double Norm(const std::vector<double>& v) {
     double s = 0;
     for (double x : v)
         s += x * x;
@@ -72,8 +68,7 @@ double Norm(const std::vector<double>& v)
 
 // Dominant eigenvector of the symmetric k x k matrix `a`, orthogonal to
 // `against` when that is given, by power iteration from `v`.
-void PowerIterate(const std::vector<double>& a, int k, std::vector<double>& v, const std::vector<double>* against)
-{
+void PowerIterate(const std::vector<double>& a, int k, std::vector<double>& v, const std::vector<double>* against) {
     std::vector<double> next(static_cast<size_t>(k));
     for (int round = 0; round < 300; ++round) {
         if (against) {
@@ -92,7 +87,8 @@ void PowerIterate(const std::vector<double>& a, int k, std::vector<double>& v, c
         for (int i = 0; i < k; ++i) {
             double s = 0;
             for (int j = 0; j < k; ++j)
-                s += a[static_cast<size_t>(i) * static_cast<size_t>(k) + static_cast<size_t>(j)] * v[static_cast<size_t>(j)];
+                s += a[static_cast<size_t>(i) * static_cast<size_t>(k) + static_cast<size_t>(j)] *
+                     v[static_cast<size_t>(j)];
             next[static_cast<size_t>(i)] = s;
         }
         const double nextLen = Norm(next);
@@ -110,8 +106,7 @@ void PowerIterate(const std::vector<double>& a, int k, std::vector<double>& v, c
 
 }  // namespace
 
-std::vector<Vec> PivotMds(const StressModel& m, int pivotCount)
-{
+std::vector<Vec> PivotMds(const StressModel& m, int pivotCount) {
     const int n = m.N();
     std::vector<Vec> pos(static_cast<size_t>(n));
     if (n <= 1)
@@ -169,8 +164,7 @@ std::vector<Vec> PivotMds(const StressModel& m, int pivotCount)
     return pos;
 }
 
-void ScaleToModel(std::vector<Vec>& pos, const StressModel& m)
-{
+void ScaleToModel(std::vector<Vec>& pos, const StressModel& m) {
     double num = 0, den = 0;
     for (int i = 0; i < m.N(); ++i) {
         const uint16_t* row = m.Row(i);
@@ -187,8 +181,7 @@ void ScaleToModel(std::vector<Vec>& pos, const StressModel& m)
         p = p * s;
 }
 
-int MajorizeStress(std::vector<Vec>& pos, const StressModel& m, int maxSweeps, double tolerance)
-{
+int MajorizeStress(std::vector<Vec>& pos, const StressModel& m, int maxSweeps, double tolerance) {
     const int n = m.N();
     if (n <= 1)
         return 0;

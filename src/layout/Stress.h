@@ -26,7 +26,9 @@ public:
     StressModel(int n, std::vector<uint16_t> hops, double unit);
 
     int N() const { return n_; }
-    uint16_t Hops(int i, int j) const { return hops_[static_cast<size_t>(i) * static_cast<size_t>(n_) + static_cast<size_t>(j)]; }
+    uint16_t Hops(int i, int j) const {
+        return hops_[static_cast<size_t>(i) * static_cast<size_t>(n_) + static_cast<size_t>(j)];
+    }
     const uint16_t* Row(int i) const { return &hops_[static_cast<size_t>(i) * static_cast<size_t>(n_)]; }
     double Target(uint16_t h) const { return unit_ * h; }
     double Weight(uint16_t h) const { return weight_[h]; }

@@ -11,7 +11,8 @@ void EditHistory::PushSnapshot(const TRmg& current) {
 }
 
 bool EditHistory::StepBack(TRmg& current) {
-    if (!CanStepBack()) return false;
+    if (!CanStepBack())
+        return false;
     if (History.size() == static_cast<size_t>(HistoryPos)) {
         PushSnapshot(current);
         --HistoryPos;
@@ -22,7 +23,8 @@ bool EditHistory::StepBack(TRmg& current) {
 }
 
 bool EditHistory::StepForward(TRmg& current) {
-    if (!CanStepForward()) return false;
+    if (!CanStepForward())
+        return false;
     ++HistoryPos;
     CopyTemplate(History[static_cast<size_t>(HistoryPos)], current);
     return true;

@@ -26,9 +26,7 @@ public:
     void Clear();
 
     bool CanStepBack() const { return HistoryPos > 0; }
-    bool CanStepForward() const {
-        return static_cast<int64_t>(HistoryPos) + 1 < static_cast<int64_t>(History.size());
-    }
+    bool CanStepForward() const { return static_cast<int64_t>(HistoryPos) + 1 < static_cast<int64_t>(History.size()); }
     // The template counts as changed exactly while HistoryPos > 0.
     bool Changed() const { return HistoryPos > 0; }
 

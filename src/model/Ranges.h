@@ -27,21 +27,15 @@
 
 namespace zw {
 
-inline int EffectivePassageCount(const TConnection& c) {
-    return std::clamp<int32_t>(c.PassageCount, 1, kMaxPassages);
-}
+inline int EffectivePassageCount(const TConnection& c) { return std::clamp<int32_t>(c.PassageCount, 1, kMaxPassages); }
 
 // The passage rows compiling writes for c: none for a count of 0 or below,
 // at most 8.
-inline int CompiledPassageCount(const TConnection& c) {
-    return std::clamp<int32_t>(c.PassageCount, 0, kMaxPassages);
-}
+inline int CompiledPassageCount(const TConnection& c) { return std::clamp<int32_t>(c.PassageCount, 0, kMaxPassages); }
 
 inline bool IsPlayer(int32_t owner) { return owner >= 1 && owner <= 8; }
 
-inline int EffectivePlayerCountIndex(const TRmg& t) {
-    return std::clamp<int32_t>(t.PlayerCountIndex, 0, 6);
-}
+inline int EffectivePlayerCountIndex(const TRmg& t) { return std::clamp<int32_t>(t.PlayerCountIndex, 0, 6); }
 
 inline int EffectivePlayerCount(const TRmg& t) { return EffectivePlayerCountIndex(t) + 2; }
 

@@ -47,9 +47,8 @@ const std::array<const char*, 7> ResourceNames = {
     QT_TRANSLATE_NOOP("Tables", "Кристаллы"), QT_TRANSLATE_NOOP("Tables", "Др. камни"),
     QT_TRANSLATE_NOOP("Tables", "Золото")};
 
-const std::array<uint32_t, 9> PlayerColors = {
-    0x000000, 0xFF0000, 0x0000FF, 0x804000, 0x008000,
-    0xFF8000, 0x800080, 0x00FFFF, 0xFF0080};
+const std::array<uint32_t, 9> PlayerColors = {0x000000, 0xFF0000, 0x0000FF, 0x804000, 0x008000,
+                                              0xFF8000, 0x800080, 0x00FFFF, 0xFF0080};
 const std::array<const char*, 9> PlayerColorNames = {"",
                                                      QT_TRANSLATE_NOOP("Tables", "красный"),
                                                      QT_TRANSLATE_NOOP("Tables", "синий"),
@@ -80,7 +79,8 @@ const std::array<const char*, 8> SizeCategoryNames = {
 int SizeCategory(int32_t size) {
     int n = 0;
     for (int32_t t : SizeCategoryThresholds)
-        if (t < size) ++n;
+        if (t < size)
+            ++n;
     return n;
 }
 
@@ -100,7 +100,8 @@ const std::array<const char*, 9> GuardLevelNames = {
 int GuardLevelOf(int32_t guard) {
     int n = 0;
     for (int32_t t : GuardLevelThresholds)
-        if (t < guard) ++n;
+        if (t < guard)
+            ++n;
     return n;
 }
 
@@ -125,28 +126,35 @@ const std::array<const char*, 15> TreasurePresetLabels = {QT_TRANSLATE_NOOP("Tab
                                                           QT_TRANSLATE_NOOP("Tables", "Очень богатые, мало")};
 
 namespace {
-struct Band { int32_t low, high; };
-constexpr std::array<Band, 5> kTreasureBands = {{{500, 3000}, {3000, 6000}, {10000, 15000}, {100, 500}, {20000, 30000}}};
+struct Band {
+    int32_t low, high;
+};
+constexpr std::array<Band, 5> kTreasureBands = {
+    {{500, 3000}, {3000, 6000}, {10000, 15000}, {100, 500}, {20000, 30000}}};
 constexpr std::array<int32_t, 3> kTreasureDensities = {1, 6, 9};
 }  // namespace
 
 TTreasure TreasurePresetValues(int index) {
-    if (index < 2 || index > 14) return {0, 0, 0};
+    if (index < 2 || index > 14)
+        return {0, 0, 0};
     const Band& b = kTreasureBands[(index - 2) / 3];
     return {b.low, b.high, kTreasureDensities[(index - 2) % 3]};
 }
 
 int TreasurePresetIndex(const TTreasure& g) {
     for (int d = 0; d < 3; ++d) {
-        if (g.Density != kTreasureDensities[d]) continue;
+        if (g.Density != kTreasureDensities[d])
+            continue;
         for (int band = 0; band < 5; ++band) {
             if (g.Low == kTreasureBands[band].low && g.High == kTreasureBands[band].high) {
                 int index = 2 + 3 * band + d;
-                if (index <= 14) return index;
+                if (index <= 14)
+                    return index;
             }
         }
     }
-    if (g.Low == 0 && g.High == 0 && g.Density == 0) return 1;
+    if (g.Low == 0 && g.High == 0 && g.Density == 0)
+        return 1;
     return 0;
 }
 

@@ -21,9 +21,9 @@ extern const std::array<const char*, 7> PlayerCountNames;      // "Два игр
 extern const std::array<const char*, 2> PlayerKindNames;       // "Человек или комп", "Комп"
 
 // Orders of the flag and count arrays.
-extern const std::array<const char*, 9> FactionNames;    // TownTypes, MonsterTypes[1..9]
-extern const std::array<const char*, 8> TerrainNames;    // Terrains
-extern const std::array<const char*, 7> ResourceNames;   // Mines
+extern const std::array<const char*, 9> FactionNames;   // TownTypes, MonsterTypes[1..9]
+extern const std::array<const char*, 8> TerrainNames;   // Terrains
+extern const std::array<const char*, 7> ResourceNames;  // Mines
 
 // Players, indexed by player number 1..8; entry 0 is unused (colour) / empty (name).
 // Colours are 0xRRGGBB.
@@ -33,18 +33,18 @@ extern const std::array<const char*, 9> PlayerColorNames;
 extern const std::array<const char*, 9> OwnerNames;
 
 // Zone sizes.
-extern const std::array<int32_t, 8> SizePresets;            // 5, 7, 10, 14, 18, 23, 30, 40
-extern const std::array<int32_t, 7> SizeCategoryThresholds; // 6, 8, 12, 16, 20, 26, 35
+extern const std::array<int32_t, 8> SizePresets;             // 5, 7, 10, 14, 18, 23, 30, 40
+extern const std::array<int32_t, 7> SizeCategoryThresholds;  // 6, 8, 12, 16, 20, 26, 35
 extern const std::array<const char*, 8> SizeCategoryNames;
-int SizeCategory(int32_t size);           // 0..7
-std::string SizeLabel(int32_t size);      // "Средний (14)"
+int SizeCategory(int32_t size);       // 0..7
+std::string SizeLabel(int32_t size);  // "Средний (14)"
 
 // Guards.
-extern const std::array<int32_t, 8> GuardPresets;           // 0, 2000, ... 12500
-extern const std::array<int32_t, 8> GuardLevelThresholds;   // 0, 2000, 3500, ... 15000
+extern const std::array<int32_t, 8> GuardPresets;          // 0, 2000, ... 12500
+extern const std::array<int32_t, 8> GuardLevelThresholds;  // 0, 2000, 3500, ... 15000
 extern const std::array<const char*, 9> GuardLevelNames;
-int GuardLevelOf(int32_t guard);          // 0..8
-std::string GuardLabel(int32_t guard);    // "Средняя (6000)"
+int GuardLevelOf(int32_t guard);        // 0..8
+std::string GuardLabel(int32_t guard);  // "Средняя (6000)"
 
 // Treasure presets, index 0 "Настроить..." .. 14.
 extern const std::array<const char*, 15> TreasurePresetLabels;
@@ -53,6 +53,6 @@ int TreasurePresetIndex(const TTreasure& group);
 
 // Map sizes of the template dialog, in list order: "36х36х1" .. "144х144х2".
 extern const std::array<const char*, 8> MapSizeNames;
-int32_t MapSizeCode(int item);            // ((i div 2) + 1)^2 * ((i mod 2) + 1)
+int32_t MapSizeCode(int item);  // ((i div 2) + 1)^2 * ((i mod 2) + 1)
 
 }  // namespace zw

@@ -14,7 +14,8 @@ QStringList DataFileCandidates(const QString& programDir, const QString& name) {
 QString FindDataFile(const QString& programDir, const QString& name) {
     const QStringList candidates = DataFileCandidates(programDir, name);
     for (const QString& path : candidates)
-        if (QFileInfo(path).isFile()) return path;
+        if (QFileInfo(path).isFile())
+            return path;
     const QString installed = candidates.last();
     return QFileInfo(QFileInfo(installed).absolutePath()).isDir() ? installed : candidates.first();
 }

@@ -30,10 +30,10 @@ constexpr std::string_view kSignature = "TMPLv099";
 constexpr size_t kMaxPayload = size_t{64} << 20;
 
 enum NameType : unsigned char {
-    kNameShort = 0x06,    // 1-byte length, Windows-1251
-    kNameLong = 0x0C,     // int32 length, Windows-1251
-    kNameUtf16 = 0x12,    // int32 count of UTF-16LE code units (read only)
-    kNameUtf8 = 0x14,     // int32 byte count, UTF-8
+    kNameShort = 0x06,  // 1-byte length, Windows-1251
+    kNameLong = 0x0C,   // int32 length, Windows-1251
+    kNameUtf16 = 0x12,  // int32 count of UTF-16LE code units (read only)
+    kNameUtf8 = 0x14,   // int32 byte count, UTF-8
 };
 
 std::string Corrupt(const std::string& why) {
@@ -90,20 +90,23 @@ public:
     explicit PayloadReader(std::string_view data) : data_(data) {}
     size_t Left() const { return data_.size() - pos_; }
     bool Take(size_t n, std::string_view& out) {
-        if (n > Left()) return false;
+        if (n > Left())
+            return false;
         out = data_.substr(pos_, n);
         pos_ += n;
         return true;
     }
     bool Int(int32_t& v) {
         std::string_view b;
-        if (!Take(4, b)) return false;
+        if (!Take(4, b))
+            return false;
         v = ReadInt32(b.data());
         return true;
     }
     bool Byte(unsigned char& v) {
         std::string_view b;
-        if (!Take(1, b)) return false;
+        if (!Take(1, b))
+            return false;
         v = static_cast<unsigned char>(b[0]);
         return true;
     }
@@ -112,7 +115,6 @@ private:
     std::string_view data_;
     size_t pos_ = 0;
 };
-
 
 bool Utf16LeToUtf8(std::string_view bytes, std::string& out) {
     const size_t units = bytes.size() / 2;
@@ -123,9 +125,11 @@ bool Utf16LeToUtf8(std::string_view bytes, std::string& out) {
     for (size_t i = 0; i < units; ++i) {
         const uint32_t u = unit(i);
         if (u >= 0xD800 && u <= 0xDBFF) {
-            if (i + 1 >= units) return false;
+            if (i + 1 >= units)
+                return false;
             const uint32_t lo = unit(i + 1);
-            if (lo < 0xDC00 || lo > 0xDFFF) return false;
+            if (lo < 0xDC00 || lo > 0xDFFF)
+                return false;
             AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
             ++i;
         } else if (u >= 0xDC00 && u <= 0xDFFF) {
@@ -189,21 +193,21 @@ Result<std::string> ReadName(PayloadReader& r) {
     if (static_cast<uint64_t>(length) > (type == kNameUtf16 ? 2 : 1) * uint64_t{kMaxProjectNameBytes})
         return NameTooLong();
     switch (type) {
-        case kNameShort:
-        case kNameLong:
-            return CappedName(Cp1251ToUtf8(text));
-        case kNameUtf8:
-            if (!IsValidUtf8(text)) {
-                return Fail(Corrupt(translate("ProjectFile", "название шаблона не является правильным текстом UTF-8")));
-            }
-            return std::string(text);
-        default: {
-            std::string name;
-            if (!Utf16LeToUtf8(text, name)) {
-                return Fail(Corrupt(translate("ProjectFile", "в названии шаблона непарный суррогат UTF-16")));
-            }
-            return CappedName(std::move(name));
+    case kNameShort:
+    case kNameLong:
+        return CappedName(Cp1251ToUtf8(text));
+    case kNameUtf8:
+        if (!IsValidUtf8(text)) {
+            return Fail(Corrupt(translate("ProjectFile", "название шаблона не является правильным текстом UTF-8")));
         }
+        return std::string(text);
+    default: {
+        std::string name;
+        if (!Utf16LeToUtf8(text, name)) {
+            return Fail(Corrupt(translate("ProjectFile", "в названии шаблона непарный суррогат UTF-16")));
+        }
+        return CappedName(std::move(name));
+    }
     }
 }
 
@@ -235,7 +239,8 @@ Result<TRmg> ParsePayload(std::string_view payload) {
     PayloadReader r(payload);
     TRmg t;
     Result<std::string> name = ReadName(r);
-    if (!name) return Fail(name.error());
+    if (!name)
+        return Fail(name.error());
     t.Name = std::move(*name);
     if (!r.Int(t.MinSize) || !r.Int(t.MaxSize) || !r.Int(t.PlayerCountIndex)) {
         return Fail(Corrupt(translate("ProjectFile", "данные обрываются в заголовке шаблона")));
@@ -246,7 +251,8 @@ Result<TRmg> ParsePayload(std::string_view payload) {
         }
     std::string_view rec;
     const Result<size_t> zones = ReadCount(r, kZoneRecordSize, kMaxTemplateZones, translate("ProjectFile", "локаций"));
-    if (!zones) return Fail(zones.error());
+    if (!zones)
+        return Fail(zones.error());
     t.Zones.reserve(*zones);
     for (size_t i = 0; i < *zones; ++i) {
         r.Take(kZoneRecordSize, rec);
@@ -254,7 +260,8 @@ Result<TRmg> ParsePayload(std::string_view payload) {
     }
     const Result<size_t> connections =
         ReadCount(r, kConnectionRecordSize, kMaxTemplateConnections, translate("ProjectFile", "переходов"));
-    if (!connections) return Fail(connections.error());
+    if (!connections)
+        return Fail(connections.error());
     t.Connections.reserve(*connections);
     for (size_t i = 0; i < *connections; ++i) {
         r.Take(kConnectionRecordSize, rec);
@@ -264,7 +271,8 @@ Result<TRmg> ParsePayload(std::string_view payload) {
     // did; bytes after the zlib stream are not.
     for (size_t i = 0; i < t.Connections.size(); ++i) {
         const TConnection& c = t.Connections[i];
-        if (HasValidEnds(t, c)) continue;
+        if (HasValidEnds(t, c))
+            continue;
         const int32_t bad = (c.ZoneA < 0 || static_cast<size_t>(c.ZoneA) >= t.Zones.size()) ? c.ZoneA : c.ZoneB;
         return Fail(Corrupt(WithArgs(
             translate("ProjectFile", "переход %1 ссылается на несуществующую локацию %2 (локаций в шаблоне: %3)"),
@@ -284,7 +292,8 @@ Result<TRmg> ReadProject(std::string_view fileBytes) {
         return Fail(translate("ProjectFile", kProjectLoadFailedMessage));
     try {
         const Result<std::string> payload = Inflate(fileBytes.substr(kSignature.size()));
-        if (!payload) return Fail(payload.error());
+        if (!payload)
+            return Fail(payload.error());
         return ParsePayload(*payload);
     } catch (const std::bad_alloc&) {
         return Fail(translate("ProjectFile", "Недостаточно памяти, чтобы открыть файл шаблона"));
@@ -313,11 +322,14 @@ Result<std::string> WriteProject(const TRmg& t) {
     AppendInt32(payload, t.MinSize);
     AppendInt32(payload, t.MaxSize);
     AppendInt32(payload, t.PlayerCountIndex);
-    for (int32_t k : t.PlayerKinds) AppendInt32(payload, k);
+    for (int32_t k : t.PlayerKinds)
+        AppendInt32(payload, k);
     AppendInt32(payload, static_cast<int32_t>(t.Zones.size()));
-    for (const TZone& z : t.Zones) AppendZone(payload, z);
+    for (const TZone& z : t.Zones)
+        AppendZone(payload, z);
     AppendInt32(payload, static_cast<int32_t>(t.Connections.size()));
-    for (const TConnection& c : t.Connections) AppendConnection(payload, c);
+    for (const TConnection& c : t.Connections)
+        AppendConnection(payload, c);
 
     uLongf packedSize = compressBound(static_cast<uLong>(payload.size()));
     std::string out(kSignature);
@@ -335,7 +347,8 @@ Result<std::string> WriteProject(const TRmg& t) {
 Result<TRmg> LoadProjectFile(const std::string& path) {
     try {
         const Result<std::string> bytes = ReadWholeFile(path, kMaxProjectFileSize);
-        if (!bytes) return Fail(bytes.error());
+        if (!bytes)
+            return Fail(bytes.error());
         return ReadProject(*bytes);
     } catch (const std::bad_alloc&) {
         return Fail(WithArgs(translate("ProjectFile", "Недостаточно памяти, чтобы открыть файл шаблона %1"), {path}));
@@ -344,7 +357,8 @@ Result<TRmg> LoadProjectFile(const std::string& path) {
 
 Result<> SaveProjectFile(const std::string& path, const TRmg& t) {
     const Result<std::string> bytes = WriteProject(t);
-    if (!bytes) return Fail(bytes.error());
+    if (!bytes)
+        return Fail(bytes.error());
     return WriteWholeFile(path, *bytes);
 }
 

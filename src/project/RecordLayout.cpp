@@ -19,15 +19,18 @@ public:
     uint8_t Byte() { return static_cast<uint8_t>(*p_++); }
     template <size_t N>
     void Flags(std::array<bool, N>& a) {
-        for (bool& b : a) b = Flag();
+        for (bool& b : a)
+            b = Flag();
     }
     template <size_t N>
     void Bytes(std::array<uint8_t, N>& a) {
-        for (uint8_t& b : a) b = Byte();
+        for (uint8_t& b : a)
+            b = Byte();
     }
     template <size_t N>
     void Ints(std::array<int32_t, N>& a) {
-        for (int32_t& v : a) v = Int();
+        for (int32_t& v : a)
+            v = Int();
     }
 
 private:
@@ -38,12 +41,14 @@ void AppendFlag(std::string& out, bool b) { out += static_cast<char>(b ? 1 : 0);
 
 template <size_t N>
 void AppendFlags(std::string& out, const std::array<bool, N>& a) {
-    for (bool b : a) AppendFlag(out, b);
+    for (bool b : a)
+        AppendFlag(out, b);
 }
 
 template <size_t N>
 void AppendBytes(std::string& out, const std::array<uint8_t, N>& a) {
-    for (uint8_t b : a) out += static_cast<char>(b);
+    for (uint8_t b : a)
+        out += static_cast<char>(b);
 }
 
 }  // namespace
@@ -75,7 +80,8 @@ void AppendZone(std::string& out, const TZone& z) {
     AppendFlag(out, z.TownsSameType);
     AppendFlags(out, z.TownTypes);
     AppendBytes(out, z.Reserved42);
-    for (int32_t m : z.Mines) AppendInt32(out, m);
+    for (int32_t m : z.Mines)
+        AppendInt32(out, m);
     AppendFlag(out, z.TerrainMatchesTown);
     AppendFlags(out, z.Terrains);
     AppendBytes(out, z.Reserved81);
@@ -115,7 +121,8 @@ void AppendConnection(std::string& out, const TConnection& c) {
     AppendInt32(out, c.ZoneA);
     AppendInt32(out, c.ZoneB);
     AppendInt32(out, c.PassageCount);
-    for (const TPassage& p : c.Passages) AppendPassage(out, p);
+    for (const TPassage& p : c.Passages)
+        AppendPassage(out, p);
     assert(out.size() - start == kConnectionRecordSize);
     (void)start;
 }
@@ -180,7 +187,8 @@ TConnection ParseConnection(std::string_view bytes) {
     c.ZoneB = ReadInt32(bytes.data() + 4);
     c.PassageCount = ReadInt32(bytes.data() + 8);
     for (int i = 0; i < kMaxPassages; ++i)
-        c.Passages[static_cast<size_t>(i)] = ParsePassage(bytes.substr(12 + static_cast<size_t>(i) * kPassageRecordSize));
+        c.Passages[static_cast<size_t>(i)] =
+            ParsePassage(bytes.substr(12 + static_cast<size_t>(i) * kPassageRecordSize));
     return c;
 }
 

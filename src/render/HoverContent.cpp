@@ -38,9 +38,9 @@ QString TownsText(const TZone& z) {
         if (z.TownsSameType)
             s += Tr(QT_TRANSLATE_NOOP("HoverContent", " (одинаковые)"));
         return s;
-        }
-        default:
-            return Tr(QT_TRANSLATE_NOOP("HoverContent", "Городов нет"));
+    }
+    default:
+        return Tr(QT_TRANSLATE_NOOP("HoverContent", "Городов нет"));
     }
 }
 
@@ -72,12 +72,14 @@ QImage MinesPicture(const TZone& z) {
     {
         QPainter p(&scratch);
         for (int i = 0; i < 7; ++i) {
-            if (z.Mines[static_cast<size_t>(i)] <= 0) continue;
+            if (z.Mines[static_cast<size_t>(i)] <= 0)
+                continue;
             p.drawImage(25 * drawn, 0, MineIcon(i));
             ++drawn;
         }
     }
-    if (drawn == 0) return QImage();
+    if (drawn == 0)
+        return QImage();
     return scratch.copy(0, 0, 25 * drawn, 19);
 }
 

@@ -15,15 +15,15 @@ constexpr int kHoverPanelWidth = 185;
 constexpr int kHoverPanelZoneHeight = 241;
 
 struct HoverPanelContent {
-    QString Label1;   // title (may hold a CR line break)
-    QString Label2;   // size class / guard
-    QString Label3;   // towns
-    QString Label4;   // monsters
-    QString Label5;   // existence condition
+    QString Label1;                    // title (may hold a CR line break)
+    QString Label2;                    // size class / guard
+    QString Label3;                    // towns
+    QString Label4;                    // monsters
+    QString Label5;                    // existence condition
     QString Label9, Label10, Label11;  // treasure groups
     bool Label3Visible = true;
-    bool Label6Visible = false;        // "Шахт нет"
-    QImage Image2;                     // mine icons, 25 * count wide, 19 high
+    bool Label6Visible = false;  // "Шахт нет"
+    QImage Image2;               // mine icons, 25 * count wide, 19 high
     int Image2Left = 92;
     int Height = kHoverPanelZoneHeight;
 };

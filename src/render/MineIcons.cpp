@@ -120,17 +120,32 @@ void DrawGold(QPainter& p) {
 QImage DrawMineIcon(int resource) {
     QImage icon(kIconWidth, kIconHeight, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
-    if (resource < 0 || resource > 6) return icon;
+    if (resource < 0 || resource > 6)
+        return icon;
     QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing, true);
     switch (resource) {
-        case 0: DrawWood(p); break;
-        case 1: DrawMercury(p); break;
-        case 2: DrawOre(p); break;
-        case 3: DrawSulfur(p); break;
-        case 4: DrawCrystal(p); break;
-        case 5: DrawGems(p); break;
-        default: DrawGold(p); break;
+    case 0:
+        DrawWood(p);
+        break;
+    case 1:
+        DrawMercury(p);
+        break;
+    case 2:
+        DrawOre(p);
+        break;
+    case 3:
+        DrawSulfur(p);
+        break;
+    case 4:
+        DrawCrystal(p);
+        break;
+    case 5:
+        DrawGems(p);
+        break;
+    default:
+        DrawGold(p);
+        break;
     }
     return icon;
 }

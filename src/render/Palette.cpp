@@ -11,17 +11,18 @@ QColor PlayerColor(int32_t owner) {
 }
 }  // namespace
 
-QColor ZoneFillColor(const TZone& z) {
-    return IsPlayer(z.Owner) ? PlayerColor(z.Owner) : kWhite;
-}
+QColor ZoneFillColor(const TZone& z) { return IsPlayer(z.Owner) ? PlayerColor(z.Owner) : kWhite; }
 
 bool IsDarkFill(const QColor& fill) { return 299 * fill.red() + 587 * fill.green() + 114 * fill.blue() < 128 * 1000; }
 
 QColor ZoneEndColor(const TZone& z) {
     switch (EffectiveExistenceMode(z.ExistenceMode)) {
-        case 0: return kBlack;
-        case 1: return IsPlayer(z.Owner) ? PlayerColor(z.Owner) : kBlack;
-        default: return kNavy;
+    case 0:
+        return kBlack;
+    case 1:
+        return IsPlayer(z.Owner) ? PlayerColor(z.Owner) : kBlack;
+    default:
+        return kNavy;
     }
 }
 

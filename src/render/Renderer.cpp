@@ -46,15 +46,18 @@ std::optional<QLineF> ClipToDrawArea(const Canvas& c, double x1, double y1, doub
     const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
-            if (q[i] < 0.0) return std::nullopt;
+            if (q[i] < 0.0)
+                return std::nullopt;
             continue;
         }
         const double r = q[i] / p[i];
         if (p[i] < 0.0) {
-            if (r > t1) return std::nullopt;
+            if (r > t1)
+                return std::nullopt;
             t0 = std::max(t0, r);
         } else {
-            if (r < t0) return std::nullopt;
+            if (r < t0)
+                return std::nullopt;
             t1 = std::min(t1, r);
         }
     }
@@ -63,17 +66,19 @@ std::optional<QLineF> ClipToDrawArea(const Canvas& c, double x1, double y1, doub
 
 void DrawSegment(const Canvas& c, double x1, double y1, double x2, double y2) {
     if (x1 == x2 && y1 == y2) {
-        if (std::fabs(x1) > c.W + kDrawMargin || std::fabs(y1) > c.H + kDrawMargin) return;
+        if (std::fabs(x1) > c.W + kDrawMargin || std::fabs(y1) > c.H + kDrawMargin)
+            return;
         c.painter.drawPoint(QPointF(x1, y1));
         return;
     }
-    if (auto line = ClipToDrawArea(c, x1, y1, x2, y2)) c.painter.drawLine(*line);
+    if (auto line = ClipToDrawArea(c, x1, y1, x2, y2))
+        c.painter.drawLine(*line);
 }
 
-QPen MakePen(const QColor& color, int width, Qt::PenStyle style = Qt::SolidLine,
-             Qt::PenCapStyle cap = Qt::SquareCap) {
+QPen MakePen(const QColor& color, int width, Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap) {
     QPen pen(color, std::max(width, 1), style, cap, Qt::RoundJoin);
-    if (style == Qt::DotLine) pen.setDashPattern({1.0, 1.0});  // every other pixel
+    if (style == Qt::DotLine)
+        pen.setDashPattern({1.0, 1.0});  // every other pixel
     return pen;
 }
 
@@ -118,30 +123,33 @@ void DrawGrid(const Canvas& c, const ViewState& v) {
             const int tw = fm.horizontalAdvance(text);
             label(c.W - tw, pos - th / 2, text, tw);
         }
-        if (!(pos + 2 * h <= c.W || pos + 2 * h <= c.H)) break;
+        if (!(pos + 2 * h <= c.W || pos + 2 * h <= c.H))
+            break;
     }
 }
 
 int SinglePassageWidth(const TPassage& p) {
     switch (EffectivePassageKind(p.PassageKind)) {
-        case 0: return std::min(p.GuardStrength / 1500, 10) + 2;
-        case 1: return 16;
-        default: return 2;
+    case 0:
+        return std::min(p.GuardStrength / 1500, 10) + 2;
+    case 1:
+        return 16;
+    default:
+        return 2;
     }
 }
 
 double Nearest(double x) { return std::nearbyint(x); }  // halves go to the even neighbour
 
-void DrawConnection(const Canvas& c, const ViewState& v, const TZone& a, const TZone& b,
-                    const TConnection& conn) {
+void DrawConnection(const Canvas& c, const ViewState& v, const TZone& a, const TZone& b, const TConnection& conn) {
     QPainter& p = c.painter;
     const int n = EffectivePassageCount(conn);
     const int width = n > 1 ? 2 : SinglePassageWidth(conn.Passages[0]);
     double ux = 0, uy = 0;
     if (n > 1) {
-        const double theta = std::atan2(static_cast<double>(a.GridY) - b.GridY,
-                                        static_cast<double>(a.GridX) - b.GridX) +
-                             std::numbers::pi / 2;
+        const double theta =
+            std::atan2(static_cast<double>(a.GridY) - b.GridY, static_cast<double>(a.GridX) - b.GridX) +
+            std::numbers::pi / 2;
         ux = 6 * std::cos(theta);
         uy = 6 * std::sin(theta);
     }
@@ -163,14 +171,15 @@ void DrawConnection(const Canvas& c, const ViewState& v, const TZone& a, const T
         p.setPen(MakePen(passage.AutoConditions ? endB : kYellow, width));
         DrawSegment(c, mx, my, B.x, B.y);
     }
-    if (n != 1) return;
+    if (n != 1)
+        return;
     const int kind = EffectivePassageKind(conn.Passages[0].PassageKind);
     if (kind == 1) {
         p.setPen(MakePen(kGray, 12));
         DrawSegment(c, B.x, B.y, A.x, A.y);
     } else if (kind == 2) {
-        const double phi = std::atan2(static_cast<double>(A.y - B.y), static_cast<double>(A.x - B.x)) +
-                           std::numbers::pi / 2;
+        const double phi =
+            std::atan2(static_cast<double>(A.y - B.y), static_cast<double>(A.x - B.x)) + std::numbers::pi / 2;
         const double cx = 10 * std::cos(phi), cy = 10 * std::sin(phi);
         p.setPen(MakePen(kBlack, 6, Qt::SolidLine, Qt::FlatCap));  // exactly 20 pixels long
         DrawSegment(c, Nearest(mx + cx), Nearest(my + cy), Nearest(mx - cx), Nearest(my - cy));
@@ -211,7 +220,8 @@ void DrawZone(const Canvas& c, const ViewState& v, const NumberFont& nf, const T
     QPainter& p = c.painter;
     const PixelPos centre = NodeToPixel(v, z.GridX, z.GridY);
     const int64_t h = v.HalfStep();
-    if (!PointInRect(centre, {-2 * h, -2 * h, c.W + 2 * h, c.H + 2 * h})) return;
+    if (!PointInRect(centre, {-2 * h, -2 * h, c.W + 2 * h, c.H + 2 * h}))
+        return;
     const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
     const int r = ZoneRadius(v, z);
     const QColor fill = ZoneFillColor(z);

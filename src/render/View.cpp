@@ -31,11 +31,13 @@ bool PointInRect(PixelPos p, const PixelRect& r) {
 
 bool IsNodeOccupied(const TRmg& t, GridNode node, int except, bool skip) {
     for (size_t i = 0; i < t.Zones.size(); ++i) {
-        if (skip && static_cast<int64_t>(i) == except) continue;
+        if (skip && static_cast<int64_t>(i) == except)
+            continue;
         const TZone& z = t.Zones[i];
         const int64_t dx = static_cast<int64_t>(z.GridX) - node.x;
         const int64_t dy = static_cast<int64_t>(z.GridY) - node.y;
-        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) return true;
+        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)
+            return true;
     }
     return false;
 }
@@ -64,7 +66,8 @@ bool ConnectionHit(double ax, double ay, double bx, double by, GridPos f, double
     const double t1 = std::atan2(ay - by, ax - bx);
     const double t2 = std::atan2(ay - f.y, ax - f.x);
     double alpha = std::fabs(t1 - t2);
-    if (alpha > std::numbers::pi) alpha = 2 * std::numbers::pi - alpha;
+    if (alpha > std::numbers::pi)
+        alpha = 2 * std::numbers::pi - alpha;
     const double s = d * std::sin(alpha);
     return s < e;
 }

@@ -10,17 +10,30 @@
 namespace zw {
 
 struct ViewState {
-    int32_t ZoomLevel = 2;      // 0..5
+    int32_t ZoomLevel = 2;  // 0..5
     int32_t ViewOriginX = 0;
     int32_t ViewOriginY = 0;
     int HalfStep() const { return 6 * (7 - ZoomLevel); }
     bool operator==(const ViewState&) const = default;
 };
 
-struct PixelPos { int64_t x = 0; int64_t y = 0; bool operator==(const PixelPos&) const = default; };
-struct GridNode { int64_t x = 0; int64_t y = 0; bool operator==(const GridNode&) const = default; };
-struct GridPos { double x = 0; double y = 0; };
-struct PixelRect { int64_t Left, Top, Right, Bottom; };
+struct PixelPos {
+    int64_t x = 0;
+    int64_t y = 0;
+    bool operator==(const PixelPos&) const = default;
+};
+struct GridNode {
+    int64_t x = 0;
+    int64_t y = 0;
+    bool operator==(const GridNode&) const = default;
+};
+struct GridPos {
+    double x = 0;
+    double y = 0;
+};
+struct PixelRect {
+    int64_t Left, Top, Right, Bottom;
+};
 
 PixelPos NodeToPixel(const ViewState& v, int64_t gx, int64_t gy);
 GridNode PixelToNode(const ViewState& v, int64_t px, int64_t py);
@@ -31,7 +44,7 @@ bool PointInRect(PixelPos p, const PixelRect& r);
 // eight neighbours; with skip set, zone `except` is ignored.
 bool IsNodeOccupied(const TRmg& t, GridNode node, int except, bool skip);
 
-int ZoneRadiusFactor(int32_t size);   // min(size div 4 + 4, 11)
+int ZoneRadiusFactor(int32_t size);  // min(size div 4 + 4, 11)
 // A zone's radius in pixels at the view's zoom (0..5).
 int ZoneRadius(const ViewState& v, const TZone& z);
 

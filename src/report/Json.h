@@ -24,7 +24,8 @@ void JsonInlineArray(std::ostream& os, const Seq& seq, F f) {
     os << '[';
     bool first = true;
     for (const auto& v : seq) {
-        if (!first) os << ", ";
+        if (!first)
+            os << ", ";
         first = false;
         f(os, v);
     }

@@ -39,8 +39,7 @@ struct HeadCells {
 // before each.
 // Calls found(name, start) for each template's first line, in order.
 template <class Found>
-void ScanTemplateLines(std::string_view table, Found&& found)
-{
+void ScanTemplateLines(std::string_view table, Found&& found) {
     const size_t n = table.size();
     if (n < 2 || n > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         return;
@@ -101,8 +100,7 @@ void ScanTemplateLines(std::string_view table, Found&& found)
 
 }  // namespace
 
-std::vector<TTemplateInside> ScanTemplates(std::string_view table)
-{
+std::vector<TTemplateInside> ScanTemplates(std::string_view table) {
     std::vector<TTemplateInside> list;
     ScanTemplateLines(table, [&](std::string_view name, size_t start) {
         // Real tables hold dozens of templates; a hostile one can hold
@@ -120,8 +118,7 @@ std::vector<TTemplateInside> ScanTemplates(std::string_view table)
     return list;
 }
 
-CatalogueTail ScanTemplatesTail(std::string_view table)
-{
+CatalogueTail ScanTemplatesTail(std::string_view table) {
     CatalogueTail tail;
     ScanTemplateLines(table, [&](std::string_view name, size_t start) {
         ++tail.Count;
@@ -137,8 +134,7 @@ CatalogueTail ScanTemplatesTail(std::string_view table)
 // so the CR LF pairs around the gap stay whole. When the block does not end
 // with LF (the last line of the table has no line break), the whole block
 // goes and the table ends with the line break that preceded the block.
-std::string DeleteTemplate(std::string_view table, const TTemplateInside& entry)
-{
+std::string DeleteTemplate(std::string_view table, const TTemplateInside& entry) {
     const int64_t size = static_cast<int64_t>(table.size());
     const int64_t start = entry.StartOffset;
     const int64_t end = start + static_cast<int64_t>(entry.ByteLength);
@@ -153,8 +149,7 @@ std::string DeleteTemplate(std::string_view table, const TTemplateInside& entry)
     return out;
 }
 
-std::string DeleteAllTemplates(std::string_view table, const std::vector<TTemplateInside>& list)
-{
+std::string DeleteAllTemplates(std::string_view table, const std::vector<TTemplateInside>& list) {
     if (list.empty())
         return std::string(table);
     const int32_t start = list.front().StartOffset;
@@ -163,8 +158,7 @@ std::string DeleteAllTemplates(std::string_view table, const std::vector<TTempla
     return std::string(table.substr(0, static_cast<size_t>(start)));
 }
 
-bool SameTemplateName(std::string_view a, std::string_view b)
-{
+bool SameTemplateName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -179,24 +173,21 @@ bool SameTemplateName(std::string_view a, std::string_view b)
     return true;
 }
 
-int FindTemplateForReplace(const std::vector<TTemplateInside>& list, std::string_view name)
-{
+int FindTemplateForReplace(const std::vector<TTemplateInside>& list, std::string_view name) {
     for (size_t i = 0; i < list.size(); ++i)
         if (SameTemplateName(list[i].TemplateName, name))
             return static_cast<int>(i);
     return -1;
 }
 
-void TemplateTableSession::SetTable(std::string text)
-{
+void TemplateTableSession::SetTable(std::string text) {
     TableText = std::move(text);
     TemplateList = ScanTemplates(TableText);
     TableChanged = false;
     ChosenTemplate = -1;
 }
 
-void TemplateTableSession::DeleteOne(int k)
-{
+void TemplateTableSession::DeleteOne(int k) {
     if (k < 0 || static_cast<size_t>(k) >= TemplateList.size())
         return;
     TableText = DeleteTemplate(TableText, TemplateList[static_cast<size_t>(k)]);
@@ -205,8 +196,7 @@ void TemplateTableSession::DeleteOne(int k)
     ChosenTemplate = -1;
 }
 
-bool TemplateTableSession::DeleteAll()
-{
+bool TemplateTableSession::DeleteAll() {
     if (TemplateList.empty())
         return false;
     TableText = DeleteAllTemplates(TableText, TemplateList);
@@ -216,8 +206,7 @@ bool TemplateTableSession::DeleteAll()
     return true;
 }
 
-int TemplateTableSession::ReplaceByName(std::string_view nameCp1251)
-{
+int TemplateTableSession::ReplaceByName(std::string_view nameCp1251) {
     const int k = FindTemplateForReplace(TemplateList, nameCp1251);
     if (k >= 0)
         DeleteOne(k);

@@ -10,7 +10,7 @@
 namespace zw {
 
 struct TTemplateInside {
-    std::string TemplateName;   // cell 0 of the template's first line, raw bytes, <= 1024
+    std::string TemplateName;  // cell 0 of the template's first line, raw bytes, <= 1024
     int32_t StartOffset = 0;
     int32_t ByteLength = 0;
     bool operator==(const TTemplateInside&) const = default;

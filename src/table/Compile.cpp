@@ -10,8 +10,7 @@
 
 namespace zw {
 
-ExistenceNumbers AutoZoneConditions(const TRmg& t, int64_t a)
-{
+ExistenceNumbers AutoZoneConditions(const TRmg& t, int64_t a) {
     const int64_t pci = t.PlayerCountIndex;
     const int players = EffectivePlayerCount(t);
     int32_t humans = 0;
@@ -22,8 +21,7 @@ ExistenceNumbers AutoZoneConditions(const TRmg& t, int64_t a)
     return {1, humans, totalRequired, static_cast<int32_t>(std::clamp<int64_t>(pci + 2, INT32_MIN, INT32_MAX))};
 }
 
-std::array<int32_t, 4> ZoneTownCounts(const TZone& z)
-{
+std::array<int32_t, 4> ZoneTownCounts(const TZone& z) {
     const bool owned = z.Owner > 0;
     switch (EffectiveTownMode(z.TownMode)) {
     case 1:
@@ -42,7 +40,9 @@ namespace {
 // A number as its decimal text, without allocating.
 class IntCell {
 public:
-    explicit IntCell(int64_t v) { length_ = static_cast<size_t>(std::to_chars(text_, text_ + sizeof text_, v).ptr - text_); }
+    explicit IntCell(int64_t v) {
+        length_ = static_cast<size_t>(std::to_chars(text_, text_ + sizeof text_, v).ptr - text_);
+    }
     operator std::string_view() const { return {text_, length_}; }
 
 private:
@@ -54,8 +54,7 @@ private:
 // ExistenceMode 0 or 1 first, then the written passages with
 // AutoConditions, from the refreshed zone numbers. A connection whose ends
 // name no zone keeps the numbers it holds.
-void RefreshNumbers(TRmg& t)
-{
+void RefreshNumbers(TRmg& t) {
     for (TZone& z : t.Zones) {
         if (z.ExistenceMode != 0 && z.ExistenceMode != 1)
             continue;
@@ -90,14 +89,12 @@ void RefreshNumbers(TRmg& t)
 class TextRows {
 public:
     explicit TextRows(std::string& out) : out_(out) {}
-    void Cell(int column, std::string_view text)
-    {
+    void Cell(int column, std::string_view text) {
         out_.append(static_cast<size_t>(column - column_), '\t');
         column_ = column;
         out_.append(text);
     }
-    void EndRow()
-    {
+    void EndRow() {
         out_.append(static_cast<size_t>(kTableColumns - 1 - column_), '\t');
         out_.append("\r\n");
         column_ = 0;
@@ -120,8 +117,7 @@ public:
 class CellRows {
 public:
     explicit CellRows(std::vector<TableRow>& rows) : rows_(rows) {}
-    void Cell(int column, std::string_view text)
-    {
+    void Cell(int column, std::string_view text) {
         if (!open_)
             rows_.emplace_back();
         open_ = true;
@@ -129,8 +125,7 @@ public:
         // makes GCC 12 at -O3 warn of overlapping copies that cannot occur.)
         rows_.back()[static_cast<size_t>(column)].append(text);
     }
-    void EndRow()
-    {
+    void EndRow() {
         if (!open_)
             rows_.emplace_back();
         open_ = false;
@@ -142,22 +137,19 @@ private:
 };
 
 template <class Rows>
-void PutPositive(Rows& out, int column, int32_t value)
-{
+void PutPositive(Rows& out, int column, int32_t value) {
     if (value > 0)
         out.Cell(column, IntCell(value));
 }
 
 template <class Rows>
-void PutMark(Rows& out, int column, bool set)
-{
+void PutMark(Rows& out, int column, bool set) {
     if (set)
         out.Cell(column, "x");
 }
 
 template <class Rows>
-void WriteZone(const TRmg& t, size_t i, Rows& out)
-{
+void WriteZone(const TRmg& t, size_t i, Rows& out) {
     const TZone& z = t.Zones[i];
     out.Cell(3, IntCell(static_cast<int64_t>(i) + 1));
     switch (EffectiveZoneKind(z.ZoneKind)) {
@@ -212,8 +204,7 @@ void WriteZone(const TRmg& t, size_t i, Rows& out)
 }
 
 template <class Rows>
-void WritePassage(const TConnection& c, size_t k, Rows& out)
-{
+void WritePassage(const TConnection& c, size_t k, Rows& out) {
     const TPassage& p = c.Passages[k];
     const int64_t a = c.ZoneA, b = c.ZoneB;
     out.Cell(76, IntCell(std::min(a, b) + 1));
@@ -238,8 +229,7 @@ void WritePassage(const TConnection& c, size_t k, Rows& out)
 // The rows of t (whose numbers are refreshed): row r holds the template's
 // cells if r is 0, zone r's cells and passage r's cells where they exist.
 template <class Rows>
-void WriteRows(const TRmg& t, std::string_view nameCp1251, Rows& out)
-{
+void WriteRows(const TRmg& t, std::string_view nameCp1251, Rows& out) {
     uint64_t passages = 0;
     for (const TConnection& c : t.Connections)
         passages += static_cast<uint64_t>(CompiledPassageCount(c));
@@ -267,8 +257,7 @@ void WriteRows(const TRmg& t, std::string_view nameCp1251, Rows& out)
 
 }  // namespace
 
-std::vector<TableRow> BuildTemplateRows(TRmg& t, std::string_view nameCp1251)
-{
+std::vector<TableRow> BuildTemplateRows(TRmg& t, std::string_view nameCp1251) {
     RefreshNumbers(t);
     std::vector<TableRow> rows;
     CellRows out(rows);
@@ -276,16 +265,14 @@ std::vector<TableRow> BuildTemplateRows(TRmg& t, std::string_view nameCp1251)
     return rows;
 }
 
-uint64_t TemplateTextSize(TRmg& t, std::string_view nameCp1251)
-{
+uint64_t TemplateTextSize(TRmg& t, std::string_view nameCp1251) {
     RefreshNumbers(t);
     CountedRows count;
     WriteRows(t, nameCp1251, count);
     return count.bytes;
 }
 
-void AppendTemplateText(std::string& table, TRmg& t, std::string_view nameCp1251)
-{
+void AppendTemplateText(std::string& table, TRmg& t, std::string_view nameCp1251) {
     RefreshNumbers(t);
     if (!table.empty() && table.back() != '\n')
         table.append("\r\n");
@@ -293,8 +280,7 @@ void AppendTemplateText(std::string& table, TRmg& t, std::string_view nameCp1251
     WriteRows(t, nameCp1251, out);
 }
 
-std::string NameControlProblem(std::string_view name)
-{
+std::string NameControlProblem(std::string_view name) {
     if (name.find_first_of("\t\r\n") != std::string_view::npos) {
         return translate("Compile", "Название шаблона не может содержать табуляцию или перевод строки.");
     }
@@ -310,8 +296,7 @@ std::string NameControlProblem(std::string_view name)
     return WithArgs(translate("Compile", "Название шаблона не может содержать управляющие символы (%1)."), {code});
 }
 
-Result<std::string> TableName(std::string_view utf8)
-{
+Result<std::string> TableName(std::string_view utf8) {
     if (utf8.empty()) {
         return Fail(translate("Compile", "Название шаблона не может быть пустым."));
     }

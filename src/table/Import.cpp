@@ -24,8 +24,7 @@ constexpr int64_t kMaxPassageEntries = kMaxTemplateConnections * kMaxPassages;
 
 bool ZoneNumberOk(int32_t v) { return v >= 1 && v <= 65535; }
 
-bool SameNumbers(const TZone& z, const ExistenceNumbers& n)
-{
+bool SameNumbers(const TZone& z, const ExistenceNumbers& n) {
     return z.MinHumans == n[0] && z.MaxHumans == n[1] && z.MinTotal == n[2] && z.MaxTotal == n[3];
 }
 
@@ -37,16 +36,14 @@ bool Marked(const RowView& row, int column) { return IsMarked(Cell(row, column))
 
 bool IsZoneRow(const RowView& row) { return ZoneNumberOk(Num(row, 3, kNoNumber)); }
 
-bool Blank(std::string_view s)
-{
+bool Blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
 // Calls f on each entry of a column 76 list: the pieces between commas, as
 // if a comma were added at its end.
 template <class F>
-void ForEachEntry(std::string_view list, F&& f)
-{
+void ForEachEntry(std::string_view list, F&& f) {
     size_t from = 0;
     for (;;) {
         const size_t comma = list.find(',', from);
@@ -61,8 +58,7 @@ void ForEachEntry(std::string_view list, F&& f)
 // only, so a hostile table cannot make the text huge.
 class NumberRanges {
 public:
-    void Add(int64_t v)
-    {
+    void Add(int64_t v) {
         if (!ranges_.empty() && v >= ranges_.back().first && v <= ranges_.back().second + 1) {
             ranges_.back().second = std::max(ranges_.back().second, v);
             return;
@@ -74,8 +70,7 @@ public:
         ranges_.emplace_back(v, v);
     }
     bool Empty() const { return ranges_.empty(); }
-    std::string Text() const
-    {
+    std::string Text() const {
         std::string s;
         for (const auto& [from, to] : ranges_) {
             if (!s.empty())
@@ -103,8 +98,7 @@ constexpr bool IsUnusedColumn(int c) { return c == 16 || c == 17 || c == 20 || c
 // The unused columns that held something, by number and by their names in
 // the table's header: "16 «Города игрока: Плотность городов», 39–45
 // «Плотность шахт: Дерево…Золото»".
-std::string UnusedColumnsText(const std::array<bool, kTableColumns>& used)
-{
+std::string UnusedColumnsText(const std::array<bool, kTableColumns>& used) {
     const auto named = [](const std::string& numbers, const std::string& name) {
         return WithArgs(translate("Import", "%1 «%2»"), {numbers, name});
     };
@@ -148,8 +142,7 @@ struct Survey {
     // Made at the first zone row or passage entry: a table of many tiny
     // templates does not clear 16 KB for each.
     std::unique_ptr<Numbers> numbers;
-    Numbers& Sets()
-    {
+    Numbers& Sets() {
         if (!numbers)
             numbers = std::make_unique<Numbers>();
         return *numbers;
@@ -160,8 +153,7 @@ struct Survey {
     NumberRanges unusedLines;
 };
 
-void SurveyPlayers(const RowView& row, TRmg& t)
-{
+void SurveyPlayers(const RowView& row, TRmg& t) {
     const int32_t m = Num(row, 13, 0);
     if (m <= 0)
         return;
@@ -170,8 +162,7 @@ void SurveyPlayers(const RowView& row, TRmg& t)
         t.PlayerKinds[static_cast<size_t>(m - 1)] = 1;
 }
 
-void SurveyRow(const RowView& row, int64_t line, Survey& s)
-{
+void SurveyRow(const RowView& row, int64_t line, Survey& s) {
     const int32_t number = Num(row, 3, kNoNumber);
     if (ZoneNumberOk(number)) {
         ++s.zoneRows;
@@ -203,8 +194,7 @@ void SurveyRow(const RowView& row, int64_t line, Survey& s)
         s.unusedLines.Add(line);
 }
 
-void ReadZone(const RowView& row, TRmg& t)
-{
+void ReadZone(const RowView& row, TRmg& t) {
     TZone z = DefaultZone;
     const size_t j = t.Zones.size();
     z.GridX = static_cast<int32_t>(2 * j);
@@ -249,8 +239,7 @@ void ReadZone(const RowView& row, TRmg& t)
 // pair, as long as it has room for another passage.
 class PassageReader {
 public:
-    PassageReader(TRmg& t, const Survey& s) : t_(t)
-    {
+    PassageReader(TRmg& t, const Survey& s) : t_(t) {
         open_.reserve(static_cast<size_t>(std::min(s.passageEntries, kMaxTemplateConnections)));
         // Zone numbers name zone rows by their column 3 when the rows are
         // numbered 1..n in some order (a passage naming another number is
@@ -260,21 +249,18 @@ public:
         // named, and the sets are not looked at.)
         const bool numberedOneToN = s.distinctNumbers && s.highestNumber == s.zoneRows;
         const bool byColumn = s.passageEntries > 0 &&
-                              (numberedOneToN ||
-                               (s.distinctNumbers && (s.numbers->named & ~s.numbers->zones).none()));
+                              (numberedOneToN || (s.distinctNumbers && (s.numbers->named & ~s.numbers->zones).none()));
         if (byColumn && s.numbers->named.any())
             rowOfNumber_.assign(static_cast<size_t>(s.highestNumber) + 1, -1);
     }
 
-    void NoteZone(const RowView& row)
-    {
+    void NoteZone(const RowView& row) {
         if (!rowOfNumber_.empty())
             rowOfNumber_[static_cast<size_t>(Num(row, 3, kNoNumber))] = static_cast<int32_t>(t_.Zones.size() - 1);
     }
 
     // False when the template needs more connections than may be imported.
-    bool ReadRow(const RowView& row, int64_t line)
-    {
+    bool ReadRow(const RowView& row, int64_t line) {
         const std::string_view list = Cell(row, 76);
         if (list.empty() && Cell(row, 77).empty())
             return true;
@@ -315,8 +301,7 @@ public:
     int64_t LostEntries() const { return lostEntries_; }
     const NumberRanges& LostLines() const { return lostLines_; }
     // The zones named by a lost entry, ascending.
-    std::vector<int> ZonesLosingPassages() const
-    {
+    std::vector<int> ZonesLosingPassages() const {
         std::vector<int> zones;
         for (size_t z = 0; z < losingPassages_.size(); ++z)
             if (losingPassages_[z])
@@ -333,8 +318,7 @@ private:
     std::vector<bool> losingPassages_;  // by zone
 
     // A lost entry: the end that names a zone (if one does) loses a passage.
-    void NoteLostPassage(int32_t za, int32_t zb)
-    {
+    void NoteLostPassage(int32_t za, int32_t zb) {
         for (const int32_t z : {za, zb})
             if (z >= 0) {
                 losingPassages_.resize(t_.Zones.size());
@@ -342,8 +326,7 @@ private:
             }
     }
 
-    int32_t ZoneIndex(int32_t number) const
-    {
+    int32_t ZoneIndex(int32_t number) const {
         if (!ZoneNumberOk(number))
             return -1;
         if (!rowOfNumber_.empty())
@@ -351,8 +334,7 @@ private:
         return number <= static_cast<int64_t>(t_.Zones.size()) ? number - 1 : -1;
     }
 
-    bool Add(const RowView& row, int32_t za, int32_t zb)
-    {
+    bool Add(const RowView& row, int32_t za, int32_t zb) {
         const uint64_t key = (static_cast<uint64_t>(std::min(za, zb)) << 32) | static_cast<uint32_t>(std::max(za, zb));
         TConnection* target = nullptr;
         int k = 0;
@@ -389,16 +371,14 @@ private:
     }
 };
 
-std::string TooMany(const std::string& what, int64_t count, int64_t cap)
-{
+std::string TooMany(const std::string& what, int64_t count, int64_t cap) {
     return WithArgs(translate("Import", "Шаблон содержит слишком много %1 (%2); импортировать можно не более %3."),
                     {what, std::to_string(count), std::to_string(cap)});
 }
 
 }  // namespace
 
-void DeriveExistenceMode(const TRmg& t, TZone& z)
-{
+void DeriveExistenceMode(const TRmg& t, TZone& z) {
     z.ExistenceMode = 2;
     if (SameNumbers(z, AutoZoneConditions(t, 0)))
         z.ExistenceMode = 0;
@@ -406,8 +386,7 @@ void DeriveExistenceMode(const TRmg& t, TZone& z)
         z.ExistenceMode = 1;
 }
 
-int32_t DeriveTownMode(const std::array<int32_t, 4>& n, int32_t owner)
-{
+int32_t DeriveTownMode(const std::array<int32_t, 4>& n, int32_t owner) {
     if (n[0] == 0 && n[1] == 0 && n[2] == 0 && n[3] == 0)
         return 0;
     if (owner > 0) {
@@ -424,21 +403,18 @@ int32_t DeriveTownMode(const std::array<int32_t, 4>& n, int32_t owner)
     return 3;
 }
 
-void DerivePassageAuto(const TRmg& t, TConnection& c, int k)
-{
+void DerivePassageAuto(const TRmg& t, TConnection& c, int k) {
     if (k < 0 || k >= kMaxPassages || !HasValidEnds(t, c))
         return;
     const TZone& za = t.Zones[static_cast<size_t>(c.ZoneA)];
     const TZone& zb = t.Zones[static_cast<size_t>(c.ZoneB)];
     TPassage& p = c.Passages[static_cast<size_t>(k)];
-    p.AutoConditions = p.MinHumans == std::max(za.MinHumans, zb.MinHumans) &&
-                       p.MaxHumans == std::min(za.MaxHumans, zb.MaxHumans) &&
-                       p.MinTotal == std::max(za.MinTotal, zb.MinTotal) &&
-                       p.MaxTotal == std::min(za.MaxTotal, zb.MaxTotal);
+    p.AutoConditions =
+        p.MinHumans == std::max(za.MinHumans, zb.MinHumans) && p.MaxHumans == std::min(za.MaxHumans, zb.MaxHumans) &&
+        p.MinTotal == std::max(za.MinTotal, zb.MinTotal) && p.MaxTotal == std::min(za.MaxTotal, zb.MaxTotal);
 }
 
-Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout, ImportLosses* losses)
-{
+Result<TRmg> ImportBlock(std::string_view block, int64_t firstLine, GraphLayout& layout, ImportLosses* losses) {
     if (losses)
         *losses = {};
     TRmg t = DefaultTemplate;

@@ -7,20 +7,17 @@
 
 namespace zw {
 
-uint32_t LayoutRandom::NextInt(uint32_t n)
-{
+uint32_t LayoutRandom::NextInt(uint32_t n) {
     State = State * 134775813u + 1u;
     return static_cast<uint32_t>((static_cast<uint64_t>(State) * n) >> 32);
 }
 
-double LayoutRandom::NextReal()
-{
+double LayoutRandom::NextReal() {
     State = State * 134775813u + 1u;
     return static_cast<double>(State) / 4294967296.0;
 }
 
-double NearestEven(double v)
-{
+double NearestEven(double v) {
     const int saved = std::fegetround();
     if (saved == FE_TONEAREST)
         return std::nearbyint(v);
@@ -30,8 +27,7 @@ double NearestEven(double v)
     return r;
 }
 
-void GraphLayout::InitGraph(int n)
-{
+void GraphLayout::InitGraph(int n) {
     Nodes.assign(static_cast<size_t>(std::max(n, 0)), TNode{});
     for (TNode& node : Nodes)
         node.Links.assign(Nodes.size(), false);
@@ -40,8 +36,7 @@ void GraphLayout::InitGraph(int n)
     degree_.clear();
 }
 
-void GraphLayout::SetLink(int a, int b, bool value)
-{
+void GraphLayout::SetLink(int a, int b, bool value) {
     const int n = static_cast<int>(Nodes.size());
     if (a < 0 || b < 0 || a >= n || b >= n)
         return;
@@ -65,8 +60,7 @@ void GraphLayout::SetLink(int a, int b, bool value)
     neighboursSorted_ = false;
 }
 
-void GraphLayout::SortNeighbours()
-{
+void GraphLayout::SortNeighbours() {
     if (neighboursSorted_)
         return;
     for (std::vector<int>& list : neighbours_)
@@ -74,15 +68,13 @@ void GraphLayout::SortNeighbours()
     neighboursSorted_ = true;
 }
 
-void GraphLayout::CountDegrees()
-{
+void GraphLayout::CountDegrees() {
     degree_.assign(Nodes.size(), 0);
     for (size_t i = 0; i < Nodes.size(); ++i)
         degree_[i] = static_cast<int>(neighbours_[i].size());
 }
 
-int GraphLayout::FindNext(bool onlyUnplaced) const
-{
+int GraphLayout::FindNext(bool onlyUnplaced) const {
     int best = -1;
     int bestDegree = -1;
     for (size_t i = 0; i < Nodes.size(); ++i) {
@@ -97,8 +89,7 @@ int GraphLayout::FindNext(bool onlyUnplaced) const
     return best;
 }
 
-void GraphLayout::PlaceNode(int i)
-{
+void GraphLayout::PlaceNode(int i) {
     if (i < 0 || static_cast<size_t>(i) >= Nodes.size())
         return;
     SortNeighbours();
@@ -140,8 +131,7 @@ void GraphLayout::PlaceNode(int i)
     }
 }
 
-void GraphLayout::LayoutGraph()
-{
+void GraphLayout::LayoutGraph() {
     for (TNode& node : Nodes) {
         node.Placed = false;
         node.X = 0;
@@ -157,9 +147,8 @@ void GraphLayout::LayoutGraph()
     std::vector<int> order(Nodes.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        return degree_[static_cast<size_t>(x)] > degree_[static_cast<size_t>(y)];
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int x, int y) { return degree_[static_cast<size_t>(x)] > degree_[static_cast<size_t>(y)]; });
     Nodes[static_cast<size_t>(order[0])].Placed = true;
     for (size_t pass = 1; pass < order.size(); ++pass) {
         PlaceNode(order[pass]);
@@ -179,8 +168,7 @@ public:
     explicit SettledPositions(double minDistance)
         : min_(minDistance), cell_(std::max(1.0, std::ceil(minDistance))), slots_(64) {}
 
-    bool Conflicts(double u, double w) const
-    {
+    bool Conflicts(double u, double w) const {
         if (!(min_ > 0))
             return false;
         const int64_t cx = CellOf(u), cy = CellOf(w);
@@ -196,8 +184,7 @@ public:
         return false;
     }
 
-    void Add(double u, double w)
-    {
+    void Add(double u, double w) {
         if (2 * (used_ + 1) > slots_.size())
             Grow();
         const int64_t cx = CellOf(u), cy = CellOf(w);
@@ -227,16 +214,15 @@ private:
     size_t used_ = 0;
     std::vector<Point> points_;
 
-    int64_t CellOf(double v) const
-    {
+    int64_t CellOf(double v) const {
         const double c = std::floor(v / cell_);
         return static_cast<int64_t>(std::clamp(c, -1e15, 1e15));
     }
     // The slot holding cell (cx, cy), or the free slot where it would go.
-    size_t Find(int64_t cx, int64_t cy) const
-    {
+    size_t Find(int64_t cx, int64_t cy) const {
         const size_t mask = slots_.size() - 1;
-        uint64_t h = static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full;
+        uint64_t h =
+            static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full;
         h ^= h >> 29;
         for (size_t i = static_cast<size_t>(h) & mask;; i = (i + 1) & mask) {
             const Slot& s = slots_[i];
@@ -244,8 +230,7 @@ private:
                 return i;
         }
     }
-    void Grow()
-    {
+    void Grow() {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         for (const Slot& s : old)
@@ -256,8 +241,7 @@ private:
 
 }  // namespace
 
-void GraphLayout::Spread()
-{
+void GraphLayout::Spread() {
     // With a huge or non-finite minimum distance the cells would not bound
     // the search; test every earlier node then.
     const bool bucketed = std::isfinite(MinDistance) && MinDistance < 1e6;

@@ -6,8 +6,7 @@ namespace zw {
 
 const std::array<const char*, 4> MonsterStrengthWords = {"none", "weak", "avg", "strong"};
 
-int32_t ReadIntDef(std::string_view cell, int32_t def)
-{
+int32_t ReadIntDef(std::string_view cell, int32_t def) {
     const size_t end = cell.size();
     size_t i = 0;
     while (i < end && cell[i] == ' ')
@@ -51,8 +50,7 @@ int32_t ReadIntDef(std::string_view cell, int32_t def)
 
 std::string IntText(int32_t value) { return std::to_string(value); }
 
-int32_t MonsterStrengthOfWord(std::string_view cell)
-{
+int32_t MonsterStrengthOfWord(std::string_view cell) {
     std::string lower(cell);
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z')
@@ -66,8 +64,7 @@ int32_t MonsterStrengthOfWord(std::string_view cell)
     return 2;
 }
 
-void AppendRows(std::string& table, const std::vector<TableRow>& rows)
-{
+void AppendRows(std::string& table, const std::vector<TableRow>& rows) {
     size_t extra = 2;
     for (const TableRow& row : rows) {
         extra += kTableColumns + 1;
@@ -89,8 +86,7 @@ void AppendRows(std::string& table, const std::vector<TableRow>& rows)
 
 namespace {
 
-std::string_view Trimmed(std::string_view s)
-{
+std::string_view Trimmed(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && static_cast<unsigned char>(s[b]) <= 32)
         ++b;
@@ -101,8 +97,7 @@ std::string_view Trimmed(std::string_view s)
 
 }  // namespace
 
-const RowView* BlockRows::Next()
-{
+const RowView* BlockRows::Next() {
     if (done_)
         return nullptr;
     for (size_t c = 0; c < filled_; ++c)
@@ -151,8 +146,7 @@ const RowView* BlockRows::Next()
     }
 }
 
-std::vector<TableRow> SplitBlock(std::string_view block)
-{
+std::vector<TableRow> SplitBlock(std::string_view block) {
     std::vector<TableRow> rows;
     BlockRows reader(block);
     while (const RowView* row = reader.Next()) {

@@ -68,8 +68,8 @@ private:
     std::string_view block_;
     size_t pos_ = 0;
     size_t index_ = 0;
-    size_t next_ = 0;    // the number of the row starting at pos_
-    size_t lfs_ = 0;     // LF bytes before pos_
+    size_t next_ = 0;  // the number of the row starting at pos_
+    size_t lfs_ = 0;   // LF bytes before pos_
     size_t line_ = 0;
     size_t filled_ = 0;  // cells of row_ that may be non-empty
     bool done_ = false;

@@ -13,8 +13,7 @@ using test::Treasure;
 //                                   \_______/
 // 1-3 guard 3000; 3-4 guard 6000 or wide; 4-5 border guard 1000 or guard
 // 2000; 5-2 guard 2000; 3-5 guard 8000.
-TRmg HandComputed()
-{
+TRmg HandComputed() {
     TRmg t = DefaultTemplate;
     TZone s1 = Start(1, 0, 0);
     s1.Size = 20;
@@ -52,8 +51,7 @@ TRmg HandComputed()
     return t;
 }
 
-TEST(Balance, HandComputedTwoPlayerTemplate)
-{
+TEST(Balance, HandComputedTwoPlayerTemplate) {
     const BalanceReport r = Balance(HandComputed());
     ASSERT_EQ(r.players.size(), 2u);
     const PlayerBalance& p1 = r.players[0];
@@ -98,8 +96,7 @@ TEST(Balance, HandComputedTwoPlayerTemplate)
 // Player 2 has one treasure zone more than player 1, with a gold mine:
 // every total it changes is one line of one finding, and that zone is the
 // one marked.
-TEST(Balance, OneCauseOneFinding)
-{
+TEST(Balance, OneCauseOneFinding) {
     TRmg t = test::Duel();
     t.Zones.push_back(Treasure(-3, 0));  // zone 4, player 1's
     t.Zones.push_back(Treasure(9, 0));   // zone 5, player 2's
@@ -123,8 +120,7 @@ TEST(Balance, OneCauseOneFinding)
     EXPECT_EQ(unbalanced[0].Argument("values"), "2, 3");
 }
 
-TEST(Balance, RareResourcesAreComparedTogether)
-{
+TEST(Balance, RareResourcesAreComparedTogether) {
     const auto unbalanced = [](const TRmg& t) {
         std::vector<std::string> totals;
         for (const Finding& f : Analyse(t))
@@ -141,8 +137,7 @@ TEST(Balance, RareResourcesAreComparedTogether)
     EXPECT_EQ(unbalanced(t), std::vector<std::string>{"шахты редких ресурсов"});
 }
 
-TEST(Balance, RouteGuards)
-{
+TEST(Balance, RouteGuards) {
     // A border guard as strong as the ordinary passage beside it: the
     // route takes the ordinary one and is not marked.
     TRmg t = HandComputed();
@@ -162,11 +157,10 @@ TEST(Balance, RouteGuards)
     EXPECT_TRUE(r.contested.empty());
 }
 
-TEST(Balance, OnlyPlayersOfTheTemplateWithAStartZone)
-{
+TEST(Balance, OnlyPlayersOfTheTemplateWithAStartZone) {
     TRmg t = HandComputed();
-    t.PlayerCountIndex = 2;           // player 3 has no start zone
-    t.Zones[3] = Start(4, 6, 0);      // player 4 has one
+    t.PlayerCountIndex = 2;              // player 3 has no start zone
+    t.Zones[3] = Start(4, 6, 0);         // player 4 has one
     t.Zones.push_back(Start(5, 20, 0));  // beyond the players
     const BalanceReport r = Balance(t);
     ASSERT_EQ(r.players.size(), 3u);
@@ -179,8 +173,7 @@ TEST(Balance, OnlyPlayersOfTheTemplateWithAStartZone)
 // 1's too: what lies behind it is reached, belongs to player 1, and routes
 // count from it. An owned zone without such a town is not.
 // Zones 4 and 5 are joined to each other only.
-TEST(Balance, OwnedTownZonesAreStartsToo)
-{
+TEST(Balance, OwnedTownZonesAreStartsToo) {
     TRmg t = test::Duel();
     TZone outpost = Treasure(0, 9);
     outpost.Owner = 1, outpost.TownMode = 1;

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "analysis/Analyse.h"
-#include "table/TableFile.h"
 #include "support/ResultAssert.h"
 #include "support/TestPaths.h"
+#include "table/TableFile.h"
 
 using zw::test::Ok;
 
@@ -17,8 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Tables()
-{
+std::vector<std::string> Tables() {
     std::vector<std::string> paths;
     std::error_code ec;
     if (!fs::is_directory(zw::test::TestDataDir(), ec))
@@ -32,8 +31,7 @@ std::vector<std::string> Tables()
 
 // Prints the findings per id over all tables; with ZW_PRINT_FINDINGS set,
 // every finding too (for checking them by hand).
-TEST(RealTables, EveryTemplateIsAnalysedWithoutACrash)
-{
+TEST(RealTables, EveryTemplateIsAnalysedWithoutACrash) {
     const std::vector<std::string> tables = Tables();
     if (tables.empty())
         GTEST_SKIP() << "no real template tables in " << zw::test::TestDataDir();
@@ -82,8 +80,7 @@ TEST(RealTables, EveryTemplateIsAnalysedWithoutACrash)
 
 // Real templates whose rotation maps every player onto every other, though
 // their players' zones carry different existence modes once imported.
-TEST(RealTables, ExactRotationsMakeAllPlayersEquivalent)
-{
+TEST(RealTables, ExactRotationsMakeAllPlayersEquivalent) {
     struct Case {
         const char* table;
         size_t templates;
@@ -114,8 +111,7 @@ TEST(RealTables, ExactRotationsMakeAllPlayersEquivalent)
 
 // Zones a table joins to nothing are isolated as they stand; zones isolated
 // because the import skipped every passage entry naming them say so.
-TEST(RealTables, IsolatedZonesSayWhenTheImportIsolatedThem)
-{
+TEST(RealTables, IsolatedZonesSayWhenTheImportIsolatedThem) {
     struct Case {
         const char* table;
         std::vector<int> plain, byImport;  // zone numbers, from 1

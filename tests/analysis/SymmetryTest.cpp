@@ -19,8 +19,7 @@ using Classes = std::vector<std::vector<int>>;
 // treasure zone behind them, players 3 and 4 one with a gold mine: two
 // pairs of equivalent players. Player numbers are laid out crosswise so the
 // pairs are not neighbours in the zone order.
-TRmg TwoPairs()
-{
+TRmg TwoPairs() {
     TRmg t = DefaultTemplate;
     t.PlayerCountIndex = 2;
     t.Zones = {Start(1, 0, 0), Start(3, 6, 0), Start(2, 6, 6), Start(4, 0, 6), Treasure(3, 3)};
@@ -39,8 +38,7 @@ TRmg TwoPairs()
 
 SymmetryResult Classify(const TRmg& t) { return EquivalentPlayers(t, {1, 2, 3, 4}); }
 
-TEST(Symmetry, TwoPairsOfEquivalentPlayers)
-{
+TEST(Symmetry, TwoPairsOfEquivalentPlayers) {
     const TRmg t = TwoPairs();
     const BalanceReport r = Balance(t);
     EXPECT_EQ(r.symmetry, (Classes{{1, 2}, {3, 4}}));
@@ -52,8 +50,7 @@ TEST(Symmetry, TwoPairsOfEquivalentPlayers)
     EXPECT_EQ(messages, (std::vector<std::string>{"Равноценные игроки: 1, 2", "Равноценные игроки: 3, 4"}));
 }
 
-TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
-{
+TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence) {
     struct Case {
         const char* what;
         void (*change)(TRmg&);
@@ -100,7 +97,7 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
          [](TRmg& t) {
              for (int i = 0; i < 4; ++i)
                  t.Zones[static_cast<size_t>(5 + i)].Owner = t.Zones[static_cast<size_t>(i)].Owner,
-                                          t.Zones[static_cast<size_t>(5 + i)].TownMode = 1;
+                                                 t.Zones[static_cast<size_t>(5 + i)].TownMode = 1;
          },
          {{1, 2}, {3, 4}}},
         // Players 3 and 4 exist in different games, but a zone that exists
@@ -109,8 +106,8 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
          [](TRmg& t) {
              for (int i : {1, 3})
                  t.Zones[static_cast<size_t>(5 + i)].Owner = t.Zones[static_cast<size_t>(i)].Owner,
-                                          t.Zones[static_cast<size_t>(5 + i)].TownMode = 1,
-                                          t.Zones[static_cast<size_t>(5 + i)].ExistenceMode = 1;
+                                                 t.Zones[static_cast<size_t>(5 + i)].TownMode = 1,
+                                                 t.Zones[static_cast<size_t>(5 + i)].ExistenceMode = 1;
          },
          {{1, 2}, {3, 4}}},
         // Zone 7 exists with 3 players or more, zone 9 always: with both
@@ -119,7 +116,7 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
          [](TRmg& t) {
              for (int i : {1, 3})
                  t.Zones[static_cast<size_t>(5 + i)].Owner = t.Zones[static_cast<size_t>(i)].Owner,
-                                          t.Zones[static_cast<size_t>(5 + i)].TownMode = 1;
+                                                 t.Zones[static_cast<size_t>(5 + i)].TownMode = 1;
              t.Zones[6].ExistenceMode = 1;
          },
          {{1, 2}, {3, 4}}},
@@ -160,8 +157,7 @@ TEST(Symmetry, WhatBreaksAndWhatKeepsEquivalence)
 // (humans 1..players, players in total `fewest`..players), then existence
 // modes derived from the numbers as importing a table does: a zone whose
 // numbers are those compiling would give it gets the matching mode.
-TRmg Around(int players, int fewest)
-{
+TRmg Around(int players, int fewest) {
     TRmg t = DefaultTemplate;
     t.PlayerCountIndex = players - 2;
     t.Zones.push_back(Treasure(0, 0));
@@ -187,8 +183,7 @@ TRmg Around(int players, int fewest)
 // in 3-player games only, and four players in games of 3 or 4 players.
 // Import reads player 3's start zone as "exists with its owner" and every
 // other zone as custom; the numbers compiling writes are the same for all.
-TEST(Symmetry, ExistenceComparedByTheNumbersCompilingWrites)
-{
+TEST(Symmetry, ExistenceComparedByTheNumbersCompilingWrites) {
     TRmg triad = Around(3, 3);
     EXPECT_EQ(triad.Zones[7].ExistenceMode, 1);
     EXPECT_EQ(triad.Zones[1].ExistenceMode, 2);
@@ -214,8 +209,7 @@ TEST(Symmetry, ExistenceComparedByTheNumbersCompilingWrites)
 
 // Eight players around a ring of junctions; each has a start zone and a
 // small region. Rotating the ring maps every player onto every other.
-TRmg Ring(int players, int regionSize)
-{
+TRmg Ring(int players, int regionSize) {
     TRmg t = DefaultTemplate;
     t.PlayerCountIndex = players - 2;
     const int perPlayer = 2 + regionSize;
@@ -234,8 +228,7 @@ TRmg Ring(int players, int regionSize)
     return t;
 }
 
-TEST(Symmetry, EightFoldRing)
-{
+TEST(Symmetry, EightFoldRing) {
     const SymmetryResult r = EquivalentPlayers(Ring(8, 6), {1, 2, 3, 4, 5, 6, 7, 8});
     EXPECT_EQ(r.classes, (Classes{{1, 2, 3, 4, 5, 6, 7, 8}}));
     EXPECT_TRUE(r.complete);
@@ -252,8 +245,7 @@ TEST(Symmetry, EightFoldRing)
 // hangs on the 4 x 4 rook's graph, player 2's on the Shrikhande graph; both
 // are strongly regular with the same parameters, yet not isomorphic. The
 // search has to look further and must not call the players equivalent.
-TEST(Symmetry, RefinementAloneIsNotTrusted)
-{
+TEST(Symmetry, RefinementAloneIsNotTrusted) {
     TRmg t = DefaultTemplate;
     t.Zones = {Start(1, 0, 0), Start(2, 100, 0)};
     const auto add = [&](int base, bool shrikhande) {
@@ -262,9 +254,10 @@ TEST(Symmetry, RefinementAloneIsNotTrusted)
         for (int u = 0; u < 16; ++u)
             for (int v = u + 1; v < 16; ++v) {
                 const int dx = (v % 4 - u % 4 + 4) % 4, dy = (v / 4 - u / 4 + 4) % 4;
-                const bool joined = shrikhande ? ((dx == 0 && (dy == 1 || dy == 3)) || (dy == 0 && (dx == 1 || dx == 3)) ||
-                                                  (dx == dy && (dx == 1 || dx == 3)))
-                                               : (dx == 0 || dy == 0);
+                const bool joined = shrikhande
+                                        ? ((dx == 0 && (dy == 1 || dy == 3)) || (dy == 0 && (dx == 1 || dx == 3)) ||
+                                           (dx == dy && (dx == 1 || dx == 3)))
+                                        : (dx == 0 || dy == 0);
                 if (joined)
                     t.Connections.push_back(Link(2 + (base ? 16 : 0) + u, 2 + (base ? 16 : 0) + v));
             }
@@ -290,8 +283,7 @@ TEST(Symmetry, RefinementAloneIsNotTrusted)
 
 // Eight players, each with squares of identical zones hanging on the start
 // zone: every square's mirror image has to be chosen one by one.
-TRmg Squares(int squares)
-{
+TRmg Squares(int squares) {
     TRmg t = DefaultTemplate;
     t.PlayerCountIndex = 6;
     for (int p = 0; p < 8; ++p) {
@@ -309,8 +301,7 @@ TRmg Squares(int squares)
     return t;
 }
 
-TEST(Symmetry, GivesUpPastItsLimit)
-{
+TEST(Symmetry, GivesUpPastItsLimit) {
     const std::vector<int> players = {1, 2, 3, 4, 5, 6, 7, 8};
     const SymmetryResult full = EquivalentPlayers(Squares(20), players);
     EXPECT_TRUE(full.complete);
@@ -334,8 +325,7 @@ TEST(Symmetry, GivesUpPastItsLimit)
 // included). Each player gets a copy of one random region, joined in a ring
 // and to an optional centre, and half of the templates are then changed in
 // one place, so both equivalent and nearly equivalent players are common.
-TEST(Symmetry, AgreesWithTryingEveryPermutation)
-{
+TEST(Symmetry, AgreesWithTryingEveryPermutation) {
     std::mt19937 random(20261216);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     for (int round = 0; round < 400; ++round) {
@@ -381,13 +371,20 @@ TEST(Symmetry, AgreesWithTryingEveryPermutation)
                 t.Connections.push_back(Link(here + a, zones - 1, guard));
         }
         switch (pick(6)) {
-        case 0: t.Zones[static_cast<size_t>(pick(zones))].Size = 7; break;
-        case 1: t.Connections.push_back(Link(pick(zones), pick(zones))); break;
+        case 0:
+            t.Zones[static_cast<size_t>(pick(zones))].Size = 7;
+            break;
+        case 1:
+            t.Connections.push_back(Link(pick(zones), pick(zones)));
+            break;
         case 2:
             if (!t.Connections.empty())
-                t.Connections[static_cast<size_t>(pick(static_cast<int>(t.Connections.size())))].Passages[0].GuardStrength = 1;
+                t.Connections[static_cast<size_t>(pick(static_cast<int>(t.Connections.size())))]
+                    .Passages[0]
+                    .GuardStrength = 1;
             break;
-        default: break;
+        default:
+            break;
         }
         // Zones in a random order.
         std::vector<int> order(static_cast<size_t>(zones));

@@ -13,9 +13,9 @@
 #include "analysis/Analyse.h"
 #include "model/Cp1251.h"
 #include "project/ProjectFile.h"
-#include "table/TableFile.h"
 #include "support/ResultAssert.h"
 #include "support/TestPaths.h"
+#include "table/TableFile.h"
 
 using zw::test::Ok;
 
@@ -27,7 +27,8 @@ namespace {
 // Two start zones with a town each, four nodes apart and joined.
 TRmg Clean(const std::string& name) {
     TRmg t = TwoPlayers(name);
-    for (TZone& z : t.Zones) z.TownMode = 2;
+    for (TZone& z : t.Zones)
+        z.TownMode = 2;
     t.Zones[1].GridX = 4;
     return t;
 }
@@ -72,7 +73,8 @@ QJsonObject JsonObject(const std::string& text) {
 
 QJsonArray Numbers(std::initializer_list<int> values) {
     QJsonArray a;
-    for (int v : values) a.append(v);
+    for (int v : values)
+        a.append(v);
     return a;
 }
 
@@ -134,8 +136,8 @@ TEST_F(AnalysisCommands, LintProjectsAsTextWithExitCodes) {
         EXPECT_EQ(errors.filter(name).size(), 1) << name.toStdString() << ": " << r.err;
     EXPECT_TRUE(errors.filter("empty.txt").front().contains("Не найдено ни одного шаблона!")) << r.err;
 
-    for (const QStringList& args : {QStringList{"lint"}, QStringList{"lint", "--bogus", clean},
-                                    QStringList{"lint", clean, "--json", "--json"}}) {
+    for (const QStringList& args :
+         {QStringList{"lint"}, QStringList{"lint", "--bogus", clean}, QStringList{"lint", clean, "--json", "--json"}}) {
         r = Cli(args);
         EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
         EXPECT_EQ(r.out, "");
@@ -150,8 +152,8 @@ TEST_F(AnalysisCommands, LintJsonKeepsLineBreaksAndNumbersFromOne) {
     const QJsonArray findings = JsonArray(r.out);
     ASSERT_EQ(findings.size(), 3) << r.out;
     const QJsonObject players = findings[0].toObject();
-    EXPECT_EQ(players.keys(), (QStringList{"connections", "file", "id", "message", "name", "severity", "template",
-                                           "zones"}));
+    EXPECT_EQ(players.keys(),
+              (QStringList{"connections", "file", "id", "message", "name", "severity", "template", "zones"}));
     EXPECT_EQ(players["file"].toString(), faulty);
     EXPECT_TRUE(players["template"].isNull());
     EXPECT_EQ(players["name"].toString(), "Ошибочный \"1\"");
@@ -307,8 +309,10 @@ TEST_F(AnalysisCommands, LintRealTables) {
     std::error_code ec;
     if (fs::is_directory(zw::test::TestDataDir(), ec))
         for (const auto& e : fs::directory_iterator(zw::test::TestDataDir()))
-            if (e.is_regular_file() && e.path().extension() == ".txt") tables.push_back(e.path().string());
-    if (tables.empty()) GTEST_SKIP() << "no real template tables in " << zw::test::TestDataDir();
+            if (e.is_regular_file() && e.path().extension() == ".txt")
+                tables.push_back(e.path().string());
+    if (tables.empty())
+        GTEST_SKIP() << "no real template tables in " << zw::test::TestDataDir();
     std::sort(tables.begin(), tables.end());
     int templates = 0;
     bool choseOne = false;
@@ -325,8 +329,10 @@ TEST_F(AnalysisCommands, LintRealTables) {
             ASSERT_TRUE(Ok(ImportChosen(bytes, list[k], layout, &options.importLosses), t)) << path;
             for (const Finding& f : Analyse(t, options)) {
                 QJsonArray zones, connections;
-                for (int z : f.zones) zones.append(z + 1);
-                for (int c : f.connections) connections.append(c + 1);
+                for (int z : f.zones)
+                    zones.append(z + 1);
+                for (int c : f.connections)
+                    connections.append(c + 1);
                 expected.append(QJsonObject{{"file", file},
                                             {"template", static_cast<int>(k + 1)},
                                             {"name", QString::fromStdString(Cp1251ToUtf8(list[k].TemplateName))},
@@ -343,17 +349,20 @@ TEST_F(AnalysisCommands, LintRealTables) {
         EXPECT_EQ(r.code, list.empty() ? 3 : errors ? 1 : 0) << path << ": " << r.err;
         EXPECT_EQ(JsonArray(r.out), expected) << path;
 
-        if (list.size() < 2 || choseOne) continue;
+        if (list.size() < 2 || choseOne)
+            continue;
         // One template of several: exactly its findings.
         choseOne = true;
         QJsonArray second;
         for (const QJsonValue& v : expected)
-            if (v.toObject()["template"].toInt() == 2) second.append(v);
+            if (v.toObject()["template"].toInt() == 2)
+                second.append(v);
         const CliRun one = Cli({"lint", "--json", "--template", "#2", file});
         EXPECT_EQ(JsonArray(one.out), second) << path;
         const CliRun text = Cli({"lint", "--template", "#2", file});
         EXPECT_EQ(Lines(text.out).size(), second.size()) << path;
-        for (const QString& line : Lines(text.out)) EXPECT_TRUE(line.startsWith(file + "#2 ")) << line.toStdString();
+        for (const QString& line : Lines(text.out))
+            EXPECT_TRUE(line.startsWith(file + "#2 ")) << line.toStdString();
     }
     EXPECT_GT(templates, 0);
     EXPECT_TRUE(choseOne) << "no real table holds several templates";
@@ -381,13 +390,13 @@ TRmg HandChecked() {
     };
     for (int p = 1; p <= 2; ++p) {
         TZone* start = zone(0, p, 20, 2, p == 1 ? 0 : 8, 0);
-        start->Mines[0] = start->Mines[2] = 1;     // wood, ore
+        start->Mines[0] = start->Mines[2] = 1;    // wood, ore
         start->Treasure[0] = {500, 1500, 2};      // 2000
         start->MonsterStrength = p == 1 ? 1 : 3;  // weak, strong
     }
     TZone* near1 = zone(1, 0, 10, 0, 2, 2);
     near1->Mines[6] = 1;
-    near1->Treasure[0] = {1000, 3000, 1};  // 2000
+    near1->Treasure[0] = {1000, 3000, 1};    // 2000
     TZone* near2 = zone(1, 0, 10, 1, 6, 2);  // a town without fort
     near2->Mines[6] = 1;
     near2->Treasure[0] = {1000, 2000, 1};  // 1500
@@ -505,8 +514,8 @@ TEST_F(AnalysisCommands, StatsOfAHandCheckedTemplate) {
     EXPECT_NE(r.out.find("  переходов                —        —\n"), std::string::npos) << r.out;
     r = Cli({"stats", "--json", Save("none.tpz", DefaultTemplate)});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(JsonObject(r.out), (QJsonObject{{"players", QJsonArray()}, {"symmetry", QJsonArray()},
-                                              {"symmetryComplete", true}}));
+    EXPECT_EQ(JsonObject(r.out),
+              (QJsonObject{{"players", QJsonArray()}, {"symmetry", QJsonArray()}, {"symmetryComplete", true}}));
 }
 
 TEST_F(AnalysisCommands, StatsOfATableNeedsOneTemplate) {

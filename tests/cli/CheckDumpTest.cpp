@@ -79,7 +79,12 @@ TEST_F(CheckDump, CheckResults) {
 
 TEST_F(CheckDump, UsageAndFileErrors) {
     const std::string zlibGarbage = "TMPLv099garbage";
-    struct Case { const char* what; QStringList args; int code; std::string errPart; };
+    struct Case {
+        const char* what;
+        QStringList args;
+        int code;
+        std::string errPart;
+    };
     const Case cases[] = {
         {"check without a project", {"check"}, kUsage, "использование: zonewright-cli check ПРОЕКТ.tpz"},
         {"check with two projects", {"check", "a.tpz", "b.tpz"}, kUsage, "использование: zonewright-cli check"},
@@ -102,7 +107,8 @@ TEST_F(CheckDump, UsageAndFileErrors) {
         EXPECT_EQ(r.code, c.code) << c.what;
         EXPECT_EQ(r.out, "") << c.what;
         EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.what << ": " << r.err;
-        if (c.code == kFileError) EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what;
+        if (c.code == kFileError)
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what;
     }
     for (const char* command : {"check", "dump"}) {
         const CliRun help = Cli({command, "--help"});
@@ -122,11 +128,12 @@ TEST_F(CheckDump, DumpIsOneJsonObjectWithEveryField) {
 
     auto keys = [](const QJsonObject& o) {
         std::set<std::string> k;
-        for (const QString& key : o.keys()) k.insert(key.toStdString());
+        for (const QString& key : o.keys())
+            k.insert(key.toStdString());
         return k;
     };
     EXPECT_EQ(keys(root), (std::set<std::string>{"Name", "MinSize", "MaxSize", "PlayerCountIndex", "PlayerKinds",
-                                                  "Zones", "Connections"}));
+                                                 "Zones", "Connections"}));
     EXPECT_EQ(root["Name"].toString().toStdString(), Duel().Name);
     EXPECT_EQ(root["MinSize"].toInt(), 4);
     EXPECT_EQ(root["PlayerKinds"].toArray().size(), 8);
@@ -134,11 +141,30 @@ TEST_F(CheckDump, DumpIsOneJsonObjectWithEveryField) {
     const QJsonArray zones = root["Zones"].toArray();
     ASSERT_EQ(zones.size(), 2);
     const QJsonObject z = zones[1].toObject();
-    EXPECT_EQ(keys(z), (std::set<std::string>{
-                           "ZoneKind", "Size", "Owner", "TownMode", "PlayerCastles", "PlayerTowns", "NeutralCastles",
-                           "NeutralTowns", "TownsSameType", "TownTypes", "Mines", "TerrainMatchesTown", "Terrains",
-                           "MonsterStrength", "MonstersMatchTown", "MonsterTypes", "Treasure", "ExistenceMode",
-                           "MinHumans", "MaxHumans", "MinTotal", "MaxTotal", "GridX", "GridY"}));
+    EXPECT_EQ(keys(z), (std::set<std::string>{"ZoneKind",
+                                              "Size",
+                                              "Owner",
+                                              "TownMode",
+                                              "PlayerCastles",
+                                              "PlayerTowns",
+                                              "NeutralCastles",
+                                              "NeutralTowns",
+                                              "TownsSameType",
+                                              "TownTypes",
+                                              "Mines",
+                                              "TerrainMatchesTown",
+                                              "Terrains",
+                                              "MonsterStrength",
+                                              "MonstersMatchTown",
+                                              "MonsterTypes",
+                                              "Treasure",
+                                              "ExistenceMode",
+                                              "MinHumans",
+                                              "MaxHumans",
+                                              "MinTotal",
+                                              "MaxTotal",
+                                              "GridX",
+                                              "GridY"}));
     EXPECT_EQ(z["Owner"].toInt(), 2);
     EXPECT_EQ(z["GridX"].toInt(), 8);
     EXPECT_TRUE(z["TownsSameType"].isBool());
@@ -160,9 +186,8 @@ TEST_F(CheckDump, DumpIsOneJsonObjectWithEveryField) {
     EXPECT_EQ(c["PassageCount"].toInt(), 2);
     const QJsonArray passages = c["Passages"].toArray();
     ASSERT_EQ(passages.size(), 8);
-    EXPECT_EQ(keys(passages[7].toObject()),
-              (std::set<std::string>{"PassageKind", "GuardStrength", "AutoConditions", "MinHumans", "MaxHumans",
-                                     "MinTotal", "MaxTotal"}));
+    EXPECT_EQ(keys(passages[7].toObject()), (std::set<std::string>{"PassageKind", "GuardStrength", "AutoConditions",
+                                                                   "MinHumans", "MaxHumans", "MinTotal", "MaxTotal"}));
     EXPECT_EQ(passages[1].toObject()["AutoConditions"], QJsonValue(false));
     EXPECT_EQ(passages[1].toObject()["PassageKind"].toInt(), 2);
     EXPECT_EQ(passages[7].toObject()["GuardStrength"].toInt(), -7);
@@ -186,14 +211,17 @@ public:
 
 protected:
     std::streamsize xsputn(const char*, std::streamsize n) override {
-        if (fail_) return 0;
+        if (fail_)
+            return 0;
         total += static_cast<size_t>(n);
         largest = std::max(largest, static_cast<size_t>(n));
         return n;
     }
     int_type overflow(int_type c) override {
-        if (fail_) return traits_type::eof();
-        if (c != traits_type::eof()) xsputn(nullptr, 1);
+        if (fail_)
+            return traits_type::eof();
+        if (c != traits_type::eof())
+            xsputn(nullptr, 1);
         return traits_type::not_eof(c);
     }
 

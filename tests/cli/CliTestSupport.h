@@ -20,8 +20,8 @@
 #include "project/FileIo.h"
 #include "support/Application.h"
 #include "support/ResultAssert.h"
-#include "table/Catalogue.h"
 #include "support/TestPaths.h"
+#include "table/Catalogue.h"
 
 namespace zw::test {
 
@@ -91,9 +91,9 @@ inline void RenameLastTemplate(const QString& path, const std::string& name) {
 inline QString CliProgram() { return QString::fromStdString(zw::test::BinDir()) + "/zonewright-cli"; }
 
 // Skips the test when the program has not been built beside the tests.
-#define ZW_NEED_CLI_PROGRAM()                                                                         \
-    do {                                                                                              \
-        if (!QFile::exists(::zw::test::CliProgram()))                                                 \
+#define ZW_NEED_CLI_PROGRAM()                                                                                         \
+    do {                                                                                                              \
+        if (!QFile::exists(::zw::test::CliProgram()))                                                                 \
             GTEST_SKIP() << "zonewright-cli is not built in " << zw::test::BinDir() << "; build it to run this test"; \
     } while (false)
 
@@ -109,7 +109,8 @@ inline void StartCli(QProcess& p, const QStringList& args,
                      std::function<void()> setUp = {}) {
     App();
     p.setProcessEnvironment(env);
-    if (setUp) p.setChildProcessModifier(setUp);
+    if (setUp)
+        p.setChildProcessModifier(setUp);
     p.start(CliProgram(), args);
 }
 

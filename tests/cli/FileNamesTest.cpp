@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "support/RawProcess.h"
-#include "support/SmallDisk.h"
 #include "CliTestSupport.h"
 #include "project/LocalPath.h"
 #include "project/ProjectFile.h"
+#include "support/RawProcess.h"
+#include "support/SmallDisk.h"
 #include "table/Catalogue.h"
 #include "table/TableFile.h"
 

@@ -21,8 +21,7 @@ class RenderGuiEnvironment : public ::testing::Environment {
 public:
     void SetUp() override { test::App(); }
 };
-[[maybe_unused]] const auto* const kRenderEnvironment =
-    ::testing::AddGlobalTestEnvironment(new RenderGuiEnvironment);
+[[maybe_unused]] const auto* const kRenderEnvironment = ::testing::AddGlobalTestEnvironment(new RenderGuiEnvironment);
 
 struct RenderRun {
     int code;
@@ -65,7 +64,11 @@ protected:
 QRgb Px(const QImage& im, int x, int y) { return im.pixel(x, y) | 0xFF000000u; }
 
 TEST_F(RenderCommand, DefaultsAndOptions) {
-    struct Case { QStringList options; QSize size; int zoneX, zoneY; };  // where zone 1's centre falls
+    struct Case {
+        QStringList options;
+        QSize size;
+        int zoneX, zoneY;
+    };  // where zone 1's centre falls
     const Case cases[] = {
         {{}, {841, 519}, -90, 90},
         {{"--zoom", "0", "--origin", "-3,0"}, {841, 519}, 126, 126},
@@ -93,8 +96,8 @@ TEST_F(RenderCommand, FitShowsEveryZoneWithAMargin) {
     ASSERT_TRUE(im.load(png));
     // Zones span x -2..3 and y 1..4; with one node around: 8 x 6 nodes of 60 px from (-3, 0).
     EXPECT_EQ(im.size(), QSize(480, 360));
-    EXPECT_EQ(Px(im, 90 + 16, 90), qRgb(255, 255, 255));   // zone 1 at node position (1, 1)
-    EXPECT_EQ(Px(im, 390 + 16, 270), qRgb(255, 255, 255)); // zone 2 at (6, 4)
+    EXPECT_EQ(Px(im, 90 + 16, 90), qRgb(255, 255, 255));    // zone 1 at node position (1, 1)
+    EXPECT_EQ(Px(im, 390 + 16, 270), qRgb(255, 255, 255));  // zone 2 at (6, 4)
     EXPECT_NE(r.out.find("начало -3,0"), std::string::npos) << r.out;
 }
 

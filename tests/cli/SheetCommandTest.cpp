@@ -8,8 +8,8 @@
 #include "CliTestSupport.h"
 #include "layout/TidyLayout.h"
 #include "project/ProjectFile.h"
-#include "table/Catalogue.h"
 #include "support/TestPaths.h"
+#include "table/Catalogue.h"
 
 using zw::test::Cli;
 using zw::test::Ok;

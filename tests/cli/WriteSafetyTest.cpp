@@ -10,13 +10,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "support/SmallDisk.h"
 #include "CliTestSupport.h"
 #include "project/FileLock.h"
 #include "project/ProjectFile.h"
-#include "table/TableFile.h"
 #include "support/ResultAssert.h"
+#include "support/SmallDisk.h"
 #include "support/TestPaths.h"
+#include "table/TableFile.h"
 
 using zw::test::Ok;
 
@@ -29,12 +29,11 @@ class WriteSafety : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString P(const QString& name) const { return dir.filePath(name); }
-    void SaveProject(const QString& path, const TRmg& t) {
-        ASSERT_TRUE(Ok(SaveProjectFile(path.toStdString(), t)));
-    }
+    void SaveProject(const QString& path, const TRmg& t) { ASSERT_TRUE(Ok(SaveProjectFile(path.toStdString(), t))); }
     std::vector<std::string> Names(const QString& table) {
         std::vector<std::string> names;
-        for (const TTemplateInside& e : ScanTemplates(Read(table))) names.push_back(e.TemplateName);
+        for (const TTemplateInside& e : ScanTemplates(Read(table)))
+            names.push_back(e.TemplateName);
         return names;
     }
 };
@@ -51,14 +50,16 @@ private:
 
 TEST_F(WriteSafety, AFullDiskKeepsEveryOldFileAndSaysWhy) {
     SmallDisk disk;
-    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Why();
     SaveProject(P("a.tpz"), TwoPlayers("Duel"));
     ASSERT_EQ(Cli({"compile", P("a.tpz"), disk.Path("t.txt")}).code, 0);
     SaveProject(disk.Path("old.tpz"), DefaultTemplate);
     ASSERT_EQ(Cli({"render", P("a.tpz"), disk.Path("old.png"), "--size", "8x8"}).code, 0);
     const QStringList files = QDir(disk.Path(".")).entryList(QDir::Files);
     std::map<QString, std::string> before;
-    for (const QString& f : files) before[f] = Read(disk.Path(f));
+    for (const QString& f : files)
+        before[f] = Read(disk.Path(f));
 
     struct Case {
         QStringList args;
@@ -78,7 +79,8 @@ TEST_F(WriteSafety, AFullDiskKeepsEveryOldFileAndSaysWhy) {
         EXPECT_EQ(r.code, 3) << c.args.join(' ').toStdString();
         EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
-        for (const auto& [f, bytes] : before) EXPECT_EQ(Read(disk.Path(f)), bytes) << f.toStdString();
+        for (const auto& [f, bytes] : before)
+            EXPECT_EQ(Read(disk.Path(f)), bytes) << f.toStdString();
     }
     EXPECT_EQ(QDir(disk.Path(".")).entryList(QDir::Files), files);  // no temporary or lock file left
 }
@@ -110,8 +112,8 @@ TEST_F(WriteSafety, ATableKeepsItsModeAndItsLink) {
     ASSERT_EQ(Cli({"compile", P("a.tpz"), P("t.txt"), "--name", "First"}).code, 0);
     ASSERT_EQ(::chmod(P("t.txt").toLocal8Bit().constData(), 0640), 0);
     ASSERT_TRUE(QFile::link("t.txt", P("link.txt")));
-    for (const QStringList& args : {QStringList{"compile", P("a.tpz"), P("link.txt")},
-                                    QStringList{"delete", P("link.txt"), "First"}}) {
+    for (const QStringList& args :
+         {QStringList{"compile", P("a.tpz"), P("link.txt")}, QStringList{"delete", P("link.txt"), "First"}}) {
         const CliRun r = Cli(args);
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_TRUE(QFileInfo(P("link.txt")).isSymLink());
@@ -129,8 +131,8 @@ TEST_F(WriteSafety, AHeldLockStopsCompileAndDeleteAfterTheWait) {
     FileLock held(P("t.txt").toStdString());
     ASSERT_TRUE(Ok(held.Lock(0)));
     const ScopedEnv shortWait("ZONEWRIGHT_LOCK_WAIT_MS", "200");
-    for (const QStringList& args : {QStringList{"compile", P("a.tpz"), P("t.txt")},
-                                    QStringList{"delete", P("t.txt"), "#1"}}) {
+    for (const QStringList& args :
+         {QStringList{"compile", P("a.tpz"), P("t.txt")}, QStringList{"delete", P("t.txt"), "#1"}}) {
         const CliRun r = Cli(args);
         EXPECT_EQ(r.code, 3) << args.join(' ').toStdString();
         EXPECT_NE(r.err.find("другая программа"), std::string::npos) << r.err;
@@ -171,7 +173,8 @@ TEST_F(WriteSafety, TwoCompilesAtOnceBothLand) {
     // template of many rows.
     std::string table = Read(QString::fromStdString(zw::test::BinDir()) + "/header.txt") + "Filler\t4\t9\t\r\n";
     const std::string row = std::string(300, '\t') + "\r\n";
-    while (table.size() < (size_t{20} << 20)) table += row;
+    while (table.size() < (size_t{20} << 20))
+        table += row;
     Write(P("t.txt"), table);
     SaveProject(P("a.tpz"), TwoPlayers("One"));
     SaveProject(P("b.tpz"), TwoPlayers("Two"));

@@ -30,12 +30,14 @@ TEST(DataFiles, BesideTheProgramFirstThenTheInstalledFolder) {
         {"both: beside wins", {"bin/header.txt", "share/zonewright/header.txt"}, "bin/header.txt"},
         {"missing, installed folder there", {"share/zonewright/Readme&help.txt"}, "share/zonewright/header.txt"},
         {"missing everywhere", {}, "bin/header.txt"},
-        {"a folder of that name is no file", {"bin/header.txt/x", "share/zonewright/header.txt"},
+        {"a folder of that name is no file",
+         {"bin/header.txt/x", "share/zonewright/header.txt"},
          "share/zonewright/header.txt"},
     };
     for (const Case& c : cases) {
         QTemporaryDir prefix;
-        for (const char* file : c.present) Touch(prefix.filePath(QString::fromUtf8(file)));
+        for (const char* file : c.present)
+            Touch(prefix.filePath(QString::fromUtf8(file)));
         QDir().mkpath(prefix.filePath(QStringLiteral("bin")));
         EXPECT_EQ(zw::FindDataFile(prefix.filePath(QStringLiteral("bin")), QStringLiteral("header.txt")),
                   prefix.filePath(QString::fromUtf8(c.expected)))

@@ -12,7 +12,9 @@ TRmg State(int n) {
     return t;
 }
 
-struct Buttons { bool back, forward; };
+struct Buttons {
+    bool back, forward;
+};
 
 void ExpectState(const EditHistory& h, const TRmg& current, int pos, int state, Buttons b) {
     EXPECT_EQ(h.Pos(), pos);

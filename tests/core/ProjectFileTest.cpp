@@ -87,16 +87,22 @@ TEST(ProjectFile, EmptyDefaultTemplateGoldenBytes) {
 TEST(ProjectFile, PayloadOrder) {
     TRmg t = Busy();
     std::string expected = ShortName("Busy") + Le32(-3) + Le32(INT32_MAX) + Le32(3);
-    for (int32_t k : t.PlayerKinds) expected += Le32(k);
+    for (int32_t k : t.PlayerKinds)
+        expected += Le32(k);
     expected += Le32(3);
-    for (const TZone& z : t.Zones) AppendZone(expected, z);
+    for (const TZone& z : t.Zones)
+        AppendZone(expected, z);
     expected += Le32(2);
-    for (const TConnection& c : t.Connections) AppendConnection(expected, c);
+    for (const TConnection& c : t.Connections)
+        AppendConnection(expected, c);
     EXPECT_EQ(PayloadOf(Written(t)), expected);
 }
 
 TEST(ProjectFile, NameEncodings) {
-    struct Case { std::string name; std::string head; };
+    struct Case {
+        std::string name;
+        std::string head;
+    };
     const std::string a255(255, 'a'), a256(256, 'a');
     const Case cases[] = {
         {"", std::string("\x06\x00", 2)},
@@ -122,13 +128,23 @@ TEST(ProjectFile, NameEncodings) {
 }
 
 TEST(ProjectFile, ReadsEveryNameType) {
-    struct Case { const char* what; std::string name; std::string expected; };
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string expected;
+    };
     const Case cases[] = {
         {"06 Windows-1251", std::string("\x06\x05\xD8\xE0\xE1\x98!", 7), "Шаб\u0098!"},
         {"0C Windows-1251", "\x0C" + Le32(3) + "\xDF\xE0z", "Яаz"},
         {"0C short", "\x0C" + Le32(0), ""},
         {"14 UTF-8", "\x14" + Le32(4) + "Дн", "Дн"},
-        {"12 UTF-16", "\x12" + Le32(4) + std::string("\x2F\x04" "a\0" "\x3D\xD8\x00\xDE", 8), "Яa\U0001F600"},
+        {"12 UTF-16",
+         "\x12" + Le32(4) +
+             std::string("\x2F\x04"
+                         "a\0"
+                         "\x3D\xD8\x00\xDE",
+                         8),
+         "Яa\U0001F600"},
         {"12 empty", "\x12" + Le32(0), ""},
     };
     for (const Case& c : cases) {
@@ -151,8 +167,8 @@ TEST(ProjectFile, RoundTripIsByteIdentical) {
 TEST(ProjectFile, FlagBytesAboveOneAreSavedAsOne) {
     std::string zone;
     AppendZone(zone, DefaultZone);
-    zone[32] = 2;             // TownsSameType
-    zone[88] = '\xFF';        // MonstersMatchTown
+    zone[32] = 2;       // TownsSameType
+    zone[88] = '\xFF';  // MonstersMatchTown
     std::string conn;
     AppendConnection(conn, DefaultConnection);
     conn[12 + 28 * 7 + 8] = 5;  // AutoConditions of the last slot
@@ -190,7 +206,11 @@ TEST(ProjectFile, MalformedFilesGiveClearErrors) {
     std::string badSignature = good;
     badSignature[7] = '8';
 
-    struct Case { const char* what; std::string file; std::string error; };
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string error;
+    };
     const std::string bad = "Файл шаблона повреждён: ";
     const Case cases[] = {
         {"empty file", "", kProjectLoadFailedMessage},
@@ -204,36 +224,54 @@ TEST(ProjectFile, MalformedFilesGiveClearErrors) {
         {"data after the stream", good + "x", bad + "после сжатых данных есть лишние байты"},
         {"second stream after the stream", good + good.substr(8), bad + "после сжатых данных есть лишние байты"},
         {"empty payload", FileOf(""), bad + "данные обрываются в названии шаблона"},
-        {"name cut", FileOf("\x06\x05" "ab"), bad + "данные обрываются в названии шаблона"},
+        {"name cut",
+         FileOf("\x06\x05"
+                "ab"),
+         bad + "данные обрываются в названии шаблона"},
         {"name length cut", FileOf("\x14\x01"), bad + "данные обрываются в названии шаблона"},
         {"huge name length", FileOf("\x0C" + Le32(INT32_MAX) + "abc"), bad + "данные обрываются в названии шаблона"},
         {"huge UTF-16 name", FileOf("\x12" + Le32(INT32_MAX) + "abc"), bad + "данные обрываются в названии шаблона"},
-        {"negative name length", FileOf("\x14" + Le32(-1) + DefaultHeader()), bad + "отрицательная длина названия шаблона (-1)"},
-        {"unknown name type", FileOf("\x07\x01" "a" + DefaultHeader() + Le32(0) + Le32(0)), bad + "неизвестный тип названия шаблона (07)"},
+        {"negative name length", FileOf("\x14" + Le32(-1) + DefaultHeader()),
+         bad + "отрицательная длина названия шаблона (-1)"},
+        {"unknown name type",
+         FileOf("\x07\x01"
+                "a" +
+                DefaultHeader() + Le32(0) + Le32(0)),
+         bad + "неизвестный тип названия шаблона (07)"},
         {"name type zero", FileOf(std::string(60, '\0')), bad + "неизвестный тип названия шаблона (00)"},
         {"invalid UTF-8 name", FileOf("\x14" + Le32(2) + "\xC3\x28" + DefaultHeader() + Le32(0) + Le32(0)),
          bad + "название шаблона не является правильным текстом UTF-8"},
-        {"unpaired high surrogate", FileOf("\x12" + Le32(1) + std::string("\x00\xD8", 2) + DefaultHeader() + Le32(0) + Le32(0)),
+        {"unpaired high surrogate",
+         FileOf("\x12" + Le32(1) + std::string("\x00\xD8", 2) + DefaultHeader() + Le32(0) + Le32(0)),
          bad + "в названии шаблона непарный суррогат UTF-16"},
-        {"unpaired low surrogate", FileOf("\x12" + Le32(2) + std::string("\x00\xDC" "a\0", 4) + DefaultHeader() + Le32(0) + Le32(0)),
+        {"unpaired low surrogate",
+         FileOf("\x12" + Le32(2) +
+                std::string("\x00\xDC"
+                            "a\0",
+                            4) +
+                DefaultHeader() + Le32(0) + Le32(0)),
          bad + "в названии шаблона непарный суррогат UTF-16"},
         {"header cut", FileOf(ShortName("m") + Le32(4) + Le32(9)), bad + "данные обрываются в заголовке шаблона"},
-        {"players cut", FileOf(ShortName("m") + DefaultHeader().substr(0, 40)), bad + "данные обрываются в списке игроков"},
+        {"players cut", FileOf(ShortName("m") + DefaultHeader().substr(0, 40)),
+         bad + "данные обрываются в списке игроков"},
         {"zone count missing", FileOf(head), bad + "данные обрываются перед количеством локаций"},
         {"negative zone count", FileOf(head + Le32(-1) + Le32(0)), bad + "отрицательное количество локаций (-1)"},
         {"two billion zones", FileOf(head + Le32(2000000000) + zone),
          "Шаблон содержит слишком много локаций (2000000000); открыть можно шаблон, в котором их не более 10000."},
         {"zone records cut", FileOf(head + Le32(2) + zone + zone.substr(1)),
          bad + "количество локаций (2) больше, чем помещается в оставшихся данных"},
-        {"connection count missing", FileOf(head + Le32(1) + zone), bad + "данные обрываются перед количеством переходов"},
+        {"connection count missing", FileOf(head + Le32(1) + zone),
+         bad + "данные обрываются перед количеством переходов"},
         {"negative connection count", FileOf(head + Le32(0) + Le32(INT32_MIN)),
          bad + "отрицательное количество переходов (-2147483648)"},
         {"two billion connections", FileOf(head + Le32(2) + zone + zone + Le32(2000000000) + conn),
          "Шаблон содержит слишком много переходов (2000000000); открыть можно шаблон, в котором их не более 20000."},
         {"connections cut", FileOf(head + Le32(2) + zone + zone + Le32(2) + conn + conn.substr(1)),
          bad + "количество переходов (2) больше, чем помещается в оставшихся данных"},
-        {"zone B beyond the zones", withEnds(0, 2), bad + "переход 1 ссылается на несуществующую локацию 3 (локаций в шаблоне: 2)"},
-        {"negative zone A", withEnds(-1, 1), bad + "переход 1 ссылается на несуществующую локацию 0 (локаций в шаблоне: 2)"},
+        {"zone B beyond the zones", withEnds(0, 2),
+         bad + "переход 1 ссылается на несуществующую локацию 3 (локаций в шаблоне: 2)"},
+        {"negative zone A", withEnds(-1, 1),
+         bad + "переход 1 ссылается на несуществующую локацию 0 (локаций в шаблоне: 2)"},
         {"zone A at INT_MIN", withEnds(INT32_MIN, 0),
          bad + "переход 1 ссылается на несуществующую локацию -2147483647 (локаций в шаблоне: 2)"},
         {"connection without zones", FileOf(head + Le32(0) + Le32(1) + conn),
@@ -316,29 +354,34 @@ TEST(ProjectFile, CountsAboveTheCapsAreRefused) {
     AppendZone(zone, DefaultZone);
     AppendConnection(conn, DefaultConnection);
     std::string zones;
-    for (int64_t i = 0; i < kMaxTemplateZones; ++i) zones += zone;
+    for (int64_t i = 0; i < kMaxTemplateZones; ++i)
+        zones += zone;
     std::string conns;
-    for (int64_t i = 0; i < kMaxTemplateConnections; ++i) conns += conn;
+    for (int64_t i = 0; i < kMaxTemplateConnections; ++i)
+        conns += conn;
     const std::string head = ShortName("cap") + DefaultHeader();
     const auto count = [](int64_t n) { return Le32(static_cast<int32_t>(n)); };
 
-    const Result<TRmg> atCaps = ReadProject(FileOf(head + count(kMaxTemplateZones) + zones +
-                                                        count(kMaxTemplateConnections) + conns));
+    const Result<TRmg> atCaps =
+        ReadProject(FileOf(head + count(kMaxTemplateZones) + zones + count(kMaxTemplateConnections) + conns));
     ASSERT_TRUE(atCaps.ok()) << atCaps.error();
     EXPECT_EQ(atCaps->Zones.size(), static_cast<size_t>(kMaxTemplateZones));
     EXPECT_EQ(atCaps->Connections.size(), static_cast<size_t>(kMaxTemplateConnections));
 
     const Result<TRmg> manyZones = ReadProject(FileOf(head + count(kMaxTemplateZones + 1) + zones + zone + Le32(0)));
     EXPECT_FALSE(manyZones.ok());
-    EXPECT_EQ(manyZones.error(), "Шаблон содержит слишком много локаций (10001); открыть можно шаблон, в котором их не более 10000.");
+    EXPECT_EQ(manyZones.error(),
+              "Шаблон содержит слишком много локаций (10001); открыть можно шаблон, в котором их не более 10000.");
     const Result<TRmg> manyConns =
         ReadProject(FileOf(head + Le32(1) + zone + count(kMaxTemplateConnections + 1) + conns + conn));
     EXPECT_FALSE(manyConns.ok());
-    EXPECT_EQ(manyConns.error(), "Шаблон содержит слишком много переходов (20001); открыть можно шаблон, в котором их не более 20000.");
+    EXPECT_EQ(manyConns.error(),
+              "Шаблон содержит слишком много переходов (20001); открыть можно шаблон, в котором их не более 20000.");
 }
 
 TEST(ProjectFile, DecompressionBombIsStopped) {
-    const std::string payload = ShortName("b") + DefaultHeader() + Le32(0) + Le32(0) + std::string(size_t{65} << 20, '\0');
+    const std::string payload =
+        ShortName("b") + DefaultHeader() + Le32(0) + Le32(0) + std::string(size_t{65} << 20, '\0');
     const std::string file = FileOf(payload);
     ASSERT_LT(file.size(), size_t{1} << 20);
     const Result<TRmg> r = ReadProject(file);
@@ -429,7 +472,8 @@ TEST_F(ProjectFileOnDisk, SaveIntoReadOnlyFolderLeavesTheOldFile) {
     const std::string path = Path("old.tpz");
     ASSERT_TRUE(Ok(SaveProjectFile(path, DefaultTemplate)));
     const std::string old = Contents(path);
-    if (geteuid() == 0) GTEST_SKIP() << "running as root: a read-only folder does not stop writing";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root: a read-only folder does not stop writing";
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const Result<> saved = SaveProjectFile(path, Busy());
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -34,15 +34,19 @@ std::string Pattern(size_t size, const std::set<size_t>& flags) {
 
 std::set<size_t> ZoneFlags() {
     std::set<size_t> f;
-    for (size_t i = 32; i <= 41; ++i) f.insert(i);
-    for (size_t i = 72; i <= 80; ++i) f.insert(i);
-    for (size_t i = 88; i <= 98; ++i) f.insert(i);
+    for (size_t i = 32; i <= 41; ++i)
+        f.insert(i);
+    for (size_t i = 72; i <= 80; ++i)
+        f.insert(i);
+    for (size_t i = 88; i <= 98; ++i)
+        f.insert(i);
     return f;
 }
 
 std::set<size_t> ConnectionFlags() {
     std::set<size_t> f;
-    for (size_t p = 0; p < 8; ++p) f.insert(12 + 28 * p + 8);
+    for (size_t p = 0; p < 8; ++p)
+        f.insert(12 + 28 * p + 8);
     return f;
 }
 
@@ -65,9 +69,9 @@ TEST(RecordLayout, ZoneFieldsAtTheirOffsets) {
     EXPECT_EQ(z.Terrains[7], false);         // 80
     EXPECT_EQ(z.Reserved81[2], static_cast<uint8_t>(b[83]));
     EXPECT_EQ(z.MonsterStrength, At(b, 84));
-    EXPECT_EQ(z.MonstersMatchTown, true);   // 88
-    EXPECT_EQ(z.MonsterTypes[0], false);    // 89
-    EXPECT_EQ(z.MonsterTypes[9], true);     // 98
+    EXPECT_EQ(z.MonstersMatchTown, true);  // 88
+    EXPECT_EQ(z.MonsterTypes[0], false);   // 89
+    EXPECT_EQ(z.MonsterTypes[9], true);    // 98
     EXPECT_EQ(z.Reserved99, static_cast<uint8_t>(b[99]));
     EXPECT_EQ(z.Treasure[0].Low, At(b, 100));
     EXPECT_EQ(z.Treasure[1].Low, At(b, 112));
@@ -93,7 +97,7 @@ TEST(RecordLayout, ConnectionFieldsAtTheirOffsets) {
         const TPassage& s = c.Passages[p];
         EXPECT_EQ(s.PassageKind, At(b, o)) << p;
         EXPECT_EQ(s.GuardStrength, At(b, o + 4)) << p;
-        EXPECT_EQ(s.AutoConditions, p % 2 == 1) << p;  
+        EXPECT_EQ(s.AutoConditions, p % 2 == 1) << p;
         EXPECT_EQ(s.Reserved9[0], static_cast<uint8_t>(b[o + 9])) << p;
         EXPECT_EQ(s.Reserved9[2], static_cast<uint8_t>(b[o + 11])) << p;
         EXPECT_EQ(s.MinHumans, At(b, o + 12)) << p;
@@ -106,10 +110,10 @@ TEST(RecordLayout, ConnectionFieldsAtTheirOffsets) {
 
 TEST(RecordLayout, DefaultRecordsGoldenBytes) {
     std::string zone = Le32(1) + Le32(14) + Le32(0) + Le32(0) + std::string(16, '\0');
-    zone += '\0' + std::string(9, '\1') + std::string(2, '\0');    // TownsSameType, TownTypes, reserved
-    zone += std::string(28, '\0');                                 // Mines
-    zone += '\0' + std::string(8, '\1') + std::string(3, '\0');    // TerrainMatchesTown, Terrains, reserved
-    zone += Le32(2) + '\0' + std::string(10, '\1') + '\0';         // strength, match, types, reserved
+    zone += '\0' + std::string(9, '\1') + std::string(2, '\0');  // TownsSameType, TownTypes, reserved
+    zone += std::string(28, '\0');                               // Mines
+    zone += '\0' + std::string(8, '\1') + std::string(3, '\0');  // TerrainMatchesTown, Terrains, reserved
+    zone += Le32(2) + '\0' + std::string(10, '\1') + '\0';       // strength, match, types, reserved
     zone += Le32(10000) + Le32(15000) + Le32(1) + Le32(3000) + Le32(6000) + Le32(6) + Le32(500) + Le32(3000) + Le32(9);
     zone += Le32(0) + Le32(1) + Le32(8) + Le32(1) + Le32(8) + Le32(0) + Le32(0);
     ASSERT_EQ(zone.size(), 164u);
@@ -118,7 +122,8 @@ TEST(RecordLayout, DefaultRecordsGoldenBytes) {
     EXPECT_EQ(out, zone);
 
     std::string conn = Le32(0) + Le32(0) + Le32(1);
-    for (int p = 0; p < 8; ++p) conn += Le32(0) + Le32(6000) + std::string("\1\0\0\0", 4) + Le32(1) + Le32(8) + Le32(1) + Le32(8);
+    for (int p = 0; p < 8; ++p)
+        conn += Le32(0) + Le32(6000) + std::string("\1\0\0\0", 4) + Le32(1) + Le32(8) + Le32(1) + Le32(8);
     ASSERT_EQ(conn.size(), 236u);
     out.clear();
     AppendConnection(out, DefaultConnection);

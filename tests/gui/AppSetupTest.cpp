@@ -71,7 +71,8 @@ TEST(AppSetup, QtOwnTextsAreRussian) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList labels;
-    for (const QLabel* l : dialog.findChildren<QLabel*>()) labels << Plain(l->text());
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        labels << Plain(l->text());
     EXPECT_TRUE(labels.contains(QStringLiteral("Имя файла:"))) << labels.join(u'|').toStdString();
     EXPECT_EQ(Plain(dialog.labelText(QFileDialog::Accept)), QStringLiteral("Сохранить"));
 }

@@ -85,7 +85,10 @@ TEST_F(ToolsTest, CreateZoneCancelledLeavesNothing) {
 }
 
 TEST_F(ToolsTest, PlacementRuleOnCreate) {
-    struct Case { int gx, gy; bool accepted; };
+    struct Case {
+        int gx, gy;
+        bool accepted;
+    };
     for (const Case c : {Case{2, 2, false}, Case{1, 1, false}, Case{0, 0, false}, Case{3, 1, true}}) {
         SCOPED_TRACE(testing::Message() << c.gx << "," << c.gy);
         s = EditorState{};
@@ -139,16 +142,20 @@ TEST_F(ToolsTest, ConnectWithoutZoneAtOneEnd) {
     AddZone(5, 1);
     AddConnection(0, 1);
     const TRmg before = Doc();
-    struct Case { double x0, y0, x1, y1; bool message; };
-    for (const Case c : {Case{1, 1, 3, 4, true},     // zone -> empty canvas
-                         Case{3, 4, 1, 1, true},     // empty canvas -> zone
-                         Case{1, 1, 3, 1, true},     // zone -> connection
-                         Case{3, 4, 6, 6, false},    // empty -> empty
+    struct Case {
+        double x0, y0, x1, y1;
+        bool message;
+    };
+    for (const Case c : {Case{1, 1, 3, 4, true},          // zone -> empty canvas
+                         Case{3, 4, 1, 1, true},          // empty canvas -> zone
+                         Case{1, 1, 3, 1, true},          // zone -> connection
+                         Case{3, 4, 6, 6, false},         // empty -> empty
                          Case{1, 1, 1.2, 1.1, false}}) {  // same zone
         p.shown.clear();
         EXPECT_FALSE(DragNodes(EditTool::Connect, c.x0, c.y0, c.x1, c.y1));
         ASSERT_EQ(p.shown.size(), c.message ? 1u : 0u);
-        if (c.message) EXPECT_EQ(p.shown[0].text, U(kNoZoneForConnection));
+        if (c.message)
+            EXPECT_EQ(p.shown[0].text, U(kNoZoneForConnection));
     }
     EXPECT_EQ(d.connectionCalls, 0);
     EXPECT_TRUE(Unchanged(before));
@@ -213,10 +220,10 @@ TEST_F(ToolsTest, DeleteConnectionAndNoAnswer) {
 
 TEST_F(ToolsTest, StaleHoverNeverIndexes) {
     AddZone(1, 1);
-    s.HoverObject = 5;       // no zone 5
+    s.HoverObject = 5;  // no zone 5
     p.answers = {Prompts::Answer::Yes, Prompts::Answer::Yes};
     EXPECT_FALSE(ToolLeftPress(s, EditTool::Delete, d, p, 0, 0));
-    s.HoverObject = -3;      // no connection 3
+    s.HoverObject = -3;  // no connection 3
     EXPECT_FALSE(ToolLeftPress(s, EditTool::Delete, d, p, 0, 0));
     EXPECT_FALSE(ToolRightPress(s, d, 0, 0));
     s.DragSource = 9;
@@ -257,7 +264,10 @@ TEST_F(ToolsTest, ConnectionEndNearerToPressPointTiesToB) {
     AddZone(1, 1);  // A, pixel x 90
     AddZone(7, 1);  // B, pixel x 450
     AddConnection(0, 1);
-    struct Case { int x; bool endIsA; };
+    struct Case {
+        int x;
+        bool endIsA;
+    };
     for (const Case c : {Case{200, true}, Case{340, false}, Case{270, false}}) {
         Press(EditTool::Move, c.x, Px(1));
         EXPECT_EQ(s.DragSource, -1) << c.x;
@@ -307,7 +317,10 @@ TEST_F(ToolsTest, RightClickEditsWhateverTheTool) {
     AddZone(1, 1);
     AddZone(7, 1);
     AddConnection(0, 1);
-    d.editZone = [](TZone& z) { z.Size = 40; z.GridX = 99; };
+    d.editZone = [](TZone& z) {
+        z.Size = 40;
+        z.GridX = 99;
+    };
     // The delete tool is down, but a right click only edits.
     RefreshHover(s, Px(1), Px(1));
     EXPECT_TRUE(ToolRightPress(s, d, Px(1), Px(1)));
@@ -316,7 +329,10 @@ TEST_F(ToolsTest, RightClickEditsWhateverTheTool) {
     EXPECT_EQ(Doc().Zones[0].GridX, 1);  // own place kept
     EXPECT_EQ(Steps(), 1);
 
-    d.editConnection = [](TConnection& c) { c.ZoneA = 5; c.Passages[0].GuardStrength = 777; };
+    d.editConnection = [](TConnection& c) {
+        c.ZoneA = 5;
+        c.Passages[0].GuardStrength = 777;
+    };
     RefreshHover(s, Px(4), Px(1));
     EXPECT_TRUE(ToolRightPress(s, d, Px(4), Px(1)));
     EXPECT_FALSE(d.addPassage.back());
@@ -419,7 +435,12 @@ TEST_F(SelfConnectionTest, MovingAndCopyingItsZone) {
 TEST(RemoveZoneTest, DropsAttachedAndKeepsOrder) {
     TRmg t;
     t.Zones.resize(4);
-    auto conn = [](int a, int b) { TConnection c; c.ZoneA = a; c.ZoneB = b; return c; };
+    auto conn = [](int a, int b) {
+        TConnection c;
+        c.ZoneA = a;
+        c.ZoneB = b;
+        return c;
+    };
     t.Connections = {conn(3, 0), conn(1, 2), conn(2, 3), conn(0, 2), conn(2, 2)};
     RemoveZone(t, 2);
     ASSERT_EQ(t.Zones.size(), 3u);

@@ -64,7 +64,8 @@ TEST(Export, TheButtonFollowsThePictureButton) {
     ASSERT_NE(exportButton, nullptr);
     EXPECT_EQ(exportButton->objectName(), QStringLiteral("SpeedButton27"));
     EXPECT_EQ(exportButton->toolTip(), U("Экспорт…"));
-    EXPECT_EQ(exportButton->x(), w.Button(zw::CommandId::SavePicture)->x() + w.Button(zw::CommandId::SavePicture)->width());
+    EXPECT_EQ(exportButton->x(),
+              w.Button(zw::CommandId::SavePicture)->x() + w.Button(zw::CommandId::SavePicture)->width());
     EXPECT_LT(exportButton->x(), w.Button(zw::CommandId::ProblemsPanel)->x());
     EXPECT_FALSE(exportButton->icon().isNull());
 }

@@ -90,9 +90,8 @@ TEST(FileAssociation, MimeAppsListMergeKeepsOtherLines) {
     EXPECT_EQ(zw::MergeMimeAppsList(merged), merged) << "idempotent";
 
     const QString noEntry = QStringLiteral("[Default Applications]\ntext/html=firefox.desktop\n\n[Other]\nk=v\n");
-    EXPECT_EQ(zw::MergeMimeAppsList(noEntry),
-              QStringLiteral("[Default Applications]\ntext/html=firefox.desktop\n") + line +
-                  QStringLiteral("\n\n[Other]\nk=v\n"));
+    EXPECT_EQ(zw::MergeMimeAppsList(noEntry), QStringLiteral("[Default Applications]\ntext/html=firefox.desktop\n") +
+                                                  line + QStringLiteral("\n\n[Other]\nk=v\n"));
 }
 
 TEST(FileAssociation, XdgBackendWritesTheThreeFiles) {
@@ -170,7 +169,8 @@ TEST(FileAssociation, XdgBackendInstallsTheIconWhenItDiffers) {
     for (const QString& path : {same, changed}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        if (path == changed) f.write("old icon");
+        if (path == changed)
+            f.write("old icon");
         ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
     ASSERT_TRUE(Ok(xdg.Register(QStringLiteral("/usr/bin/zonewright"))));
@@ -184,7 +184,8 @@ TEST(FileAssociation, XdgBackendInstallsTheIconWhenItDiffers) {
 // The user's entry is the installed one with this program's path, so the
 // two cannot drift apart; the MIME package is the installed one.
 TEST(FileAssociation, UserEntryIsTheInstalledOneNamingThisProgram) {
-    const QString installed = ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.desktop"));
+    const QString installed =
+        ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.desktop"));
     const QStringList user = Lines(zw::XdgDesktopEntry(QStringLiteral("/home/u/build/bin/zonewright")));
     QStringList expected = Lines(installed);
     ASSERT_TRUE(expected.contains(QStringLiteral("Exec=zonewright %f")));
@@ -194,7 +195,8 @@ TEST(FileAssociation, UserEntryIsTheInstalledOneNamingThisProgram) {
     for (const char* line : {"Icon=zonewright", "MimeType=application/x-zonewright-project;"})
         EXPECT_TRUE(user.contains(QString::fromLatin1(line))) << line;
     EXPECT_TRUE(installed.contains(QStringLiteral("\nKeywords=Zonewright;")));
-    EXPECT_EQ(zw::XdgMimePackage(), ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.xml")));
+    EXPECT_EQ(zw::XdgMimePackage(),
+              ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.xml")));
 }
 
 TEST(FileAssociation, UserEntryPassesTheDesktopValidator) {
@@ -222,8 +224,8 @@ const QString kDefaultLine = QStringLiteral("application/x-zonewright-project=or
 // The XDG backend over files in memory, with the usual data folders.
 struct MemoryDesktop {
     std::shared_ptr<zw::MemoryXdgFiles> files = std::make_shared<zw::MemoryXdgFiles>();
-    zw::XdgPlaces places{kHome, QStringLiteral("/home/u/.config"),
-                         {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}};
+    zw::XdgPlaces places{
+        kHome, QStringLiteral("/home/u/.config"), {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}};
 
     // Registers from a clean record of what was done.
     void Register(const QString& program) {
@@ -235,7 +237,8 @@ struct MemoryDesktop {
     }
     void Install(const QString& share) {
         files->files[share + QStringLiteral("/applications/org.zonewright.Zonewright.desktop")] =
-            ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.desktop")).toUtf8();
+            ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.desktop"))
+                .toUtf8();
     }
     QString Text(const QString& path) const {
         const auto it = files->files.find(path);
@@ -260,7 +263,8 @@ TEST(FileAssociation, AStartWritesOnlyWhatDiffers) {
     EXPECT_TRUE(d.files->written.contains(kUserEntry));
     EXPECT_TRUE(d.files->written.contains(kUserPackage));
     EXPECT_EQ(d.Text(kMimeApps), QStringLiteral("[Default Applications]\n") + kDefaultLine + u'\n');
-    EXPECT_EQ(Sorted(d.files->refreshed), Sorted({kHome + QStringLiteral("/applications"), kHome + QStringLiteral("/mime")}));
+    EXPECT_EQ(Sorted(d.files->refreshed),
+              Sorted({kHome + QStringLiteral("/applications"), kHome + QStringLiteral("/mime")}));
 
     d.Register(build);
     EXPECT_EQ(d.files->written, QStringList());
@@ -300,9 +304,11 @@ TEST(FileAssociation, AnInstalledProgramUsesTheInstalledEntry) {
     d.Register(QStringLiteral("/usr/bin/zonewright"));
     EXPECT_EQ(d.files->written, QStringList()) << "the default already names the installed entry";
     QStringList expectedRemoved{kUserEntry, kUserPackage};
-    for (const zw::ThemeIconFile& icon : zw::XdgThemeIcons()) expectedRemoved << kHome + u'/' + icon.path;
+    for (const zw::ThemeIconFile& icon : zw::XdgThemeIcons())
+        expectedRemoved << kHome + u'/' + icon.path;
     EXPECT_EQ(Sorted(d.files->removed), Sorted(expectedRemoved));
-    EXPECT_EQ(Sorted(d.files->refreshed), Sorted({kHome + QStringLiteral("/applications"), kHome + QStringLiteral("/mime")}));
+    EXPECT_EQ(Sorted(d.files->refreshed),
+              Sorted({kHome + QStringLiteral("/applications"), kHome + QStringLiteral("/mime")}));
     EXPECT_EQ(d.Text(foreign), QStringLiteral("other"));
     EXPECT_TRUE(d.Text(kMimeApps).contains(kDefaultLine));
 
@@ -312,8 +318,9 @@ TEST(FileAssociation, AnInstalledProgramUsesTheInstalledEntry) {
     EXPECT_EQ(d.files->refreshed, QStringList());
 
     // The user's own entry (not one this program writes) is left alone.
-    d.files->files[kUserEntry] = "[Desktop Entry]\nType=Application\nName=Mine\nExec=zonewright --mine %f\n"
-                                 "MimeType=application/x-zonewright-project;\n";
+    d.files->files[kUserEntry] =
+        "[Desktop Entry]\nType=Application\nName=Mine\nExec=zonewright --mine %f\n"
+        "MimeType=application/x-zonewright-project;\n";
     d.Register(QStringLiteral("/usr/bin/zonewright"));
     EXPECT_EQ(d.files->removed, QStringList());
     EXPECT_TRUE(d.Text(kUserEntry).contains(QStringLiteral("--mine")));
@@ -342,8 +349,9 @@ TEST(FileAssociation, EntriesUnderTheOldNamesAreReplaced) {
     }
     MemoryDesktop d;
     const QString mine = kHome + QStringLiteral("/applications/zonewright.desktop");
-    d.files->files[mine] = "[Desktop Entry]\nType=Application\nName=Mine\nExec=zonewright --mine %f\n"
-                           "MimeType=application/x-zonewright-project;\n";
+    d.files->files[mine] =
+        "[Desktop Entry]\nType=Application\nName=Mine\nExec=zonewright --mine %f\n"
+        "MimeType=application/x-zonewright-project;\n";
     d.Register(QStringLiteral("/home/u/new/zonewright"));
     EXPECT_TRUE(d.Text(mine).contains(QStringLiteral("--mine")));
 }
@@ -352,7 +360,7 @@ TEST(FileAssociation, AnEntryTheDesktopDoesNotSeeIsNotUsed) {
     struct Case {
         const char* what;
         const char* program;
-        const char* share;     // where the entry is installed
+        const char* share;  // where the entry is installed
         bool usesInstalled;
     } cases[] = {
         {"prefix among the data folders", "/usr/local/bin/zonewright", "/usr/local/share", true},
@@ -399,7 +407,8 @@ TEST(FileAssociation, TemporaryFoldersSecondStartTouchesNothing) {
     }
     EXPECT_EQ(all.size(), 3 + static_cast<int>(zw::XdgThemeIcons().size()));
     ASSERT_TRUE(Ok(DiskXdg(data, config).Register(tmp.filePath(QStringLiteral("build/bin/zonewright")))));
-    for (const QString& path : all) EXPECT_EQ(QFileInfo(path).lastModified().toUTC(), old) << path.toStdString();
+    for (const QString& path : all)
+        EXPECT_EQ(QFileInfo(path).lastModified().toUTC(), old) << path.toStdString();
 
     WriteText(prefix + QStringLiteral("/share/applications/org.zonewright.Zonewright.desktop"),
               ReadText(QString::fromStdString(zw::test::SourceDir() + "/packaging/org.zonewright.Zonewright.desktop")));

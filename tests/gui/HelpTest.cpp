@@ -89,7 +89,8 @@ TEST(Help, AMissingFileIsSaidInABox) {
     zw::MainWindow& w = h.Start({}, folder.program());
     w.Button(zw::CommandId::Help)->click();
     ASSERT_EQ(h.prompts.errors.size(), 1);
-    EXPECT_EQ(h.prompts.errors[0], QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(folder.help()));
+    EXPECT_EQ(h.prompts.errors[0],
+              QStringLiteral("Файл справки не найден: ") + QDir::toNativeSeparators(folder.help()));
     EXPECT_TRUE(h.opened.isEmpty());
     EXPECT_EQ(w.Help(), nullptr);
 }
@@ -98,8 +99,8 @@ TEST(HelpFile, ShipsBesideTheProgramInRussian) {
     QFile f(QString::fromStdString(zw::test::BinDir() + "/Readme&help.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    for (const char* needle : {"Создать новый шаблон", "Шаг назад", "Создание локации", "Ctrl+Z", "rmg.txt",
-                               "Импорт", "Компил"})
+    for (const char* needle :
+         {"Создать новый шаблон", "Шаг назад", "Создание локации", "Ctrl+Z", "rmg.txt", "Импорт", "Компил"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(needle))) << needle;
 }
 

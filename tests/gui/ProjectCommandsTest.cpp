@@ -84,8 +84,8 @@ TEST(ProjectCommands, NewAnswersTheQuestion) {
         bool replaced;
     };
     QTemporaryDir dir;
-    for (Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, false, true},
-                   Case{Answer::Yes, false, true}, Case{Answer::Yes, true, false}}) {
+    for (Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, false, true}, Case{Answer::Yes, false, true},
+                   Case{Answer::Yes, true, false}}) {
         EditedWindow e;
         e.prompts.answers = {c.answer};
         if (c.answer == Answer::Yes)
@@ -125,8 +125,8 @@ TEST(ProjectCommands, LoadAnswersTheQuestionAndKeepsTheView) {
         bool saveDialogCancelled;
         bool loaded;
     };
-    for (Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, false, true},
-                   Case{Answer::Yes, false, true}, Case{Answer::Yes, true, false}}) {
+    for (Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, false, true}, Case{Answer::Yes, false, true},
+                   Case{Answer::Yes, true, false}}) {
         EditedWindow e;
         e.w.Button(zw::CommandId::ZoomOut)->click();
         e.w.Button(zw::CommandId::ScrollDown)->click();
@@ -243,8 +243,8 @@ TEST(ProjectCommands, RefusingToReplaceKeepsTheWindowOpen) {
 
 TEST(ProjectCommands, ExtensionRule) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/t/a", "/t/a.tpz"},         {"/t/a.tpz", "/t/a.tpz"},         {"/t/a.TPZ", "/t/a.TPZ"},
-        {"/t/a.txt", "/t/a.txt.tpz"}, {"/t/v.1/a", "/t/v.1/a.tpz"},     {"/t/a.tpzx", "/t/a.tpzx.tpz"},
+        {"/t/a", "/t/a.tpz"},         {"/t/a.tpz", "/t/a.tpz"},     {"/t/a.TPZ", "/t/a.TPZ"},
+        {"/t/a.txt", "/t/a.txt.tpz"}, {"/t/v.1/a", "/t/v.1/a.tpz"}, {"/t/a.tpzx", "/t/a.tpzx.tpz"},
     };
     for (auto [in, out] : cases)
         EXPECT_EQ(zw::WithExtension(QString::fromUtf8(in), QStringLiteral(".tpz")), QString::fromUtf8(out)) << in;

@@ -96,7 +96,10 @@ protected:
 };
 
 TEST(TableExtension, AppendedUnlessTxtInAnyCase) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     for (const Case c : {Case{"/x/rmg", "/x/rmg.txt"}, Case{"/x/rmg.txt", "/x/rmg.txt"},
                          Case{"/x/RMG.TxT", "/x/RMG.TxT"}, Case{"/x/rmg.dat", "/x/rmg.dat.txt"},
                          Case{"/x.txt/rmg", "/x.txt/rmg.txt"}, Case{"/x/rmg.txt.bak", "/x/rmg.txt.bak.txt"}}) {
@@ -245,10 +248,14 @@ TEST_F(CompileTest, EmptyAndOverlongNamesAreRefusedBeforeWriting) {
     // The limit counts the bytes of the table (Windows-1251), not of UTF-8.
     auto repeat = [](const char* piece, int n) {
         std::string out;
-        for (int i = 0; i < n; ++i) out += piece;
+        for (int i = 0; i < n; ++i)
+            out += piece;
         return out;
     };
-    struct Case { std::string name; bool ok; };
+    struct Case {
+        std::string name;
+        bool ok;
+    };
     for (const Case& c : {Case{"", false}, Case{repeat("x", 1025), false}, Case{repeat("ж", 1025), false},
                           Case{repeat("x", 1024), true}, Case{repeat("ж", 1024), true}}) {
         SCOPED_TRACE(c.name.size());
@@ -286,7 +293,11 @@ TEST_F(CompileTest, TargetsThatAreNotTextTablesAreRefused) {
         EXPECT_TRUE(Ok(SaveProjectFile(path.toStdString(), SmallTemplate("P"))));
         return ReadBytes(path);
     }();
-    struct Case { const char* what; std::string bytes; const char* says; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* says;
+    };
     const Case cases[] = {
         {"project file", project, "файл проекта"},
         {"PNG picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "PNG"},
@@ -384,7 +395,10 @@ protected:
     }
     bool Import(const QString& path) {
         p.files = {path};
-        return ImportCommand(s, p, d, layout, [this] { ++saveQuestions; return goOn; });
+        return ImportCommand(s, p, d, layout, [this] {
+            ++saveQuestions;
+            return goOn;
+        });
     }
     // A document with a history and a moved view, to be replaced.
     void Edited() {
@@ -427,7 +441,8 @@ TEST_F(ImportTest, RealTableAndSecondImportContinuesTheLayoutSequence) {
     for (const auto& e : std::filesystem::directory_iterator(data, ec))
         if (e.path().extension() == ".txt" && (chosen.empty() || e.path().string() < chosen))
             chosen = e.path().string();
-    if (chosen.empty()) GTEST_SKIP() << "no .txt table in " << data;
+    if (chosen.empty())
+        GTEST_SKIP() << "no .txt table in " << data;
     std::string table;
     ASSERT_TRUE(Ok(LoadTable(chosen), table));
     const auto list = ScanTemplates(table);
@@ -516,7 +531,8 @@ TEST_F(ImportTest, DeletionsAreNotSavedOverATableChangedMeanwhile) {
 TEST_F(ImportTest, NoTemplateFoundNamesTheLikelyCause) {
     const QString path = dir.filePath("rmg.txt");
     std::string lfOnly = TableWith({"One"});
-    for (size_t at; (at = lfOnly.find("\r\n")) != std::string::npos;) lfOnly.erase(at, 1);
+    for (size_t at; (at = lfOnly.find("\r\n")) != std::string::npos;)
+        lfOnly.erase(at, 1);
     WriteBytes(path, lfOnly);
     EXPECT_FALSE(Import(path));
     ASSERT_EQ(p.Kinds(), (std::vector<QString>{"open", "error"}));

@@ -1,9 +1,9 @@
 // Zoom and pan by buttons, keys, shortcuts and the wheel.
 #include <QDialog>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -24,8 +24,8 @@ void Type(QWidget* target, const QString& text, Qt::KeyboardModifiers mods = Qt:
 
 void Wheel(QWidget* target, int delta, int sideways = 0, Qt::ScrollPhase phase = Qt::NoScrollPhase) {
     const QPointF pos(50, 50);
-    QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(sideways, delta), Qt::NoButton,
-                  Qt::NoModifier, phase, false);
+    QWheelEvent e(pos, target->mapToGlobal(pos), QPoint(), QPoint(sideways, delta), Qt::NoButton, Qt::NoModifier, phase,
+                  false);
     // As from the platform, so that it travels up to the window (sendEvent
     // would clear the flag).
     QSpontaneKeyEvent::setSpontaneous(&e);
@@ -101,7 +101,7 @@ TEST(ViewCommands, TypedKeysPanInEitherLayoutAndCase) {
         int dx, dy;
     };
     const Case cases[] = {
-        {"w", 0, -1}, {"W", 0, -1}, {"ц", 0, -1}, {"Ц", 0, -1}, {"s", 0, 1}, {"S", 0, 1},
+        {"w", 0, -1}, {"W", 0, -1}, {"ц", 0, -1}, {"Ц", 0, -1}, {"s", 0, 1},  {"S", 0, 1},
         {"ы", 0, 1},  {"Ы", 0, 1},  {"a", -1, 0}, {"A", -1, 0}, {"ф", -1, 0}, {"Ф", -1, 0},
         {"d", 1, 0},  {"D", 1, 0},  {"в", 1, 0},  {"В", 1, 0},  {"q", 0, 0},  {"1", 0, 0},
     };

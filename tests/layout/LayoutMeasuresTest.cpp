@@ -10,8 +10,7 @@
 using namespace zw;
 using namespace zw::test;
 
-TEST(LayoutMeasures, CountsProperCrossingsOnly)
-{
+TEST(LayoutMeasures, CountsProperCrossingsOnly) {
     struct Case {
         const char* Name;
         std::vector<std::pair<int32_t, int32_t>> At;
@@ -35,8 +34,7 @@ TEST(LayoutMeasures, CountsProperCrossingsOnly)
         EXPECT_EQ(MeasureLayout(MakeTemplate(c.At, c.Edges)).Crossings, c.Crossings) << c.Name;
 }
 
-TEST(LayoutMeasures, DistancesAndBox)
-{
+TEST(LayoutMeasures, DistancesAndBox) {
     const auto m = MeasureLayout(MakeTemplate({{0, 0}, {3, 1}, {-2, 5}}, {}));
     EXPECT_DOUBLE_EQ(m.MinDistance, std::sqrt(10.0));
     EXPECT_EQ(m.MinChebyshev, 3);
@@ -44,19 +42,17 @@ TEST(LayoutMeasures, DistancesAndBox)
     EXPECT_EQ(MeasureLayout(MakeTemplate({{1, 1}}, {})).MinChebyshev, -1);
 }
 
-TEST(LayoutMeasures, StartPairsKeepingSides)
-{
+TEST(LayoutMeasures, StartPairsKeepingSides) {
     const TRmg before = MakeTemplate({{0, 0}, {5, 0}, {9, 9}, {5, 5}}, {}, {0, 1, 2});
     TRmg after = before;
     EXPECT_EQ(StartPairsKeepingSides(before, after).Kept, 3);
     EXPECT_EQ(StartPairsKeepingSides(before, after).Total, 3);
-    after.Zones[1].GridY = 1;  // 0-1 no longer level; 1-2 keeps its sides
-    after.Zones[3].GridX = -50; // not a start zone
+    after.Zones[1].GridY = 1;    // 0-1 no longer level; 1-2 keeps its sides
+    after.Zones[3].GridX = -50;  // not a start zone
     EXPECT_EQ(StartPairsKeepingSides(before, after).Kept, 2);
 }
 
-TEST(LayoutMeasures, PhantomLinksAndShortLines)
-{
+TEST(LayoutMeasures, PhantomLinksAndShortLines) {
     struct Case {
         const char* Name;
         std::vector<std::pair<int32_t, int32_t>> At;
@@ -85,8 +81,7 @@ TEST(LayoutMeasures, PhantomLinksAndShortLines)
     }
 }
 
-TEST(LayoutMeasures, PlanarityIgnoresSelfConnectionsAndRepeatedPairs)
-{
+TEST(LayoutMeasures, PlanarityIgnoresSelfConnectionsAndRepeatedPairs) {
     std::vector<Edge> k5, k33;
     for (int i = 0; i < 5; ++i)
         for (int j = i + 1; j < 5; ++j)

@@ -8,9 +8,9 @@
 #include "LayoutTestSupport.h"
 #include "layout/LayoutMeasures.h"
 #include "layout/TidyLayout.h"
-#include "table/TableFile.h"
 #include "support/ResultAssert.h"
 #include "support/TestPaths.h"
+#include "table/TableFile.h"
 
 using zw::test::Ok;
 
@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 // The placing rule, no connection over a zone it does not join, a visible
 // line on every connection and no crossing in a planar template; and the
 // crossings of all templates at most half the import layout's.
-TEST(RealTablesLayout, RulesHoldAndCrossingsHalve)
-{
+TEST(RealTablesLayout, RulesHoldAndCrossingsHalve) {
     std::vector<fs::path> paths;
     std::error_code ec;
     if (fs::is_directory(zw::test::TestDataDir(), ec))

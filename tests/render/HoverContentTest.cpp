@@ -10,7 +10,10 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 
 TEST(HoverZone, TitleByKindAndOwner) {
-    struct Case { int32_t kind, owner; const char* title; };
+    struct Case {
+        int32_t kind, owner;
+        const char* title;
+    };
     const Case cases[] = {
         {0, 2, "Стартовая локация игрока 2 (синий)"},
         {2, 0, "Локация - перекресток"},
@@ -30,9 +33,12 @@ TEST(HoverZone, TitleByKindAndOwner) {
 }
 
 TEST(HoverZone, SizeTownsMonstersExistence) {
-    struct Case { int32_t size; const char* sizeText; };
-    for (const Case& c : {Case{14, "Размер: Средний"}, Case{6, "Размер: Очень маленький"},
-                          Case{36, "Размер: Огромный"}, Case{INT32_MIN, "Размер: Очень маленький"}}) {
+    struct Case {
+        int32_t size;
+        const char* sizeText;
+    };
+    for (const Case& c : {Case{14, "Размер: Средний"}, Case{6, "Размер: Очень маленький"}, Case{36, "Размер: Огромный"},
+                          Case{INT32_MIN, "Размер: Очень маленький"}}) {
         TZone z = DefaultZone;
         z.Size = c.size;
         HoverPanelContent content;
@@ -57,7 +63,14 @@ TEST(HoverZone, SizeTownsMonstersExistence) {
     EXPECT_EQ(content.Height, 241);
     EXPECT_TRUE(content.Label3Visible);
 
-    struct ModeCase { int32_t town; const char* towns; int32_t exist; const char* existText; int32_t monsters; const char* m; };
+    struct ModeCase {
+        int32_t town;
+        const char* towns;
+        int32_t exist;
+        const char* existText;
+        int32_t monsters;
+        const char* m;
+    };
     const ModeCase modes[] = {
         {0, "Городов нет", 0, "Существует: Всегда", 0, "Монстры: Нет"},
         {1, "Один город без форта", 2, "Особые условия существования", 1, "Монстры: Слабые"},
@@ -110,7 +123,8 @@ TEST(HoverZone, MinePicture) {
     // Wood first, gold second, each icon as drawn on the panel's colour; the gap is panel colour.
     const QRgb panel = 0xFF000000u | kHoverPanelColor;
     for (int x = 24; x < 25; ++x)
-        for (int y = 0; y < 19; ++y) EXPECT_EQ(content.Image2.pixel(x, y) | 0xFF000000u, panel);
+        for (int y = 0; y < 19; ++y)
+            EXPECT_EQ(content.Image2.pixel(x, y) | 0xFF000000u, panel);
     for (int i : {0, 6}) {
         QImage expected(24, 19, QImage::Format_RGB32);
         expected.fill(QColor::fromRgb(kHoverPanelColor));
@@ -133,14 +147,21 @@ TEST(HoverZone, MineIconsAreDistinctAndTransparentAtTheEdges) {
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << i;
         int opaque = 0;
         for (int y = 0; y < 19; ++y)
-            for (int x = 0; x < 24; ++x) opaque += qAlpha(icon.pixel(x, y)) > 128;
+            for (int x = 0; x < 24; ++x)
+                opaque += qAlpha(icon.pixel(x, y)) > 128;
         EXPECT_GT(opaque, 60) << i;
-        for (int j = 0; j < i; ++j) EXPECT_NE(icon, MineIcon(j)) << i << " vs " << j;
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(icon, MineIcon(j)) << i << " vs " << j;
     }
 }
 
 TEST(HoverConnection, TitleGuardAndHeight) {
-    struct Case { int32_t count, kind, guard; const char* title; const char* guardText; int height; };
+    struct Case {
+        int32_t count, kind, guard;
+        const char* title;
+        const char* guardText;
+        int height;
+    };
     const Case cases[] = {
         {3, 0, 6000, "Мультипереход\r(Количество: 3)", "Охрана: Средняя", 49},
         {1, 0, 6000, "Обычный переход", "Охрана: Средняя", 81},
@@ -168,15 +189,16 @@ TEST(HoverConnection, TitleGuardAndHeight) {
 
 TEST(HoverPanel, PositionFacesTheMiddle) {
     const QSize canvas(841, 519), panel(185, 81);
-    struct Case { QPoint pointer; QPoint at; };
-    const Case cases[] = {
-        {{100, 100}, {150, 150}},
-        {{419, 258}, {469, 308}},
-        {{420, 259}, {420 - 50 - 185, 259 - 50 - 81}},
-        {{800, 10}, {800 - 235, 60}},
-        {{10, 500}, {60, 500 - 131}},
+    struct Case {
+        QPoint pointer;
+        QPoint at;
     };
-    for (const Case& c : cases) EXPECT_EQ(HoverPanelPosition(c.pointer, canvas, panel), c.at) << c.pointer.x();
+    const Case cases[] = {
+        {{100, 100}, {150, 150}},     {{419, 258}, {469, 308}},     {{420, 259}, {420 - 50 - 185, 259 - 50 - 81}},
+        {{800, 10}, {800 - 235, 60}}, {{10, 500}, {60, 500 - 131}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HoverPanelPosition(c.pointer, canvas, panel), c.at) << c.pointer.x();
 }
 
 }  // namespace

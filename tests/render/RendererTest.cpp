@@ -24,23 +24,30 @@ QRgb Px(const QImage& im, int x, int y) { return im.pixel(x, y) | 0xFF000000u; }
 
 // Length of the run of `color` through (x, y) along the column / the row.
 int RunV(const QImage& im, int x, int y, QRgb color) {
-    if (Px(im, x, y) != color) return 0;
+    if (Px(im, x, y) != color)
+        return 0;
     int top = y, bottom = y;
-    while (top > 0 && Px(im, x, top - 1) == color) --top;
-    while (bottom + 1 < im.height() && Px(im, x, bottom + 1) == color) ++bottom;
+    while (top > 0 && Px(im, x, top - 1) == color)
+        --top;
+    while (bottom + 1 < im.height() && Px(im, x, bottom + 1) == color)
+        ++bottom;
     return bottom - top + 1;
 }
 int RunH(const QImage& im, int x, int y, QRgb color) {
-    if (Px(im, x, y) != color) return 0;
+    if (Px(im, x, y) != color)
+        return 0;
     int left = x, right = x;
-    while (left > 0 && Px(im, left - 1, y) == color) --left;
-    while (right + 1 < im.width() && Px(im, right + 1, y) == color) ++right;
+    while (left > 0 && Px(im, left - 1, y) == color)
+        --left;
+    while (right + 1 < im.width() && Px(im, right + 1, y) == color)
+        ++right;
     return right - left + 1;
 }
 int Count(const QImage& im, QRect area, QRgb color) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += Px(im, x, y) == color;
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += Px(im, x, y) == color;
     return n;
 }
 
@@ -79,13 +86,16 @@ TEST(RenderGrid, EmptyTemplateLinesAndWidths) {
     // Labels: at the bottom under each column, at the right beside each row.
     EXPECT_GT(Count(im, QRect(20, 505, 21, 14), kGrayPx), 8);
     EXPECT_EQ(Count(im, QRect(55, 505, 10, 14), kGrayPx), 0);
-    EXPECT_GT(Count(im, QRect(815, 25, 26, 11), kGrayPx), 30);   // "Y:0" over the wide line
+    EXPECT_GT(Count(im, QRect(815, 25, 26, 11), kGrayPx), 30);  // "Y:0" over the wide line
     EXPECT_GT(Count(im, QRect(815, 85, 26, 11), kGrayPx), 8);
     EXPECT_EQ(Count(im, QRect(815, 55, 26, 10), kGrayPx), 0);
 }
 
 TEST(RenderGrid, NegativeOriginWideOnMultiplesOfFive) {
-    struct Case { int32_t ox; int wideColumn; };
+    struct Case {
+        int32_t ox;
+        int wideColumn;
+    };
     const Case cases[] = {{-3, 3}, {-5, 0}, {-12, 2}, {1000, 0}, {-1001, 1}};
     for (const Case& c : cases) {
         const QImage im = RenderTemplate(nullptr, ViewState{2, c.ox, 0}, kCanvas);
@@ -115,13 +125,16 @@ TEST(RenderZone, PlainTreasureZone) {
     EXPECT_EQ(Px(im, kCx + 32, kCy + 1), kWhitePx);
     EXPECT_EQ(Px(im, kCx + 31, kCy + 1), kWhitePx);  // no inner ring
     EXPECT_EQ(Px(im, kCx + 38, kCy + 1), kSilverPx);
-    EXPECT_EQ(Px(im, kCx - 30, kCy + 30), kSilverPx);  // no triangles
+    EXPECT_EQ(Px(im, kCx - 30, kCy + 30), kSilverPx);                       // no triangles
     EXPECT_GT(Count(im, QRect(kCx - 12, kCy - 14, 24, 28), kBlackPx), 20);  // the number
     EXPECT_EQ(Count(im, QRect(kCx - 22, kCy - 22, 8, 8), kBlackPx), 0);
 }
 
 TEST(RenderZone, OutlineWidthFollowsMonsterStrength) {
-    struct Case { int32_t strength; int width; };
+    struct Case {
+        int32_t strength;
+        int width;
+    };
     const Case cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {7, 3}, {-1, 3}};
     for (const Case& c : cases) {
         TRmg t;
@@ -188,12 +201,17 @@ TEST(RenderZone, NumberHasALightOutlineOnDarkFillsOnly) {
 }
 
 TEST(RenderZone, TownMarksByTownMode) {
-    struct Case { int32_t mode; int32_t pc, pt, nc, nt; bool lower, upper; };
+    struct Case {
+        int32_t mode;
+        int32_t pc, pt, nc, nt;
+        bool lower, upper;
+    };
     const Case cases[] = {
-        {0, 1, 1, 1, 1, false, false}, {1, 0, 0, 0, 0, true, false}, {2, 0, 0, 0, 0, true, true},
-        {3, 0, 0, 0, 0, false, false}, {3, 0, 1, 0, 0, true, false}, {3, 0, 0, 0, 1, true, false},
-        {3, 0, 0, 1, 0, true, true},   {4, 1, 1, 1, 1, false, false}, {-1, 1, 1, 1, 1, false, false},
-        {3, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, true, true},
+        {0, 1, 1, 1, 1, false, false},  {1, 0, 0, 0, 0, true, false},
+        {2, 0, 0, 0, 0, true, true},    {3, 0, 0, 0, 0, false, false},
+        {3, 0, 1, 0, 0, true, false},   {3, 0, 0, 0, 1, true, false},
+        {3, 0, 0, 1, 0, true, true},    {4, 1, 1, 1, 1, false, false},
+        {-1, 1, 1, 1, 1, false, false}, {3, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, true, true},
     };
     for (const Case& c : cases) {
         TRmg t;
@@ -220,13 +238,17 @@ int RingPixels(const QImage& im) {
     for (int y = kCy - 33; y <= kCy + 33; ++y)
         for (int x = kCx - 33; x <= kCx + 33; ++x) {
             const double d = std::hypot(x - kCx, y - kCy);
-            if (d > 29.5 && d < 32.5) n += Px(im, x, y) == kBlackPx;
+            if (d > 29.5 && d < 32.5)
+                n += Px(im, x, y) == kBlackPx;
         }
     return n;
 }
 
 TEST(RenderZone, InnerRingByKind) {
-    struct Case { int32_t kind; int min, max; };
+    struct Case {
+        int32_t kind;
+        int min, max;
+    };
     const Case cases[] = {{1, 0, 0}, {0, 150, 400}, {2, 40, 130}, {5, 40, 130}, {-2, 40, 130}};
     for (const Case& c : cases) {
         TRmg t;
@@ -264,7 +286,10 @@ TRmg Pair(int count = 1) {
 }
 
 TEST(RenderConnection, PenWidthAndEndColours) {
-    struct Case { int32_t guard; int width; };
+    struct Case {
+        int32_t guard;
+        int width;
+    };
     const Case cases[] = {{6000, 6}, {0, 2}, {20000, 12}, {15000, 12}, {1499, 2}, {1500, 3}, {-20000, 1}};
     for (const Case& c : cases) {
         TRmg t = Pair();
@@ -346,7 +371,10 @@ TEST(RenderConnection, DrawnToTheEdgeWhenItsZoneIsOutside) {
 }
 
 TEST(RenderRobustness, OutOfRangeTemplatesDrawWithoutCrashing) {
-    struct Case { const char* name; TRmg t; };
+    struct Case {
+        const char* name;
+        TRmg t;
+    };
     auto with = [](auto change) {
         TRmg t = Pair();
         change(t);
@@ -357,7 +385,10 @@ TEST(RenderRobustness, OutOfRangeTemplatesDrawWithoutCrashing) {
         {"PassageCount 9", with([](TRmg& t) { t.Connections[0].PassageCount = 9; })},
         {"PassageCount -5", with([](TRmg& t) { t.Connections[0].PassageCount = -5; })},
         {"PassageCount INT_MAX", with([](TRmg& t) { t.Connections[0].PassageCount = INT32_MAX; })},
-        {"Owner -1 / 9", with([](TRmg& t) { t.Zones[0].Owner = -1; t.Zones[1].Owner = 9; })},
+        {"Owner -1 / 9", with([](TRmg& t) {
+             t.Zones[0].Owner = -1;
+             t.Zones[1].Owner = 9;
+         })},
         {"kinds 7", with([](TRmg& t) {
              t.Zones[0].ZoneKind = 7;
              t.Zones[0].TownMode = 7;
@@ -365,16 +396,28 @@ TEST(RenderRobustness, OutOfRangeTemplatesDrawWithoutCrashing) {
              t.Zones[0].MonsterStrength = 7;
              t.Connections[0].Passages[0].PassageKind = 7;
          })},
-        {"GridX near INT32_MAX", with([](TRmg& t) { t.Zones[1].GridX = INT32_MAX; t.Zones[1].GridY = INT32_MAX; })},
-        {"GridX near INT32_MIN", with([](TRmg& t) { t.Zones[1].GridX = INT32_MIN; t.Zones[1].GridY = INT32_MIN + 1; })},
+        {"GridX near INT32_MAX", with([](TRmg& t) {
+             t.Zones[1].GridX = INT32_MAX;
+             t.Zones[1].GridY = INT32_MAX;
+         })},
+        {"GridX near INT32_MIN", with([](TRmg& t) {
+             t.Zones[1].GridX = INT32_MIN;
+             t.Zones[1].GridY = INT32_MIN + 1;
+         })},
         {"both far", with([](TRmg& t) {
              t.Zones[0].GridX = INT32_MIN;
              t.Zones[1].GridX = INT32_MAX;
              t.Connections[0].PassageCount = 8;
          })},
-        {"Size INT_MIN / INT_MAX", with([](TRmg& t) { t.Zones[0].Size = INT32_MIN; t.Zones[1].Size = INT32_MAX; })},
+        {"Size INT_MIN / INT_MAX", with([](TRmg& t) {
+             t.Zones[0].Size = INT32_MIN;
+             t.Zones[1].Size = INT32_MAX;
+         })},
         {"guard INT_MIN", with([](TRmg& t) { t.Connections[0].Passages[0].GuardStrength = INT32_MIN; })},
-        {"dangling ends", with([](TRmg& t) { t.Connections.push_back(Connect(0, 5)); t.Connections.push_back(Connect(-1, 0)); })},
+        {"dangling ends", with([](TRmg& t) {
+             t.Connections.push_back(Connect(0, 5));
+             t.Connections.push_back(Connect(-1, 0));
+         })},
         {"same zone", with([](TRmg& t) { t.Connections.push_back(Connect(1, 1, 3)); })},
     };
     for (const Case& c : cases) {
@@ -417,7 +460,7 @@ TEST(RenderSelfConnection, LoopOutsideItsZone) {
                 TConnection self = Connect(1, 1, count);
                 for (TPassage& p : self.Passages) {
                     p.PassageKind = kind;
-                    p.GuardStrength = 20000;  // the widest guard pen
+                    p.GuardStrength = 20000;   // the widest guard pen
                     p.AutoConditions = false;  // yellow
                 }
                 t.Connections.insert(t.Connections.begin(), self);
@@ -470,7 +513,7 @@ TEST(RenderHighDensity, DoubleRatioKeepsGeometry) {
     const QImage im = RenderTemplate(&t, ViewState{}, kCanvas, 2.0);
     EXPECT_EQ(im.size(), kCanvas * 2);
     EXPECT_DOUBLE_EQ(im.devicePixelRatio(), 2.0);
-    EXPECT_EQ(Px(im, 2 * 90, 2 * 400), kGrayPx);       // column X:1
+    EXPECT_EQ(Px(im, 2 * 90, 2 * 400), kGrayPx);   // column X:1
     EXPECT_EQ(RunH(im, 2 * 90, 800, kGrayPx), 2);  // one logical pixel = two
     EXPECT_EQ(Px(im, 2 * (kCx + 35), 2 * kCy + 3), kBlackPx);
     EXPECT_EQ(Px(im, 2 * (kCx + 30), 2 * kCy + 3), kWhitePx);

@@ -32,10 +32,14 @@ TEST(View, NodeToPixelAndBack) {
 }
 
 TEST(View, PixelToNodeTruncatesTowardZero) {
-    struct Case { int zoom; int64_t px; int64_t node; };
+    struct Case {
+        int zoom;
+        int64_t px;
+        int64_t node;
+    };
     const Case cases[] = {
-        {2, 0, 0}, {2, 59, 0}, {2, 60, 1}, {2, 119, 1}, {2, -1, 0}, {2, -59, 0}, {2, -60, -1}, {2, -61, -1},
-        {0, 83, 0}, {0, 84, 1}, {0, -84, -1}, {5, 23, 0}, {5, 24, 1}, {5, -24, -1},
+        {2, 0, 0},    {2, 59, 0}, {2, 60, 1}, {2, 119, 1},  {2, -1, 0}, {2, -59, 0}, {2, -60, -1},
+        {2, -61, -1}, {0, 83, 0}, {0, 84, 1}, {0, -84, -1}, {5, 23, 0}, {5, 24, 1},  {5, -24, -1},
     };
     for (const Case& c : cases) {
         const ViewState v{c.zoom, 10, -10};
@@ -73,22 +77,31 @@ TEST(View, IsNodeOccupiedChebyshevBox) {
 }
 
 TEST(View, ZoneRadiusFactor) {
-    struct Case { int32_t size; int factor; };
-    const Case cases[] = {{0, 4}, {3, 4}, {4, 5}, {14, 7}, {27, 10}, {28, 11}, {40, 11}, {INT32_MAX, 11},
-                          {-3, 4}, {-4, 3}, {-12, 1}, {-13, 1}, {INT32_MIN, 1}};
-    for (const Case& c : cases) EXPECT_EQ(ZoneRadiusFactor(c.size), c.factor) << c.size;
+    struct Case {
+        int32_t size;
+        int factor;
+    };
+    const Case cases[] = {{0, 4},          {3, 4},  {4, 5},  {14, 7},  {27, 10}, {28, 11},      {40, 11},
+                          {INT32_MAX, 11}, {-3, 4}, {-4, 3}, {-12, 1}, {-13, 1}, {INT32_MIN, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoneRadiusFactor(c.size), c.factor) << c.size;
 }
 
 TEST(ObjectAt, ZoneHitIsStrict) {
     TRmg t;
     t.Zones = {ZoneAt(0, 0, 14), ZoneAt(4, 0, 40)};
     const ViewState v;
-    struct Case { double px, py; int32_t hit; };
+    struct Case {
+        double px, py;
+        int32_t hit;
+    };
     const Case cases[] = {
-        {30, 30, 1}, {64, 30, 1}, {65, 30, 0}, {30, 65, 0}, {30, -4, 1}, {30, -5, 0},  // radius 35
+        {30, 30, 1},       {64, 30, 1},       {65, 30, 0},       {30, 65, 0},
+        {30, -4, 1},       {30, -5, 0},                                                // radius 35
         {270 + 54, 30, 2}, {270 + 55, 30, 0}, {270 - 56, 30, 0}, {270, 30 + 54.9, 2},  // radius 55
     };
-    for (const Case& c : cases) EXPECT_EQ(ObjectAt(t, v, c.px, c.py), c.hit) << c.px << "," << c.py;
+    for (const Case& c : cases)
+        EXPECT_EQ(ObjectAt(t, v, c.px, c.py), c.hit) << c.px << "," << c.py;
     // 35 pixels at every zoom: (7 - zoom) * factor.
     const ViewState z0{0, 0, 0};
     EXPECT_EQ(ObjectAt(t, z0, 42 + 48.9, 42), 1);
@@ -178,9 +191,9 @@ TEST(ObjectAt, ZonesBeforeConnectionsLowerIndexFirst) {
     c.ZoneA = 0;
     c.ZoneB = 2;
     t.Connections = {c, c};
-    EXPECT_EQ(ObjectAt(t, v, 60, 30), 1);   // inside both zone 1 and zone 2: lower index
-    EXPECT_EQ(ObjectAt(t, v, 100, 30), 2);  // zone 2's circle covers the connection
-    EXPECT_EQ(ObjectAt(t, v, 250, 30), -1); // two connections on the same line: the first
+    EXPECT_EQ(ObjectAt(t, v, 60, 30), 1);    // inside both zone 1 and zone 2: lower index
+    EXPECT_EQ(ObjectAt(t, v, 100, 30), 2);   // zone 2's circle covers the connection
+    EXPECT_EQ(ObjectAt(t, v, 250, 30), -1);  // two connections on the same line: the first
     EXPECT_EQ(ObjectAt(t, v, 250, 60), 0);
 }
 

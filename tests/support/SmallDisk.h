@@ -23,14 +23,15 @@ public:
             return;
         }
         const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
-        if (::mount("zwtest", dir_.path().toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    options.c_str()) != 0)
+        if (::mount("zwtest", dir_.path().toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) !=
+            0)
             why_ = std::string("mounting a tmpfs is not allowed here: ") + std::strerror(errno);
         else
             mounted_ = true;
     }
     ~SmallDisk() {
-        if (mounted_) ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);
+        if (mounted_)
+            ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -43,11 +44,13 @@ public:
     // not fit, then gives back `sparePages` pages (room for a lock file, say).
     bool Fill(int sparePages = 0) {
         const int fd = ::open(Path(".filler").toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0) return false;
+        if (fd < 0)
+            return false;
         char page[4096];
         std::memset(page, 'f', sizeof page);
         off_t size = 0;
-        while (::write(fd, page, sizeof page) == static_cast<ssize_t>(sizeof page)) size += sizeof page;
+        while (::write(fd, page, sizeof page) == static_cast<ssize_t>(sizeof page))
+            size += sizeof page;
         const bool full = errno == ENOSPC;
         const bool ok = full && ::ftruncate(fd, size - static_cast<off_t>(sparePages) * 4096) == 0;
         ::close(fd);

@@ -11,8 +11,7 @@ namespace {
 
 // The catalogue's state machine, one byte at a time, as a reference for
 // the fast scan.
-std::vector<TTemplateInside> ReferenceScan(std::string_view text)
-{
+std::vector<TTemplateInside> ReferenceScan(std::string_view text) {
     std::vector<TTemplateInside> list;
     int s = 0;
     std::string cell[3];
@@ -69,26 +68,22 @@ std::vector<TTemplateInside> ReferenceScan(std::string_view text)
 
 const std::string kHeader = "head\t\t\tx\r\n";
 
-std::string Tpl(const std::string& name, const std::string& rest = "\t1\t\r\n")
-{
-    return name + "\t4\t9\t" + rest;
-}
+std::string Tpl(const std::string& name, const std::string& rest = "\t1\t\r\n") { return name + "\t4\t9\t" + rest; }
 
 }  // namespace
 
-TEST(ScanTemplates, FindsTemplateLinesAndTheirBlocks)
-{
+TEST(ScanTemplates, FindsTemplateLinesAndTheirBlocks) {
     const std::string a = Tpl("A") + "\t\t\t1\tzone\r\n";
     const std::string b = Tpl("B");
     const std::string text = kHeader + a + b;
     const auto list = ScanTemplates(text);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], (TTemplateInside{"A", static_cast<int32_t>(kHeader.size()), static_cast<int32_t>(a.size())}));
-    EXPECT_EQ(list[1], (TTemplateInside{"B", static_cast<int32_t>(kHeader.size() + a.size()), static_cast<int32_t>(b.size())}));
+    EXPECT_EQ(list[1],
+              (TTemplateInside{"B", static_cast<int32_t>(kHeader.size() + a.size()), static_cast<int32_t>(b.size())}));
 }
 
-TEST(ScanTemplates, LinesThatAreNotTemplateLines)
-{
+TEST(ScanTemplates, LinesThatAreNotTemplateLines) {
     struct Case {
         const char* what;
         std::string text;
@@ -105,7 +100,8 @@ TEST(ScanTemplates, LinesThatAreNotTemplateLines)
         {"65-byte size cell", kHeader + "A\t" + std::string(63, ' ') + "12\t9\tx\r\n" + Tpl("B"), 1},
         {"64-byte size cell", kHeader + "A\t4\t" + std::string(63, ' ') + "9\tx\r\n" + Tpl("B"), 2},
         {"LF inside a name is not counted", kHeader + Tpl(std::string(512, 'n') + "\n" + std::string(512, 'n')), 1},
-        {"LF inside a size cell is not counted", kHeader + "A\t4\t" + std::string(32, ' ') + "\n" + std::string(31, ' ') + "9\tx\r\n", 1},
+        {"LF inside a size cell is not counted",
+         kHeader + "A\t4\t" + std::string(32, ' ') + "\n" + std::string(31, ' ') + "9\tx\r\n", 1},
         {"lone LF does not start a line", "h\n" + Tpl("A"), 0},
         {"first byte of cell 3 is the last byte", kHeader + "A\t4\t9\tx", 0},
         {"first byte of cell 3 is examined", kHeader + "A\t4\t9\txy", 1},
@@ -118,8 +114,7 @@ TEST(ScanTemplates, LinesThatAreNotTemplateLines)
     }
 }
 
-TEST(ScanTemplates, LongNameJoinsTheBlockBeforeIt)
-{
+TEST(ScanTemplates, LongNameJoinsTheBlockBeforeIt) {
     const std::string a = Tpl("A");
     const std::string longOne = Tpl(std::string(1025, 'L'));
     const std::string text = kHeader + a + longOne + Tpl("C");
@@ -130,8 +125,7 @@ TEST(ScanTemplates, LongNameJoinsTheBlockBeforeIt)
     EXPECT_EQ(after, kHeader + Tpl("C"));
 }
 
-TEST(ScanTemplates, MatchesTheByteByByteMachineOnRandomText)
-{
+TEST(ScanTemplates, MatchesTheByteByByteMachineOnRandomText) {
     std::mt19937 rng(7);
     const char alphabet[] = {'\r', '\n', '\t', '1', '2', '0', 'x', '$', '-', ' ', 'a', 'F'};
     for (int round = 0; round < 3000; ++round) {
@@ -149,8 +143,7 @@ TEST(ScanTemplates, MatchesTheByteByByteMachineOnRandomText)
 
 // A hostile table of tiny templates: past 65536 entries the list is counted
 // before it grows further.
-TEST(ScanTemplates, ManyTinyTemplates)
-{
+TEST(ScanTemplates, ManyTinyTemplates) {
     std::string text = kHeader;
     for (int k = 0; k < 70000; ++k)
         text += "\t1\t1\tx\r\n";
@@ -160,8 +153,7 @@ TEST(ScanTemplates, ManyTinyTemplates)
     EXPECT_EQ(list.capacity(), list.size());
 }
 
-TEST(DeleteTemplate, KeepsEveryOtherByte)
-{
+TEST(DeleteTemplate, KeepsEveryOtherByte) {
     const std::string a = Tpl("A") + "\t\t\t1\r\n", b = Tpl("B") + "\t\t\t1\r\n", c = Tpl("C");
     const std::string text = kHeader + a + b + c;
     const auto list = ScanTemplates(text);
@@ -178,8 +170,7 @@ TEST(DeleteTemplate, KeepsEveryOtherByte)
 
 // Names of real packs run to a few hundred characters; deleting the template
 // before such a template leaves it in place.
-TEST(DeleteTemplate, KeepsLongNamedTemplatesAfterIt)
-{
+TEST(DeleteTemplate, KeepsLongNamedTemplatesAfterIt) {
     const std::string a = Tpl("A") + "\t\t\t1\r\n";
     const std::string b = Tpl(std::string(208, 'B')) + "\t\t\t1\r\n";
     const std::string c = Tpl(std::string(1024, 'C'));
@@ -195,8 +186,7 @@ TEST(DeleteTemplate, KeepsLongNamedTemplatesAfterIt)
     EXPECT_EQ(s.TemplateList[1].TemplateName, std::string(1024, 'C'));
 }
 
-TEST(DeleteTemplate, LastTemplateWithoutFinalLineBreakLeavesTheTableAsBeforeIt)
-{
+TEST(DeleteTemplate, LastTemplateWithoutFinalLineBreakLeavesTheTableAsBeforeIt) {
     const std::string a = Tpl("A");
     const std::string text = kHeader + a + "B\t4\t9\tlast";
     const auto list = ScanTemplates(text);
@@ -207,16 +197,14 @@ TEST(DeleteTemplate, LastTemplateWithoutFinalLineBreakLeavesTheTableAsBeforeIt)
     EXPECT_EQ(DeleteTemplate(single, ScanTemplates(single).at(0)), kHeader);
 }
 
-TEST(DeleteTemplate, OutOfRangeEntryChangesNothing)
-{
+TEST(DeleteTemplate, OutOfRangeEntryChangesNothing) {
     const std::string text = kHeader + Tpl("A");
     for (TTemplateInside e : {TTemplateInside{"", 0, 3}, TTemplateInside{"", 5, 1000}, TTemplateInside{"", 5, -1},
                               TTemplateInside{"", -4, 2}})
         EXPECT_EQ(DeleteTemplate(text, e), text);
 }
 
-TEST(SameTemplateName, LowerCasesLatinLettersOnly)
-{
+TEST(SameTemplateName, LowerCasesLatinLettersOnly) {
     EXPECT_TRUE(SameTemplateName("Jebus Cross", "jEBUS cROSS"));
     EXPECT_FALSE(SameTemplateName("\xC0", "\xE0"));  // Cyrillic А / а in Windows-1251
     EXPECT_FALSE(SameTemplateName("ab", "abc"));
@@ -224,8 +212,7 @@ TEST(SameTemplateName, LowerCasesLatinLettersOnly)
     EXPECT_FALSE(SameTemplateName("[", "{"));  // not letters
 }
 
-TEST(TemplateTableSession, ReplaceByNameDeletesOnlyTheFirstMatch)
-{
+TEST(TemplateTableSession, ReplaceByNameDeletesOnlyTheFirstMatch) {
     const std::string text = kHeader + Tpl("Duel") + Tpl("DUEL") + Tpl("Other");
     TemplateTableSession s;
     s.SetTable(text);

@@ -6,31 +6,68 @@
 
 using namespace zw;
 
-TEST(ReadIntDef, MirrorsTheStandardConversion)
-{
+TEST(ReadIntDef, MirrorsTheStandardConversion) {
     struct Case {
         std::string text;
         int32_t expected;
     } cases[] = {
-        {"0", 0}, {"42", 42}, {"  42", 42}, {"+7", 7}, {"-7", -7}, {"007", 7}, {"-0", 0},
-        {"$1F", 31}, {"x1f", 31}, {"X10", 16}, {"0x10", 16}, {"0X10", 16}, {"-$10", -16},
-        {"$7FFFFFFF", INT32_MAX}, {"-$80000000", INT32_MIN}, {"-0x80000000", INT32_MIN}, {"$00000000FF", 255},
-        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+        {"0", 0},
+        {"42", 42},
+        {"  42", 42},
+        {"+7", 7},
+        {"-7", -7},
+        {"007", 7},
+        {"-0", 0},
+        {"$1F", 31},
+        {"x1f", 31},
+        {"X10", 16},
+        {"0x10", 16},
+        {"0X10", 16},
+        {"-$10", -16},
+        {"$7FFFFFFF", INT32_MAX},
+        {"-$80000000", INT32_MIN},
+        {"-0x80000000", INT32_MIN},
+        {"$00000000FF", 255},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
         // Everything below gives the default: hexadecimal overflows like
         // decimal, and a NUL byte is not part of any number.
-        {"$FFFFFFFF", -99}, {"0xFFFFFFFF", -99}, {"$80000000", -99}, {"-$80000001", -99}, {"-$FFFFFFFF", -99},
-        {std::string("12\0zz", 5), -99}, {std::string("5\0", 2), -99}, {std::string("\0", 1), -99},
-        {"", -99}, {" ", -99}, {"42 ", -99}, {"4 2", -99}, {"\t4", -99}, {"--4", -99}, {"-", -99},
-        {"+", -99}, {"$", -99}, {"0x", -99}, {"x", -99}, {"1.5", -99}, {"$G", -99}, {"abc", -99},
-        {"2147483648", -99}, {"-2147483649", -99}, {"99999999999", -99}, {"$100000000", -99},
-        {"- 4", -99}, {"0x-1", -99}, {"+-1", -99}, {"1e3", -99},
+        {"$FFFFFFFF", -99},
+        {"0xFFFFFFFF", -99},
+        {"$80000000", -99},
+        {"-$80000001", -99},
+        {"-$FFFFFFFF", -99},
+        {std::string("12\0zz", 5), -99},
+        {std::string("5\0", 2), -99},
+        {std::string("\0", 1), -99},
+        {"", -99},
+        {" ", -99},
+        {"42 ", -99},
+        {"4 2", -99},
+        {"\t4", -99},
+        {"--4", -99},
+        {"-", -99},
+        {"+", -99},
+        {"$", -99},
+        {"0x", -99},
+        {"x", -99},
+        {"1.5", -99},
+        {"$G", -99},
+        {"abc", -99},
+        {"2147483648", -99},
+        {"-2147483649", -99},
+        {"99999999999", -99},
+        {"$100000000", -99},
+        {"- 4", -99},
+        {"0x-1", -99},
+        {"+-1", -99},
+        {"1e3", -99},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadIntDef(c.text, -99), c.expected) << '"' << c.text << '"';
 }
 
-TEST(MonsterStrengthOfWord, ComparesAfterLowerCasingLatin)
-{
+TEST(MonsterStrengthOfWord, ComparesAfterLowerCasingLatin) {
     EXPECT_EQ(MonsterStrengthOfWord("NONE"), 0);
     EXPECT_EQ(MonsterStrengthOfWord("Weak"), 1);
     EXPECT_EQ(MonsterStrengthOfWord("sTrOnG"), 3);
@@ -38,8 +75,7 @@ TEST(MonsterStrengthOfWord, ComparesAfterLowerCasingLatin)
         EXPECT_EQ(MonsterStrengthOfWord(other), 2) << other;
 }
 
-TEST(AppendRows, StartsANewLineOnlyWhenNeeded)
-{
+TEST(AppendRows, StartsANewLineOnlyWhenNeeded) {
     std::vector<TableRow> rows(2);
     rows[0][0] = "N";
     rows[1][84] = "9";
@@ -53,8 +89,7 @@ TEST(AppendRows, StartsANewLineOnlyWhenNeeded)
     }
 }
 
-TEST(SplitBlock, RowsOf85TrimmedCells)
-{
+TEST(SplitBlock, RowsOf85TrimmedCells) {
     std::string block = " A \t1\t2\r\n\t\t\t 5\r\nx\ny\t";
     for (int i = 0; i < 90; ++i)
         block += "\t" + std::to_string(i);
@@ -66,11 +101,10 @@ TEST(SplitBlock, RowsOf85TrimmedCells)
     EXPECT_EQ(rows[1][3], "5");
     EXPECT_EQ(rows[2][0], "x\ny");  // a lone LF stays in its cell
     EXPECT_EQ(rows[2][1], "");
-    EXPECT_EQ(rows[2][84], "82");   // cells beyond column 84 are dropped
+    EXPECT_EQ(rows[2][84], "82");  // cells beyond column 84 are dropped
 }
 
-TEST(SplitBlock, LastRowWithoutTabIsDropped)
-{
+TEST(SplitBlock, LastRowWithoutTabIsDropped) {
     EXPECT_EQ(SplitBlock("a\tb\r\nrest").size(), 1u);
     EXPECT_EQ(SplitBlock("a\tb\r\nr\t").size(), 2u);
     EXPECT_EQ(SplitBlock("a\tb").size(), 1u);
@@ -78,8 +112,7 @@ TEST(SplitBlock, LastRowWithoutTabIsDropped)
     EXPECT_EQ(SplitBlock("a\tb\r").size(), 1u);
 }
 
-TEST(BlockRows, ViewsIntoTheBlockAndLinesWithoutCells)
-{
+TEST(BlockRows, ViewsIntoTheBlockAndLinesWithoutCells) {
     const std::string block = "A\t1\t2\r\n \t\t\tx\r\n\r\n\r\r\n\t\t\t\t\t9";
     BlockRows rows(block);
     const RowView* row = rows.Next();
@@ -119,8 +152,7 @@ TEST(BlockRows, ViewsIntoTheBlockAndLinesWithoutCells)
 namespace {
 
 // The splitting rules one byte at a time, as a reference for BlockRows.
-std::vector<TableRow> ReferenceSplit(std::string_view block)
-{
+std::vector<TableRow> ReferenceSplit(std::string_view block) {
     std::vector<TableRow> rows(1);
     size_t column = 0;
     for (size_t i = 0; i < block.size(); ++i) {
@@ -149,8 +181,7 @@ std::vector<TableRow> ReferenceSplit(std::string_view block)
 
 }  // namespace
 
-TEST(SplitBlock, MatchesTheByteByByteRulesOnRandomText)
-{
+TEST(SplitBlock, MatchesTheByteByByteRulesOnRandomText) {
     std::mt19937 rng(11);
     const char alphabet[] = {'\r', '\r', '\n', '\t', '\t', ' ', 'a', '1'};
     for (int round = 0; round < 3000; ++round) {

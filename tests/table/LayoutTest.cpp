@@ -8,8 +8,7 @@ using namespace zw;
 
 namespace {
 
-void Chain(GraphLayout& g, int n)
-{
+void Chain(GraphLayout& g, int n) {
     g.InitGraph(n);
     for (int i = 1; i < n; ++i)
         g.SetLink(i - 1, i, true);
@@ -18,8 +17,7 @@ void Chain(GraphLayout& g, int n)
 
 }  // namespace
 
-TEST(LayoutRandom, FollowsTheRecurrence)
-{
+TEST(LayoutRandom, FollowsTheRecurrence) {
     LayoutRandom r;
     EXPECT_EQ(r.NextInt(100), 0u);  // state 1
     EXPECT_EQ(r.State, 1u);
@@ -29,16 +27,14 @@ TEST(LayoutRandom, FollowsTheRecurrence)
     EXPECT_EQ(r.NextInt(2), next >> 31);
 }
 
-TEST(NearestEven, HalvesGoToTheEvenNeighbour)
-{
+TEST(NearestEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(NearestEven(0.5), 0.0);
     EXPECT_EQ(NearestEven(1.5), 2.0);
     EXPECT_EQ(NearestEven(-2.5), -2.0);
     EXPECT_EQ(NearestEven(2.6), 3.0);
 }
 
-TEST(GraphLayout, SingleNodeStaysAtTheOriginWithoutDraws)
-{
+TEST(GraphLayout, SingleNodeStaysAtTheOriginWithoutDraws) {
     GraphLayout g;
     g.InitGraph(1);
     g.MinDistance = 3;
@@ -51,8 +47,7 @@ TEST(GraphLayout, SingleNodeStaysAtTheOriginWithoutDraws)
     EXPECT_EQ(g.Random.State, 0u);
 }
 
-TEST(GraphLayout, TwoLinkedNodes)
-{
+TEST(GraphLayout, TwoLinkedNodes) {
     GraphLayout g;
     g.InitGraph(2);
     g.SetLink(0, 1, true);
@@ -67,8 +62,7 @@ TEST(GraphLayout, TwoLinkedNodes)
     EXPECT_EQ(g.Random.State, 1u);  // MinDistance 0: no draws when spreading
 }
 
-TEST(GraphLayout, FindNextPrefersHighDegreeThenLowNumber)
-{
+TEST(GraphLayout, FindNextPrefersHighDegreeThenLowNumber) {
     GraphLayout g;
     g.InitGraph(4);
     EXPECT_EQ(g.FindNext(false), 0);
@@ -82,8 +76,7 @@ TEST(GraphLayout, FindNextPrefersHighDegreeThenLowNumber)
     EXPECT_EQ(g.FindNext(true), -1);
 }
 
-TEST(GraphLayout, FirstRunIsDeterministicAndTheGeneratorCarriesOn)
-{
+TEST(GraphLayout, FirstRunIsDeterministicAndTheGeneratorCarriesOn) {
     GraphLayout a, b;
     for (GraphLayout* g : {&a, &b}) {
         Chain(*g, 30);
@@ -101,8 +94,7 @@ TEST(GraphLayout, FirstRunIsDeterministicAndTheGeneratorCarriesOn)
     EXPECT_NE(a.Random.State, after);
 }
 
-TEST(GraphLayout, NoTwoNodesWithinOneGridStep)
-{
+TEST(GraphLayout, NoTwoNodesWithinOneGridStep) {
     for (int n : {2, 5, 17, 60, 150}) {
         GraphLayout g;
         Chain(g, n);
@@ -121,8 +113,7 @@ TEST(GraphLayout, NoTwoNodesWithinOneGridStep)
     }
 }
 
-TEST(GraphLayout, NodesWithoutLinksAreScattered)
-{
+TEST(GraphLayout, NodesWithoutLinksAreScattered) {
     GraphLayout g;
     g.InitGraph(6);
     g.MinDistance = 0;

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "support/ProjectTestUtil.h"
 #include "model/Limits.h"
 #include "project/ProjectFile.h"
-#include "table/TableFile.h"
+#include "support/ProjectTestUtil.h"
 #include "support/ResultAssert.h"
+#include "table/TableFile.h"
 
 using zw::test::Ok;
 
@@ -20,8 +20,7 @@ namespace {
 // The largest block that may be allocated; 0 without limit.
 std::size_t gLargestBlock = 0;
 
-void* Allocate(std::size_t n)
-{
+void* Allocate(std::size_t n) {
     if (gLargestBlock > 0 && n > gLargestBlock)
         throw std::bad_alloc();
     if (void* p = std::malloc(n ? n : 1))
@@ -40,8 +39,7 @@ public:
 
 void* operator new(std::size_t n) { return Allocate(n); }
 void* operator new[](std::size_t n) { return Allocate(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept
-{
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
     try {
         return Allocate(n);
     } catch (const std::bad_alloc&) {
@@ -64,8 +62,7 @@ bool SaysOutOfMemory(const std::string& error) { return error.find("Недост
 
 }  // namespace
 
-TEST(OutOfMemory, CompileReportsItAndChangesNothing)
-{
+TEST(OutOfMemory, CompileReportsItAndChangesNothing) {
     TRmg big = DefaultTemplate;
     big.Zones.assign(2000, DefaultZone);
     TConnection c = DefaultConnection;
@@ -92,10 +89,9 @@ TEST(OutOfMemory, CompileReportsItAndChangesNothing)
     }
 }
 
-TEST(OutOfMemory, ReadingAProjectReportsIt)
-{
-    const std::string file = test::FileOf(test::ShortName("b") + test::DefaultHeader() + test::Le32(0) +
-                                          test::Le32(0) + std::string(size_t{4} << 20, '\0'));
+TEST(OutOfMemory, ReadingAProjectReportsIt) {
+    const std::string file = test::FileOf(test::ShortName("b") + test::DefaultHeader() + test::Le32(0) + test::Le32(0) +
+                                          std::string(size_t{4} << 20, '\0'));
     Result<TRmg> r = Fail("not read");
     {
         LargestBlock limit(64 << 10);
@@ -105,8 +101,7 @@ TEST(OutOfMemory, ReadingAProjectReportsIt)
     EXPECT_TRUE(SaysOutOfMemory(r.error())) << r.error();
 }
 
-TEST(OutOfMemory, ImportReportsItAndLeavesTheGeneratorAsItWas)
-{
+TEST(OutOfMemory, ImportReportsItAndLeavesTheGeneratorAsItWas) {
     // 3000 zones of about 200 bytes each.
     std::string table = "header\r\nZ\t1\t2\t1\r\n";
     for (int z = 2; z <= 3000; ++z)

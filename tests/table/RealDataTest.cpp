@@ -7,11 +7,11 @@
 #include <tuple>
 
 #include "model/Cp1251.h"
+#include "support/ResultAssert.h"
+#include "support/TestPaths.h"
 #include "table/Compile.h"
 #include "table/Import.h"
 #include "table/TableFile.h"
-#include "support/ResultAssert.h"
-#include "support/TestPaths.h"
 
 using zw::test::Ok;
 
@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> TablePaths()
-{
+std::vector<std::string> TablePaths() {
     std::vector<std::string> paths;
     const fs::path dir = zw::test::TestDataDir();
     std::error_code ec;
@@ -34,15 +33,14 @@ std::vector<std::string> TablePaths()
     return paths;
 }
 
-#define REQUIRE_DATA(paths)                                                          \
-    if ((paths).empty())                                                             \
+#define REQUIRE_DATA(paths) \
+    if ((paths).empty())    \
     GTEST_SKIP() << "no real template tables in " << zw::test::TestDataDir()
 
 int32_t N(const std::string& cell, int32_t def) { return ReadIntDef(cell, def); }
 bool M(const std::string& cell) { return IsMarked(cell); }
 
-bool IsZoneRow(const TableRow& r)
-{
+bool IsZoneRow(const TableRow& r) {
     const int32_t v = N(r[3], 65536);
     return v >= 1 && v <= 65535;
 }
@@ -61,8 +59,7 @@ bool IsZoneRow(const TableRow& r)
 //   56-66  not written for zones without monsters, 57-66 not when monsters
 //          follow the town;
 //   55     compared as the strength it reads as ("average", "" -> avg).
-void CompareZone(const TableRow& in, const TableRow& out, const TZone& z, const std::string& where)
-{
+void CompareZone(const TableRow& in, const TableRow& out, const TZone& z, const std::string& where) {
     const bool junction = M(in[7]);
     const bool start = !junction && (M(in[4]) || M(in[5]));
     EXPECT_EQ(M(out[7]), junction) << where;
@@ -101,8 +98,7 @@ void CompareZone(const TableRow& in, const TableRow& out, const TZone& z, const 
 //   conditions, so its four numbers are recomputed from its zones.
 using Passage = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
 
-Passage ReadPassage(const TableRow& r, int32_t a, int32_t b, bool withNumbers)
-{
+Passage ReadPassage(const TableRow& r, int32_t a, int32_t b, bool withNumbers) {
     const int32_t kind = M(r[80]) ? 2 : (M(r[79]) ? 1 : 0);
     const int32_t guard = kind == 0 ? N(r[78], 0) : 0;
     if (!withNumbers || N(r[84], 1) == 1)
@@ -110,8 +106,7 @@ Passage ReadPassage(const TableRow& r, int32_t a, int32_t b, bool withNumbers)
     return {std::min(a, b), std::max(a, b), kind, guard, N(r[81], 1), N(r[82], 1), N(r[83], 1), N(r[84], 1)};
 }
 
-std::vector<Passage> PassagesRead(const std::vector<TableRow>& rows, int32_t zones)
-{
+std::vector<Passage> PassagesRead(const std::vector<TableRow>& rows, int32_t zones) {
     std::vector<Passage> list;
     for (const TableRow& r : rows) {
         const std::string entries = r[76] + ",";
@@ -128,8 +123,7 @@ std::vector<Passage> PassagesRead(const std::vector<TableRow>& rows, int32_t zon
     return list;
 }
 
-std::vector<Passage> PassagesWritten(const std::vector<TableRow>& rows, const std::vector<Passage>& read)
-{
+std::vector<Passage> PassagesWritten(const std::vector<TableRow>& rows, const std::vector<Passage>& read) {
     std::vector<Passage> list;
     for (const TableRow& r : rows)
         if (!r[76].empty())
@@ -148,8 +142,7 @@ std::vector<Passage> PassagesWritten(const std::vector<TableRow>& rows, const st
 
 }  // namespace
 
-TEST(RealTables, EveryTemplateComesBackOnEveryWrittenColumn)
-{
+TEST(RealTables, EveryTemplateComesBackOnEveryWrittenColumn) {
     const auto paths = TablePaths();
     REQUIRE_DATA(paths);
     GraphLayout layout;
@@ -163,7 +156,8 @@ TEST(RealTables, EveryTemplateComesBackOnEveryWrittenColumn)
             const std::string where = path + " #" + std::to_string(k + 1);
             ASSERT_GE(e.StartOffset, 2) << where;
             ASSERT_EQ(k + 1 < list.size() ? list[k + 1].StartOffset : static_cast<int32_t>(table.size()),
-                      e.StartOffset + e.ByteLength) << where;
+                      e.StartOffset + e.ByteLength)
+                << where;
             const std::string_view block(table.data() + e.StartOffset, static_cast<size_t>(e.ByteLength));
             const auto in = SplitBlock(block);
             TRmg t;
@@ -192,8 +186,7 @@ TEST(RealTables, EveryTemplateComesBackOnEveryWrittenColumn)
     EXPECT_GT(templates, 0u);
 }
 
-TEST(RealTables, DeletingAndCompilingKeepEveryOtherByte)
-{
+TEST(RealTables, DeletingAndCompilingKeepEveryOtherByte) {
     const auto paths = TablePaths();
     REQUIRE_DATA(paths);
     GraphLayout layout;
@@ -218,8 +211,8 @@ TEST(RealTables, DeletingAndCompilingKeepEveryOtherByte)
         TRmg t;
         ASSERT_TRUE(Ok(ImportChosen(table, list[0], layout), t));
         std::string compiled = table;
-        ASSERT_TRUE(Ok(CompileIntoTable(compiled, t, list[0].TemplateName.find('\n') == std::string::npos
-                                                      ? list[0].TemplateName : "renamed")));
+        ASSERT_TRUE(Ok(CompileIntoTable(
+            compiled, t, list[0].TemplateName.find('\n') == std::string::npos ? list[0].TemplateName : "renamed")));
         const std::string prefix = table.back() == '\n' ? table : table + "\r\n";
         ASSERT_EQ(compiled.compare(0, prefix.size(), prefix), 0) << path;
         const auto again = ScanTemplates(compiled);
@@ -228,15 +221,11 @@ TEST(RealTables, DeletingAndCompilingKeepEveryOtherByte)
     }
 }
 
-std::string TablePath(const char* name)
-{
-    return (fs::path(zw::test::TestDataDir()) / name).string();
-}
+std::string TablePath(const char* name) { return (fs::path(zw::test::TestDataDir()) / name).string(); }
 
 // Names of 99, 102 and 208 characters: the catalogue reads name cells of up
 // to 1024 bytes.
-TEST(RealTables, LongNamedTemplatesAreListed)
-{
+TEST(RealTables, LongNamedTemplatesAreListed) {
     const auto paths = TablePaths();
     REQUIRE_DATA(paths);
     struct Case {
@@ -261,8 +250,7 @@ TEST(RealTables, LongNamedTemplatesAreListed)
 
 // 6LM10 and 6LM10a hold the row "13 13 6000", as the game's own table does:
 // a passage from zone 13 to itself, imported and compiled back.
-TEST(RealTables, PassageFromZone13ToItself)
-{
+TEST(RealTables, PassageFromZone13ToItself) {
     const auto paths = TablePaths();
     REQUIRE_DATA(paths);
     for (const char* name : {"6LM10.txt", "6LM10a.txt"}) {
@@ -284,9 +272,8 @@ TEST(RealTables, PassageFromZone13ToItself)
         const auto back = ScanTemplates(compiled);
         ASSERT_EQ(back.size(), 1u);
         const auto rows = SplitBlock(std::string_view(compiled).substr(static_cast<size_t>(back[0].StartOffset)));
-        const auto selfRow = std::find_if(rows.begin(), rows.end(), [](const TableRow& r) {
-            return r[76] == "13" && r[77] == "13";
-        });
+        const auto selfRow =
+            std::find_if(rows.begin(), rows.end(), [](const TableRow& r) { return r[76] == "13" && r[77] == "13"; });
         ASSERT_NE(selfRow, rows.end()) << name;
         EXPECT_EQ((*selfRow)[78], "6000") << name;
         TRmg again;
@@ -298,8 +285,7 @@ TEST(RealTables, PassageFromZone13ToItself)
 // 2SM2c with the numbers of its two start zones swapped in column 3 and one
 // more passage naming zone 99: the numbers still name the zones, so every
 // passage keeps its zones, and only the entry naming 99 is lost.
-TEST(RealTables, SwappedZoneNumbersWithAPassageToAMissingZone)
-{
+TEST(RealTables, SwappedZoneNumbersWithAPassageToAMissingZone) {
     std::string table;
     if (!fs::exists(TablePath("2SM2c.txt")))
         GTEST_SKIP() << "2SM2c.txt is not in " << zw::test::TestDataDir();

@@ -116,8 +116,8 @@ TEST(TranslationFile, CoversEveryTextOfTheSources) {
     p.setProcessChannelMode(QProcess::MergedChannels);
     // Without -no-obsolete: texts gone from the sources stay in the copy,
     // marked vanished, so a file that still carries them is noticed.
-    p.start(lupdate, {QStringLiteral("-locations"), QStringLiteral("none"), QString::fromStdString(zw::test::SourceDir() + "/src"),
-                      QStringLiteral("-ts"), copy});
+    p.start(lupdate, {QStringLiteral("-locations"), QStringLiteral("none"),
+                      QString::fromStdString(zw::test::SourceDir() + "/src"), QStringLiteral("-ts"), copy});
     ASSERT_TRUE(p.waitForFinished(120000)) << "lupdate did not finish";
     ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 
