@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the format check (when
-# ZW_FORMAT_CHECK=1), the full suite, the Debian package of that build, a
+# Builds everything and runs every test: the format check, the full suite,
+# the Debian package of that build, a
 # GCC Release build of the core, the core under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time over
 # their seed corpora. Every build treats warnings as errors, and every
@@ -10,7 +10,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 fuzz_seconds=${ZW_FUZZ_SECONDS:-20}
-format_check=${ZW_FORMAT_CHECK:-0}
 export QT_QPA_PLATFORM=offscreen
 
 # Stage times: stage NAME starts a stage and ends the one before it; the
@@ -44,10 +43,8 @@ trap print_times EXIT
 stage "set-up (scripts/deps.sh)"
 "$root/scripts/deps.sh"
 
-if [ "$format_check" = 1 ]; then
-  stage "format check (clang-format-14)"
-  "$root/scripts/format.sh" --check
-fi
+stage "format check (clang-format-14)"
+"$root/scripts/format.sh" --check
 
 . "$root/scripts/build-options.sh"
 stage "full build"
