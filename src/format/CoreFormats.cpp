@@ -1,7 +1,7 @@
 #include "format/CoreFormats.h"
 
-#include "format/ProjectFormat.h"
-#include "format/SodTableFormat.h"
+#include "format/project/ProjectFormat.h"
+#include "format/sod-table/SodTableFormat.h"
 
 namespace zw {
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "format/FormatRegistry.h"
-#include "format/SodTableFormat.h"
+#include "format/sod-table/SodTableFormat.h"
 #include "model/Check.h"
 #include "project/FileIo.h"
 #include "report/ReportFormats.h"

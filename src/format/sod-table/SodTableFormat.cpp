@@ -1,4 +1,4 @@
-#include "format/SodTableFormat.h"
+#include "format/sod-table/SodTableFormat.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "format/ProjectFormat.h"
+#include "format/project/ProjectFormat.h"
 
 #include "i18n/Translate.h"
 #include "project/ProjectFile.h"
