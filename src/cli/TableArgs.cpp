@@ -153,8 +153,13 @@ Result<> CheckListedTable(const QString& path, std::string_view table, const std
 }
 
 Result<> LoadListedTable(const QString& path, std::string& table, std::vector<TTemplateInside>& list, Io io) {
-    if (Result<> loaded = LoadTableOrReport(path, table, io); !loaded)
-        return loaded;
+    // Read without LoadTableOrReport's text check: CheckListedTable makes it.
+    Result<std::string> read = LoadTable(LocalPath(path));
+    if (!read) {
+        Report(io, read.error());
+        return read.failure();
+    }
+    table = std::move(*read);
     list = ScanTemplates(table);
     return CheckListedTable(path, table, list, io);
 }

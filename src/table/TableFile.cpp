@@ -9,7 +9,9 @@
 #include "i18n/Translate.h"
 #include "model/Cp1251.h"
 
+#include "project/DataFiles.h"
 #include "project/FileIo.h"
+#include "project/LocalPath.h"
 #include "table/Compile.h"
 #include "table/Import.h"
 #include "table/TableFormat.h"
@@ -89,6 +91,10 @@ Result<std::string> LoadTable(const std::string& path) {
     } catch (const std::bad_alloc&) {
         return Fail(translate("TableFile", kOutOfMemoryMessage) + " (" + path + ")");
     }
+}
+
+Result<std::string> LoadHeaderTable(const QString& programDir) {
+    return LoadTable(LocalPath(FindDataFile(programDir, QStringLiteral("header.txt"))));
 }
 
 namespace {

@@ -15,6 +15,8 @@
 // Each step fails with a message for the user.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,10 @@ constexpr size_t kMaxTableFileSize = size_t{256} << 20;
 // file (a device, a FIFO, a socket or a folder) or that is larger than
 // kMaxTableFileSize, before reading it.
 Result<std::string> LoadTable(const std::string& path);
+
+// The program's header.txt (found by FindDataFile from `programDir`), which
+// every new table starts with.
+Result<std::string> LoadHeaderTable(const QString& programDir);
 
 // Appends the rows of `t` named `nameCp1251` to `table` (CR LF first when
 // the table does not end with LF) and stores the recomputed existence

@@ -1,7 +1,5 @@
 #include "workflow/CompileToTable.h"
 
-#include "project/DataFiles.h"
-#include "project/LocalPath.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
 
@@ -9,14 +7,11 @@ namespace zw {
 
 namespace {
 
-constexpr const char* kHeaderFileName = "header.txt";
-
 // The table the template goes into, as read under the lock: the file, or
 // header.txt when the file is missing or empty.
 Result<std::string> StartingTable(std::string current, const CompileTarget& target) {
     if (current.empty()) {
-        const QString header = FindDataFile(target.programFolder, QString::fromUtf8(kHeaderFileName));
-        return LoadTable(LocalPath(header));
+        return LoadHeaderTable(target.programFolder);
     }
     // Rows appended to a project file or a picture would damage it.
     if (const Result<> notATable = TextTableProblem(current); !notATable)

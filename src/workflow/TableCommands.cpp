@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include "model/Check.h"
-#include "project/DataFiles.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/Layout.h"
@@ -87,8 +86,7 @@ bool CompileCommand(EditorState& s, Prompts& prompts, DialogHost& dialogs, const
         }
     } else {
         // A missing table, and an empty one, start from the header.
-        const QString header = FindDataFile(programFolder, QString::fromUtf8(kHeaderFileName));
-        Result<std::string> read = LoadTable(header.toStdString());
+        Result<std::string> read = LoadHeaderTable(programFolder);
         if (!Succeeded(prompts, read))
             return false;
         session.SetTable(std::move(*read));

@@ -20,7 +20,6 @@ class GraphLayout;
 class Prompts;
 
 inline constexpr const char* kTableFileFilter = QT_TRANSLATE_NOOP("TableCommands", "rmg.txt (rmg.txt);;Любой файл (*)");
-inline constexpr const char* kHeaderFileName = "header.txt";
 inline constexpr const char* kChooseImportedTemplate =
     QT_TRANSLATE_NOOP("TableCommands", "Выберите импортируемый шаблон");
 inline constexpr const char* kImportLossHeading =

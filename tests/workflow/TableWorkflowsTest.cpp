@@ -18,6 +18,7 @@
 #include "support/FakeDialogs.h"
 #include "support/FakePrompts.h"
 #include "support/ResultAssert.h"
+#include "support/TableFixtures.h"
 #include "support/TestPaths.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
@@ -33,46 +34,11 @@ namespace {
 using test::FakeDialogs;
 using test::FakePrompts;
 using test::Ok;
-
-QString ProgramFolder() { return QString::fromStdString(test::BinDir()); }
-
-std::string ReadBytes(const QString& path) {
-    std::string data;
-    EXPECT_TRUE(Ok(ReadWholeFile(path.toStdString()), data));
-    return data;
-}
-
-void WriteBytes(const QString& path, const std::string& data) {
-    ASSERT_TRUE(Ok(WriteWholeFile(path.toStdString(), data)));
-}
-
-// Two players with their start zones and a treasure zone between them.
-TRmg SmallTemplate(const std::string& name) {
-    TRmg t = DefaultTemplate;
-    t.Name = name;
-    for (int i = 0; i < 3; ++i) {
-        TZone z = DefaultZone;
-        z.ZoneKind = i < 2 ? 0 : 1;
-        z.Owner = i < 2 ? i + 1 : 0;
-        z.GridX = 3 * i;
-        t.Zones.push_back(z);
-    }
-    TConnection c = DefaultConnection;
-    c.ZoneA = 0;
-    c.ZoneB = 2;
-    t.Connections.push_back(c);
-    return t;
-}
-
-// header.txt with the given templates compiled after it.
-std::string TableWith(const std::vector<std::string>& names) {
-    std::string table = ReadBytes(QDir(ProgramFolder()).filePath("header.txt"));
-    for (const std::string& n : names) {
-        TRmg t = SmallTemplate(n);
-        EXPECT_TRUE(Ok(CompileIntoTable(table, t, n)));
-    }
-    return table;
-}
+using test::ProgramFolder;
+using test::ReadBytes;
+using test::SmallTemplate;
+using test::TableWith;
+using test::WriteBytes;
 
 class TableWorkflows : public ::testing::Test {
 protected:

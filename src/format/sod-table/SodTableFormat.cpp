@@ -4,8 +4,6 @@
 
 #include "i18n/Translate.h"
 #include "model/Check.h"
-#include "project/DataFiles.h"
-#include "project/LocalPath.h"
 #include "table/Catalogue.h"
 #include "table/Compile.h"
 #include "table/TableFile.h"
@@ -70,8 +68,7 @@ Result<std::vector<ReadTemplate>> SodTableFormat::Read(std::string_view bytes) c
 
 Result<FormatLosses> SodTableFormat::Write(const TRmg& t, const WriteOptions&, const ByteSink& sink) const {
     // A new table starts with the program's header.
-    const QString header = FindDataFile(QCoreApplication::applicationDirPath(), QStringLiteral("header.txt"));
-    Result<std::string> table = LoadTable(LocalPath(header));
+    Result<std::string> table = LoadHeaderTable(QCoreApplication::applicationDirPath());
     if (!table)
         return table.failure();
     if (const Result<> done = CompileInto(*table, t, -1); !done)
